@@ -1,0 +1,11 @@
+#include "core/couleurs.h"
+
+QColor couleur_bgr(std::uint32_t bbggrr)
+{
+    return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
+}
+
+std::uint32_t valeur_bgr(const QColor& c)
+{
+    return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
+}

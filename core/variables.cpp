@@ -1,0 +1,194 @@
+#include "core/variables.h"
+
+#include <QtGlobal>
+
+namespace {
+
+// Zero-filled once at start; the three records live until the program ends.
+fichier_suivi* nouveau_record()
+{
+    return new fichier_suivi();  // value-initialised: every byte 0
+}
+
+}  // namespace
+
+fichier_suivi& suivi = *nouveau_record();
+fichier_suivi& suivi_sauvegarde = *nouveau_record();
+fichier_suivi& suivi_import = *nouveau_record();
+enregistrement_TP TP_echange{};
+
+int classe_courante = 1;
+int semestre_courant = 1;
+int groupe_courant = 1;
+int rotation_courante = 1;
+int semestre_rotation = 1;
+int rotation_editee = 1;
+int TP_edite = 1;
+
+bool suivi_modifie = false;
+QString nom_fichier = QStringLiteral("sans nom");
+QString nom_fichier_affiche;
+QString chemin_fichier;
+QString dossier_programme;
+
+void indice_hors_limites(int indice, int premier, int dernier)
+{
+    qFatal("Indice %d hors des limites %d..%d", indice, premier, dernier);
+}
+
+void effacer_resultat(resultat_TP& r)
+{
+    r.note_TP = -1.0;
+    r.moyenne_competences = -1.0;
+    r.titre_TP.vider();
+    for (note_ligne& l : r.lignes) {
+        l.repere.vider();
+        l.note.vider();
+    }
+    for (f64& n : r.notes_competences)
+        n = -1.0;
+}
+
+void effacer_TP(enregistrement_TP& tp)
+{
+    tp.ratio.vider();
+    tp.reserve_chaine.vider();
+    tp.titre.vider();
+    for (tache_TP& t : tp.taches) {
+        t.competence = -1;
+        t.repere.vider();
+        t.bareme.vider();
+        t.remarques.vider();
+    }
+    for (f64& p : tp.poids_competences)
+        p = -1.0;
+    for (auto& s : tp.savoirs)
+        s.vider();
+    for (auto& a : tp.activites)
+        a.vider();
+}
+
+void effacer_TP(int i)
+{
+    effacer_TP(suivi.TP_semestre[semestre_courant][i]);
+}
+
+namespace {
+
+void effacer_eleve(enregistrement_eleve& e)
+{
+    e.nom.vider();
+    for (auto& semestre : e.resultats)
+        for (resultat_TP& r : semestre)
+            effacer_resultat(r);
+}
+
+void effacer_rotation(rotation& r)
+{
+    r.nom.vider();
+    for (seance_rotation& s : r.seances) {
+        s.titre_TP.vider();
+        s.date.vider();
+    }
+    for (auto& binome : r.binomes)
+        for (auto& membre : binome)
+            membre.vider();
+}
+
+void effacer_compteurs(fichier_suivi& f, int c)
+{
+    for (auto& groupe : f.compteurs_savoirs[c])
+        for (compteur_savoir& k : groupe) {
+            k.texte.vider();
+            k.nombre = 0;
+        }
+}
+
+}  // namespace
+
+void initialiser_enregistrement(fichier_suivi& f)
+{
+    f.donnees_importees = 0;
+    f.annee_scolaire.vider();
+    for (auto& classe : f.eleves)
+        for (enregistrement_eleve& e : classe)
+            effacer_eleve(e);
+    for (int c = 1; c <= NB_CLASSES; ++c)
+        effacer_compteurs(f, c);
+    for (auto& semestre : f.TP_semestre)
+        for (enregistrement_TP& tp : semestre) {
+            effacer_TP(tp);
+            tp.numero = 0;
+            tp.pour_epreuve = 0;
+        }
+    for (auto& semestre : f.rotations)
+        for (auto& groupe : semestre)
+            for (rotation& r : groupe)
+                effacer_rotation(r);
+    f.parametres.competences_EP22.vider();
+    f.parametres.ratio_defaut = -1;
+    for (auto& g : f.parametres.nom_groupe)
+        g.vider();
+    for (i32& v : f.parametres.seuils.moyenne_mini)
+        v = -1;
+    for (i32& v : f.parametres.seuils.nb_validations)
+        v = -1;
+    for (i32& v : f.parametres.seuils.note_validation)
+        v = -1;
+    for (auto& t : f.reserve_textes)
+        t.vider();
+    for (i32& v : f.reserve_entiers)
+        v = -1;
+    for (u8& o : f.reserve_octets)
+        o = 0;
+}
+
+void initialiser_suivi()
+{
+    initialiser_enregistrement(suivi);
+}
+
+void initialiser_suivi_import()
+{
+    initialiser_enregistrement(suivi_import);
+}
+
+void effacer_eleve(int c, int i)
+{
+    effacer_eleve(suivi.eleves[c][i]);
+}
+
+void effacer_classe(int c, bool avec_compteurs)
+{
+    for (enregistrement_eleve& e : suivi.eleves[c])
+        effacer_eleve(e);
+    if (avec_compteurs)
+        effacer_compteurs(suivi, c);
+}
+
+void effacer_rotation(int s, int r)
+{
+    for (int g = 1; g <= 2; ++g)
+        effacer_rotation(suivi.rotations[s][g][r]);
+}
+
+int semestre_associe(int s)
+{
+    return (s % 2 == 1) ? s + 1 : s - 1;
+}
+
+int classe_du_semestre(int s)
+{
+    return (s + 1) / 2;
+}
+
+QStringList memo_competences;
+int nombre_competences = 0;
+QString prefixe_competence;
+bool affichage_code_court = false;
+tab1<groupe_competences, 10> groupes_competences = {{{-10, -10}, {-10, -10}, {-10, -10}, {-10, -10}, {-10, -10},
+                                                     {-10, -10}, {-10, -10}, {-10, -10}, {-10, -10}, {-10, -10}}};
+QString mode_notation;
+// Green to red until notation.txt says otherwise.
+tab1<std::uint32_t, 5> couleurs_tranches = {{0x00B000, 0x40E080, 0x00D7FF, 0x0080FF, 0x0000E0}};
+QString titre_application;

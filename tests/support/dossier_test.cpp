@@ -1,0 +1,61 @@
+#include "support/dossier_test.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include "core/variables.h"
+
+DossierTest::DossierTest() : ancien_(dossier_programme)
+{
+    QDir(dossier_.path()).mkpath(QStringLiteral("Template"));
+    dossier_programme = dossier_.path() + u'/';
+}
+
+DossierTest::~DossierTest()
+{
+    dossier_programme = ancien_;
+}
+
+QString DossierTest::chemin(const QString& relatif) const
+{
+    return dossier_.path() + u'/' + relatif;
+}
+
+void DossierTest::ecrire(const QString& relatif, const QByteArray& octets) const
+{
+    const QString complet = chemin(relatif);
+    QDir().mkpath(QFileInfo(complet).absolutePath());
+    QFile f(complet);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(octets) != octets.size())
+        qFatal("écriture impossible : %s", qPrintable(complet));
+}
+
+QByteArray DossierTest::lire(const QString& relatif) const
+{
+    QFile f(chemin(relatif));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+bool DossierTest::existe(const QString& relatif) const
+{
+    return QFileInfo::exists(chemin(relatif));
+}
+
+void DossierTest::copier_template_livre() const
+{
+    const QString source = qEnvironmentVariable("TESSAVEL_SOURCE_DIR") + QStringLiteral("/Template");
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString fichier = it.next();
+        const QString relatif = QDir(source).relativeFilePath(fichier);
+        QFile f(fichier);
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("lecture impossible : %s", qPrintable(fichier));
+        ecrire(QStringLiteral("Template/") + relatif, f.readAll());
+    }
+}

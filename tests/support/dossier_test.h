@@ -1,0 +1,26 @@
+#pragma once
+// A temporary program folder for one test: dossier_programme points at it while
+// the object lives, and files are written into it byte for byte.
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+class DossierTest {
+public:
+    DossierTest();
+    ~DossierTest();
+    DossierTest(const DossierTest&) = delete;
+    DossierTest& operator=(const DossierTest&) = delete;
+
+    QString chemin(const QString& relatif = QString()) const;
+    void ecrire(const QString& relatif, const QByteArray& octets) const;
+    QByteArray lire(const QString& relatif) const;
+    bool existe(const QString& relatif) const;
+    // Copies the shipped sample Template folder into this folder.
+    void copier_template_livre() const;
+
+private:
+    QTemporaryDir dossier_;
+    QString ancien_;
+};
