@@ -118,6 +118,10 @@ TForm17::TForm17()
     StringGrid1->definir_nombre_colonnes(n + 2);
     StringGrid1->definir_nombre_lignes(2);
     StringGrid1->definir_selection_par_ligne(true);
+    // The grid is as wide as its columns; its rows scroll. (The bars are set
+    // once: the grid does not show or hide them when its ranges change.)
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGrid1->definir_hauteur_ligne_defaut(HAUTEUR_LIGNE);
     StringGrid1->definir_hauteur_ligne(0, HAUTEUR_ENTETE);
     StringGrid1->definir_largeur_colonne(0, 30);
