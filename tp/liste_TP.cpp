@@ -204,8 +204,14 @@ TForm17::TForm17()
     });
     connect(Button5, &QPushButton::clicked, this, &TForm17::exporter_fichier_TPC);
     connect(Button7, &QPushButton::clicked, this, &TForm17::importer_fichier_TPC);
-    connect(Button6, &QPushButton::clicked, this, &TForm17::voir_activites);
-    connect(Button8, &QPushButton::clicked, this, &TForm17::voir_competences);
+    connect(Button6, &QPushButton::clicked, this, [this] {
+        voir_couverture(QStringLiteral("liste_activites.txt"), QStringLiteral("Le fichier des activités est introuvable"),
+                        QStringLiteral("TForm77"));
+    });
+    connect(Button8, &QPushButton::clicked, this, [this] {
+        voir_couverture(QStringLiteral("liste_complete_competences.txt"),
+                        QStringLiteral("Le fichier des compétences est introuvable"), QStringLiteral("TForm78"));
+    });
 
     fond->setFixedSize(largeur_fenetre_TP_, haut_boutons + 92 + 8);
 
@@ -347,32 +353,19 @@ void TForm17::supprimer_TP_liste()
     remplir_liste_TP();
 }
 
-void TForm17::voir_activites()
+// The semester coverage views: each needs its Template file and at least one TP.
+void TForm17::voir_couverture(const QString& fichier, const QString& message_absent, const QString& page)
 {
-    if (!QFile::exists(dossier_programme + QStringLiteral("Template/liste_activites.txt"))) {
-        dialogues::information(QStringLiteral("Le fichier des activités est introuvable"), this);
+    if (!QFile::exists(dossier_programme + QStringLiteral("Template/") + fichier)) {
+        dialogues::information(message_absent, this);
         return;
     }
     if (StringGrid1->cellule(0, 1).isEmpty()) {
         dialogues::information(QStringLiteral("Aucun TP pour ce semestre"), this);
         return;
     }
-    if (QWidget* page = page_nommee(QStringLiteral("TForm77")))
-        afficher_seul(page);
-}
-
-void TForm17::voir_competences()
-{
-    if (!QFile::exists(dossier_programme + QStringLiteral("Template/liste_complete_competences.txt"))) {
-        dialogues::information(QStringLiteral("Le fichier des compétences est introuvable"), this);
-        return;
-    }
-    if (StringGrid1->cellule(0, 1).isEmpty()) {
-        dialogues::information(QStringLiteral("Aucun TP pour ce semestre"), this);
-        return;
-    }
-    if (QWidget* page = page_nommee(QStringLiteral("TForm78")))
-        afficher_seul(page);
+    if (QWidget* vue = page_nommee(page))
+        afficher_seul(vue);
 }
 
 void TForm17::exporter_fichier_TPC()

@@ -43,8 +43,8 @@ private:
     void ajouter_TP_liste();     // "+"
     void supprimer_TP_liste();   // "-"
     void voir_modifier_TP();     // "Voir, modifier"
-    void voir_activites();       // "Activités mobilisées pour le  semestre"
-    void voir_competences();     // "Compétences évaluées "
+    // "Activités mobilisées pour le  semestre" and "Compétences évaluées ".
+    void voir_couverture(const QString& fichier, const QString& message_absent, const QString& page);
     void survoler(int x, int y);
     void vider_survol();
     void choisir_combos();
