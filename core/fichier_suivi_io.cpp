@@ -87,7 +87,8 @@ bool lire_fichier_suivi(const QString& chemin, fichier_suivi& cible, QString* er
             *erreur = QStringLiteral("Le fichier %1 n'est pas un fichier de suivi valide (taille incorrecte).").arg(nom);
         return false;
     }
-    auto tampon = std::make_unique<char[]>(sizeof(fichier_suivi));
+    // Read into a scratch buffer first: a short read must leave the target untouched.
+    static const std::unique_ptr<char[]> tampon(new char[sizeof(fichier_suivi)]);
     qint64 lu = 0;
     while (lu < TAILLE_FICHIER_SUIVI) {
         const qint64 n = f.read(tampon.get() + lu, TAILLE_FICHIER_SUIVI - lu);
