@@ -275,6 +275,9 @@ void GrilleTexte::definir_cellule(int c, int r, const QString& texte)
     textes_[r][c] = texte;
     if (edition_en_cours() && c == colonne_editee_ && r == ligne_editee_ && editeur_->text() != texte) {
         synchronisation_ = true;
+        // The page's own text is never cut by the typing limit.
+        if (texte.size() > editeur_->maxLength())
+            editeur_->setMaxLength(int(texte.size()));
         editeur_->setText(texte);
         synchronisation_ = false;
     }
@@ -736,8 +739,11 @@ bool GrilleTexte::ouvrir_editeur()
     const int r = ligne_courante_;
     if (!cellule_modifiable(c, r))
         return false;
-    if (edition_en_cours() && c == colonne_editee_ && r == ligne_editee_)
+    if (edition_en_cours() && c == colonne_editee_ && r == ligne_editee_) {
+        if (hasFocus())
+            editeur_->setFocus();
         return true;
+    }
     colonne_editee_ = c;
     ligne_editee_ = r;
     const int limite = longueur_max(c);
@@ -908,6 +914,15 @@ void GrilleTexte::keyPressEvent(QKeyEvent* e)
         editeur_->insert(QString(retenue));
 }
 
+void GrilleTexte::focusInEvent(QFocusEvent* e)
+{
+    QAbstractScrollArea::focusInEvent(e);
+    if (edition_en_cours())
+        editeur_->setFocus();
+    else if (editeur_toujours_)
+        ouvrir_editeur();
+}
+
 void GrilleTexte::keyReleaseEvent(QKeyEvent* e)
 {
     QAbstractScrollArea::keyReleaseEvent(e);
@@ -947,6 +962,8 @@ void GrilleTexte::mouseDoubleClickEvent(QMouseEvent* e)
     const QPoint p = e->position().toPoint();
     const QPoint cell = cellule_sous(p.x(), p.y());
     cellule_enfoncee_ = cell;
+    if (e->button() == Qt::LeftButton && cell.x() == colonne_courante_ && cell.y() == ligne_courante_)
+        ouvrir_editeur();
     if (cell.x() >= 0)
         emit cellule_double_cliquee(cell.x(), cell.y(), e->button());
 }
@@ -1010,14 +1027,20 @@ void GrilleTexte::dessiner_texte(QPainter& p, const QRect& rect, const StyleCell
     p.setPen(style.couleur_texte);
     int drapeaux = int(style.alignement);
     drapeaux |= style.plusieurs_lignes ? Qt::TextWordWrap : Qt::TextSingleLine;
+    QString texte = style.texte;
+    if (style.plusieurs_lignes) {
+        // Texts made for Windows break their lines with "\r\n" or "\r".
+        texte.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
     if (style.texte_tourne) {
         // Turned a quarter counter-clockwise: the text reads from bottom to top.
         p.translate(rect.left(), rect.bottom() + 1);
         p.rotate(-90);
         const QRect tourne(MARGE_TEXTE, 0, rect.height() - 2 * MARGE_TEXTE, rect.width());
-        p.drawText(tourne, drapeaux, style.texte);
+        p.drawText(tourne, drapeaux, texte);
     } else {
-        p.drawText(rect.adjusted(MARGE_TEXTE, 0, -MARGE_TEXTE, 0), drapeaux, style.texte);
+        p.drawText(rect.adjusted(MARGE_TEXTE, 0, -MARGE_TEXTE, 0), drapeaux, texte);
     }
     p.restore();
 }

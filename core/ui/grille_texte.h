@@ -27,6 +27,18 @@
 //
 // Programmatic moves of the current cell ask and announce exactly as the user's
 // moves do (selection_demandee, then cellule_selectionnee).
+//
+// Setting up a page's grid (sizes first, then widths and heights):
+//     grille->setObjectName(QStringLiteral("StringGrid1"));
+//     grille->definir_nombre_colonnes(n + 2);
+//     grille->definir_lignes_fixes(1);
+//     grille->definir_colonnes_fixes(0);
+//     grille->definir_hauteur_ligne(0, 50);
+//     grille->definir_dessin_cellule([](const EtatCellule& e, StyleCellule& s) { ... });
+//     connect(grille, &GrilleTexte::souris_deplacee, this, &TForm17::survol);
+// In tests: click a cell at grille->rectangle_cellule(c, r).center() on
+// grille->viewport(); type into the grid (or grille->editeur() while it edits);
+// read grille->style_cellule(c, r) for the colours a cell is drawn with.
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -57,7 +69,7 @@ struct StyleCellule {
     QColor couleur_texte;        // black by default
     QFont police;                // the grid's font; bold in header cells
     Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignVCenter;
-    bool plusieurs_lignes = false;  // break at line breaks and between words
+    bool plusieurs_lignes = false;  // break at line breaks ("\n", "\r\n" or "\r") and between words
     QString texte;               // the text drawn: the cell's text by default
     // Text turned 90° and read from bottom to top. The alignment then applies in
     // the turned frame: AlignLeft puts the start of the text at the bottom of the
@@ -199,6 +211,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "core/couleurs.h"
+#include "core/nombres.h"
 #include "core/ui/grille_texte.h"
 #include "support/repondeur_scripte.h"
 
@@ -259,53 +260,58 @@ private slots:
         QCOMPARE(image.pixelColor(centre), QColor(0x00, 0xC6, 0x63));
     }
 
-    // The rotated header text really draws: pixels of its colour inside the cell.
-    void entete_tourne_dessine()
+    // Rotated header texts really draw, in two bands of header rows: pixels of
+    // each text's colour inside its own cell only.
+    void entetes_tournes_dessines()
     {
         GrilleTexte g;
         g.definir_nombre_colonnes(4);
-        g.definir_nombre_lignes(3);
+        g.definir_nombre_lignes(4);
         g.definir_colonnes_fixes(1);
-        g.definir_lignes_fixes(1);
-        g.definir_hauteur_ligne(0, 60);
+        g.definir_lignes_fixes(2);
+        g.definir_hauteur_ligne(0, 50);
+        g.definir_hauteur_ligne(1, 50);
         g.definir_largeur_colonne_defaut(22);
         g.resize(g.taille_totale());
         const QColor fond(0xFF, 0xFF, 0xC1);
         g.definir_dessin_cellule([&fond](const EtatCellule& e, StyleCellule& s) {
-            if (e.ligne == 0 && e.colonne == 2) {
-                s.texte = QStringLiteral("C2-3");
-                s.texte_tourne = true;
-                s.fond = fond;
-                s.couleur_texte = Qt::red;
-                s.alignement = Qt::AlignLeft | Qt::AlignVCenter;
-            }
+            if (e.colonne != 2 || e.ligne > 1)
+                return;
+            s.texte_tourne = true;
+            s.fond = fond;
+            s.alignement = Qt::AlignLeft | Qt::AlignVCenter;
+            s.texte = e.ligne == 0 ? QStringLiteral("EP2") : QStringLiteral("C2-3");
+            s.couleur_texte = e.ligne == 0 ? QColor(Qt::red) : QColor(Qt::blue);
         });
         g.show();
         const QImage image = g.grab().toImage();
-        const QRect cellule = g.rectangle_cellule(2, 0).translated(g.viewport()->mapTo(&g, QPoint(0, 0)));
-        int rouges = 0;
-        int hors_texte = 0;
-        QRect boite;
-        for (int y = cellule.top(); y <= cellule.bottom(); ++y)
-            for (int x = cellule.left(); x <= cellule.right(); ++x) {
-                const QColor p = image.pixelColor(x, y);
-                if (p.red() > 200 && p.green() < 80 && p.blue() < 80) {
-                    ++rouges;
-                    boite |= QRect(x, y, 1, 1);
-                } else if (p == fond) {
-                    ++hors_texte;
-                }
-            }
-        QVERIFY2(rouges > 10, qPrintable(QString::number(rouges)));
-        QVERIFY(hors_texte > 0);
-        // Turned: the text runs up the cell, taller than wide, from near its bottom.
-        QVERIFY(boite.height() > boite.width());
-        QVERIFY(boite.bottom() >= cellule.bottom() - 6);
-        // Nothing of the text colour outside that cell.
-        const QRect voisine = g.rectangle_cellule(3, 0).translated(g.viewport()->mapTo(&g, QPoint(0, 0)));
-        for (int y = voisine.top(); y <= voisine.bottom(); ++y)
-            for (int x = voisine.left(); x <= voisine.right(); ++x)
-                QVERIFY(image.pixelColor(x, y).green() > 100);
+        const QPoint decalage = g.viewport()->mapTo(&g, QPoint(0, 0));
+        auto rouge = [](QColor p) { return p.red() > 180 && p.green() < 90 && p.blue() < 90; };
+        auto bleu = [](QColor p) { return p.blue() > 180 && p.green() < 90 && p.red() < 90; };
+        auto encre = [&image](const QRect& zone, auto couleur) {
+            QRect boite;
+            for (int y = zone.top(); y <= zone.bottom(); ++y)
+                for (int x = zone.left(); x <= zone.right(); ++x)
+                    if (couleur(image.pixelColor(x, y)))
+                        boite |= QRect(x, y, 1, 1);
+            return boite;
+        };
+        const QRect haut = g.rectangle_cellule(2, 0).translated(decalage);
+        const QRect bas = g.rectangle_cellule(2, 1).translated(decalage);
+        const QRect texte_haut = encre(haut, rouge);
+        const QRect texte_bas = encre(bas, bleu);
+        QVERIFY(!texte_haut.isEmpty());
+        QVERIFY(!texte_bas.isEmpty());
+        // Turned: each text runs up its cell, taller than wide, from near its bottom.
+        QVERIFY(texte_bas.height() > texte_bas.width());
+        QVERIFY(texte_bas.bottom() >= bas.bottom() - 6);
+        QVERIFY(texte_haut.bottom() >= haut.bottom() - 6);
+        // The cell's own colour shows around the text, and nothing spills over.
+        QCOMPARE(image.pixelColor(bas.topLeft() + QPoint(1, 1)), fond);
+        QVERIFY(encre(bas, rouge).isEmpty());
+        QVERIFY(encre(haut, bleu).isEmpty());
+        QVERIFY(encre(g.rectangle_cellule(3, 0).translated(decalage), rouge).isEmpty());
+        QVERIFY(encre(g.rectangle_cellule(3, 1).translated(decalage), bleu).isEmpty());
     }
 
     void edition_en_place()
@@ -349,6 +355,13 @@ private slots:
         taper(&f.g, QStringLiteral("9"));
         f.g.definir_cellule(3, 3, QString());
         QCOMPARE(f.g.editeur()->text(), QString());
+
+        // A click on the current cell opens the editor on its text.
+        f.g.fermer_editeur();
+        QTest::mouseClick(f.g.viewport(), Qt::LeftButton, {}, f.g.rectangle_cellule(3, 3).center());
+        QVERIFY(f.g.edition_en_cours());
+        QCOMPARE(f.g.editeur()->text(), QString());
+        QCOMPARE(f.g.editeur()->geometry(), f.g.rectangle_cellule(3, 3));
 
         // Read-only columns and fixed cells are not edited.
         f.g.fermer_editeur();
@@ -431,6 +444,39 @@ private slots:
         taper(&f.g, QStringLiteral("q"));
         QCOMPARE(f.g.cellule(4, 1), QStringLiteral("X"));
         QCOMPARE(vues.last().texte_apres, QStringLiteral("q"));
+    }
+
+    // The grading page's check: a mark above the scale is refused, with a message,
+    // and the page empties the cell from within its filter.
+    void filtre_qui_vide_la_cellule()
+    {
+        Grille f;
+        f.g.show();
+        f.g.setFocus();
+        f.g.definir_edition(true);
+        f.g.definir_cellule(2, 1, QStringLiteral("4"));
+        f.g.definir_filtre_touches([&f](const Frappe& k) -> QChar {
+            double note = 0;
+            double bareme = 0;
+            if (k.colonne == 3 && lire_reel(k.texte_apres, &note) && lire_reel(f.g.cellule(2, k.ligne), &bareme)
+                && note > bareme) {
+                dialogues::information(QStringLiteral("La note ne peut pas être supérieure au barème."));
+                f.g.definir_cellule(3, k.ligne, QString());
+                return {};
+            }
+            return k.touche;
+        });
+        RepondeurScripte r;
+        r.ok();
+        f.g.definir_cellule_courante(3, 1);
+        taper(&f.g, QStringLiteral("4"));
+        QCOMPARE(f.g.cellule(3, 1), QStringLiteral("4"));
+        taper(cible(f.g), QStringLiteral("5"));
+        QCOMPARE(f.g.cellule(3, 1), QString());
+        QCOMPARE(f.g.editeur()->text(), QString());
+        QCOMPARE(r.textes(), QStringList{QStringLiteral("La note ne peut pas être supérieure au barème.")});
+        taper(cible(f.g), QStringLiteral("3"));
+        QCOMPARE(f.g.cellule(3, 1), QStringLiteral("3"));
     }
 
     void longueur_max_et_page_de_code()
