@@ -220,10 +220,9 @@ protected:
 private:
     friend class EditeurCellule;
 
-    int x_colonne(int c) const;  // left edge in client coordinates, or -1 when hidden
-    int y_ligne(int r) const;
-    int largeur_fixe() const;
-    int hauteur_fixe() const;
+    struct Axe;
+    Axe axe_colonnes() const;
+    Axe axe_lignes() const;
     int derniere_ligne_haut() const;
     int derniere_colonne_gauche() const;
     void mettre_a_jour_barres();
