@@ -789,17 +789,11 @@ void GrilleTexte::texte_editeur_change(const QString& texte)
 
 // ---------------------------------------------------------------- keys
 
-bool GrilleTexte::deplacer(int dc, int dr, bool page)
+// Moves the current cell from the keyboard; a key that leads nowhere new does nothing.
+bool GrilleTexte::aller_a(int c, int r)
 {
-    int c = colonne_courante_;
-    int r = ligne_courante_;
-    if (page) {
-        const int visibles = std::max(1, verticalScrollBar()->pageStep());
-        r = std::clamp(r + dr * visibles, lignes_fixes_, nb_lignes_ - 1);
-    } else {
-        c = std::clamp(c + dc, colonnes_fixes_, nb_colonnes_ - 1);
-        r = std::clamp(r + dr, lignes_fixes_, nb_lignes_ - 1);
-    }
+    c = selection_ligne_ ? colonne_courante_ : std::clamp(c, colonnes_fixes_, nb_colonnes_ - 1);
+    r = std::clamp(r, lignes_fixes_, nb_lignes_ - 1);
     if (c == colonne_courante_ && r == ligne_courante_)
         return false;
     return definir_cellule_courante(c, r);
@@ -808,19 +802,18 @@ bool GrilleTexte::deplacer(int dc, int dr, bool page)
 bool GrilleTexte::naviguer(QKeyEvent* e)
 {
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    const int c = colonne_courante_;
+    const int r = ligne_courante_;
+    const int page = std::max(1, verticalScrollBar()->pageStep());
     switch (e->key()) {
-    case Qt::Key_Up: deplacer(0, -1); return true;
-    case Qt::Key_Down: deplacer(0, 1); return true;
-    case Qt::Key_Left: deplacer(-1, 0); return true;
-    case Qt::Key_Right: deplacer(1, 0); return true;
-    case Qt::Key_PageUp: deplacer(0, -1, true); return true;
-    case Qt::Key_PageDown: deplacer(0, 1, true); return true;
-    case Qt::Key_Home:
-        definir_cellule_courante(colonnes_fixes_, ctrl ? lignes_fixes_ : ligne_courante_);
-        return true;
-    case Qt::Key_End:
-        definir_cellule_courante(nb_colonnes_ - 1, ctrl ? nb_lignes_ - 1 : ligne_courante_);
-        return true;
+    case Qt::Key_Up: aller_a(c, r - 1); return true;
+    case Qt::Key_Down: aller_a(c, r + 1); return true;
+    case Qt::Key_Left: aller_a(c - 1, r); return true;
+    case Qt::Key_Right: aller_a(c + 1, r); return true;
+    case Qt::Key_PageUp: aller_a(c, r - page); return true;
+    case Qt::Key_PageDown: aller_a(c, r + page); return true;
+    case Qt::Key_Home: aller_a(colonnes_fixes_, ctrl ? lignes_fixes_ : r); return true;
+    case Qt::Key_End: aller_a(nb_colonnes_ - 1, ctrl ? nb_lignes_ - 1 : r); return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         // Tab leaves the grid, as in a dialog.

@@ -229,7 +229,7 @@ private:
     void rendre_visible(int c, int r);
     void placer_editeur();
     void ajuster_courante();
-    bool deplacer(int dc, int dr, bool page = false);
+    bool aller_a(int c, int r);
     bool naviguer(QKeyEvent* e);  // arrows and page keys; true when handled
     // Runs the filters and the code-page check; a null QChar when refused.
     // resultat gives the text a key would leave.

@@ -2,6 +2,7 @@
 // filters, drawing styles and the rotated header text.
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -185,6 +186,46 @@ private slots:
         QVERIFY(!f.g.est_selectionnee(1, 1));
     }
 
+    void navigation_clavier_data()
+    {
+        QTest::addColumn<bool>("par_ligne");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("modificateurs");
+        QTest::addColumn<QPoint>("arrivee");
+        QTest::addColumn<int>("annonces");
+        // From (3, 2) of a 5 x 4 grid with 2 fixed columns and 1 fixed row.
+        QTest::newRow("bas") << false << int(Qt::Key_Down) << 0 << QPoint(3, 3) << 1;
+        QTest::newRow("haut") << false << int(Qt::Key_Up) << 0 << QPoint(3, 1) << 1;
+        QTest::newRow("gauche") << false << int(Qt::Key_Left) << 0 << QPoint(2, 2) << 1;
+        QTest::newRow("droite") << false << int(Qt::Key_Right) << 0 << QPoint(4, 2) << 1;
+        QTest::newRow("debut") << false << int(Qt::Key_Home) << 0 << QPoint(2, 2) << 1;
+        QTest::newRow("fin") << false << int(Qt::Key_End) << 0 << QPoint(4, 2) << 1;
+        QTest::newRow("ctrl fin") << false << int(Qt::Key_End) << int(Qt::ControlModifier) << QPoint(4, 3) << 1;
+        QTest::newRow("page bas") << false << int(Qt::Key_PageDown) << 0 << QPoint(3, 3) << 1;
+        QTest::newRow("page haut") << false << int(Qt::Key_PageUp) << 0 << QPoint(3, 1) << 1;
+        // Row selection: sideways keys go nowhere and announce nothing.
+        QTest::newRow("ligne droite") << true << int(Qt::Key_Right) << 0 << QPoint(2, 2) << 0;
+        QTest::newRow("ligne fin") << true << int(Qt::Key_End) << 0 << QPoint(2, 2) << 0;
+        QTest::newRow("ligne bas") << true << int(Qt::Key_Down) << 0 << QPoint(2, 3) << 1;
+    }
+    void navigation_clavier()
+    {
+        QFETCH(bool, par_ligne);
+        QFETCH(int, touche);
+        QFETCH(int, modificateurs);
+        QFETCH(QPoint, arrivee);
+        QFETCH(int, annonces);
+        Grille f;
+        f.g.show();
+        f.g.definir_selection_par_ligne(par_ligne);
+        f.g.definir_cellule_courante(3, 2);
+        int vues = 0;
+        connect(&f.g, &GrilleTexte::cellule_selectionnee, &f.g, [&vues](int, int) { ++vues; });
+        QTest::keyClick(&f.g, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
+        QCOMPARE(QPoint(f.g.colonne_courante(), f.g.ligne_courante()), arrivee);
+        QCOMPARE(vues, annonces);
+    }
+
     void souris_clics_et_survol()
     {
         Grille f;
@@ -258,6 +299,28 @@ private slots:
         const QImage image = f.g.grab().toImage();
         const QPoint centre = f.g.viewport()->mapTo(&f.g, f.g.rectangle_cellule(4, 3).topLeft() + QPoint(2, 2));
         QCOMPARE(image.pixelColor(centre), QColor(0x00, 0xC6, 0x63));
+    }
+
+    // A page's own painting of a cell: clipped to the cell, framed afterwards.
+    void dessin_sur_mesure()
+    {
+        Grille f;
+        f.g.definir_dessin_cellule([](const EtatCellule& e, StyleCellule& s) {
+            if (e.colonne == 3 && e.ligne == 2) {
+                s.cadre = Qt::black;
+                s.dessin = [](QPainter& p, const QRect&) {
+                    p.fillRect(QRect(-100, -100, 1000, 1000), Qt::green);  // far past the cell
+                };
+            }
+        });
+        f.g.show();
+        const QImage image = f.g.grab().toImage();
+        const QRect cellule = f.g.rectangle_cellule(3, 2).translated(f.g.viewport()->mapTo(&f.g, QPoint(0, 0)));
+        QCOMPARE(image.pixelColor(cellule.center()), QColor(Qt::green));
+        QCOMPARE(image.pixelColor(cellule.topLeft()), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(cellule.bottomRight()), QColor(Qt::black));
+        QVERIFY(image.pixelColor(cellule.topLeft() + QPoint(-3, 0)) != QColor(Qt::green));
+        QVERIFY(image.pixelColor(cellule.bottomRight() + QPoint(0, 3)) != QColor(Qt::green));
     }
 
     // Rotated header texts really draw, in two bands of header rows: pixels of
