@@ -44,6 +44,8 @@ public:
         setDragEnabled(false);
         setAcceptDrops(false);
         setMouseTracking(true);
+        // Composed characters then arrive as keys, through the filters.
+        setAttribute(Qt::WA_InputMethodEnabled, false);
         hide();
     }
 
@@ -83,7 +85,7 @@ public:
         if (retenue.isNull())
             return;
         // A filter may have moved the current cell or closed the editor.
-        if (!isVisible() || grille_->colonne_editee_ != c || grille_->ligne_editee_ != r)
+        if (!grille_->edition_en_cours() || grille_->colonne_editee_ != c || grille_->ligne_editee_ != r)
             return;
         if (retenue == TOUCHE_ENTREE) {
             if (!grille_->editeur_toujours_visible())
@@ -828,7 +830,7 @@ bool GrilleTexte::naviguer(QKeyEvent* e)
 void GrilleTexte::keyPressEvent(QKeyEvent* e)
 {
     // While a cell is edited its keys belong to the editor.
-    if (edition_en_cours() && editeur_->isVisible()) {
+    if (edition_en_cours()) {
         QCoreApplication::sendEvent(editeur_, e);
         return;
     }
