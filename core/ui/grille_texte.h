@@ -2,6 +2,8 @@
 // The text grid: the one grid widget of every page that shows a table of texts.
 //
 // Cells are addressed (column, row), counted from 0, as everywhere in the program.
+// A new grid has 5 columns and 5 rows, one fixed row and one fixed column, columns
+// 64 pixels wide and rows 24 pixels high.
 // The first colonnes_fixes() columns and lignes_fixes() rows are headers: they
 // stay in place when the grid scrolls, cannot be selected or edited, and are drawn
 // in the button-face colour with bold text. Every other cell is drawn in the
@@ -18,7 +20,9 @@
 // Editing: with definir_edition(true), a non-fixed cell whose column is not read-only
 // is edited in place by a line editor. Typing a character on the current cell opens
 // the editor with that character replacing the text; F2, Enter or a click on the
-// current cell opens it on the text. Enter or leaving the cell closes it. The cell's
+// current cell opens it on the text. Enter, Escape or leaving the cell closes it
+// (unless the editor is always shown); arrows up and down, and left and right at
+// the ends of the text, move to the next cell. The cell's
 // text follows the editor at every keystroke (texte_edite is emitted each time).
 // Every typed character, backspace ('\b'), Enter ('\r'), paste (0x16) and cut (0x18)
 // first goes through the key filters, which may refuse or replace it; a character
@@ -37,7 +41,7 @@
 //     grille->definir_dessin_cellule([](const EtatCellule& e, StyleCellule& s) { ... });
 //     connect(grille, &GrilleTexte::souris_deplacee, this, &TForm17::survol);
 // In tests: click a cell at grille->rectangle_cellule(c, r).center() on
-// grille->viewport(); type into the grid (or grille->editeur() while it edits);
+// grille->viewport(); type into the grid (its keys reach the editor while it edits);
 // read grille->style_cellule(c, r) for the colours a cell is drawn with.
 
 #include <QAbstractScrollArea>
