@@ -387,24 +387,42 @@ private slots:
             QVERIFY(!fichier_epreuve_existe(QStringLiteral("E31"), partie));
     }
 
+    void enregistrement_epreuve_ordre_et_arret_data()
+    {
+        // The files go E4, E1, E2, E3; a failure stops before the next ones.
+        QTest::addColumn<int>("bloquee");
+        QTest::addColumn<QList<int>>("nouvelles");
+        QTest::newRow("E4 bloquée") << 4 << QList<int>{};
+        QTest::newRow("E1 bloquée") << 1 << QList<int>{4};
+        QTest::newRow("E2 bloquée") << 2 << QList<int>{4, 1};
+        QTest::newRow("E3 bloquée") << 3 << QList<int>{4, 1, 2};
+    }
     void enregistrement_epreuve_ordre_et_arret()
     {
-        // The files go E4, E1, E2, E3; a failure on E2 stops before E3.
+        QFETCH(int, bloquee);
+        QFETCH(QList<int>, nouvelles);
         DossierTest dossier;
-        for (const char* e : {"E1", "E3", "E4"})
-            dossier.ecrire(QStringLiteral("Template/E32-%1.txt").arg(e), "ancien\r\n");
-        QDir().mkpath(dossier.chemin("Template/E32-E2.txt"));
+        for (int partie = 1; partie <= 4; ++partie) {
+            const QString nom = QStringLiteral("Template/E32-E%1.txt").arg(partie);
+            if (partie == bloquee)
+                QDir().mkpath(dossier.chemin(nom));  // a folder in the way: neither deleted nor written
+            else
+                dossier.ecrire(nom, "ancien\r\n");
+        }
         definition_epreuve d;
         d.definition = QStringList{"nouveau"};
-        d.competences = QStringList{"C3-1 x"};
+        d.competences = QStringList{"nouveau"};
         d.passation = QStringList{"nouveau"};
         d.titre = QStringList{"nouveau"};
         QString erreur;
         QVERIFY(!enregistrer_epreuve(QStringLiteral("E32"), d, &erreur));
-        QVERIFY2(erreur.contains(QStringLiteral("E32-E2.txt")), qPrintable(erreur));
-        QCOMPARE(dossier.lire("Template/E32-E4.txt"), "nouveau\r\n"_o);
-        QCOMPARE(dossier.lire("Template/E32-E1.txt"), "nouveau\r\n"_o);
-        QCOMPARE(dossier.lire("Template/E32-E3.txt"), "ancien\r\n"_o);
+        QVERIFY2(erreur.contains(QStringLiteral("E32-E%1.txt").arg(bloquee)), qPrintable(erreur));
+        for (int partie = 1; partie <= 4; ++partie) {
+            if (partie == bloquee)
+                continue;
+            const QByteArray attendu = nouvelles.contains(partie) ? "nouveau\r\n"_o : "ancien\r\n"_o;
+            QCOMPARE(dossier.lire(QStringLiteral("Template/E32-E%1.txt").arg(partie)), attendu);
+        }
     }
 
     void epreuve_caractere_refuse_ne_touche_rien()
