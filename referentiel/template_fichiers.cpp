@@ -446,6 +446,11 @@ bool ecrire_liste_epreuves(const QStringList& epreuves, QString* erreur)
     return ecrire_fichier_template(FICHIER_LISTE_EPREUVES, epreuves, erreur);
 }
 
+QStringList lire_epreuves_menu(QString* erreur)
+{
+    return lire_liste_epreuves(erreur).value_or(QStringList{}).mid(0, NB_EPREUVES_MENU);
+}
+
 bool nom_epreuve(int n, QString& texte)
 {
     const std::optional<QStringList> lignes = lire_liste_epreuves();
@@ -529,8 +534,8 @@ std::optional<reglages_notation> lire_notation(QStringList* messages, QString* e
     reglages_notation r;
     if (!lignes->isEmpty())
         r.mode = mode_depuis_ligne(lignes->first());
-    for (int k = 1; k <= 5; ++k) {
-        const QString texte = k < lignes->size() ? lignes->at(k) : QString();
+    for (int k = 1; k <= 5 && k < lignes->size(); ++k) {
+        const QString& texte = lignes->at(k);
         int valeur = 0;
         if (lire_entier(texte, &valeur) && valeur >= 0 && valeur <= 0xFFFFFF)
             r.couleurs[k - 1] = std::uint32_t(valeur);
@@ -661,8 +666,7 @@ template_demarrage charger_template_demarrage()
 
     // The exams of the CCF menu.
     erreur.clear();
-    if (std::optional<QStringList> epreuves = lire_liste_epreuves(&erreur))
-        resultat.epreuves = epreuves->mid(0, NB_EPREUVES_MENU);
+    resultat.epreuves = lire_epreuves_menu(&erreur);
     noter(erreur);
     return resultat;
 }

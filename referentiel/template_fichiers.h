@@ -156,6 +156,8 @@ bool ecrire_tableau_croise(const QList<QStringList>& cellules, QString* erreur =
 
 std::optional<QStringList> lire_liste_epreuves(QString* erreur = nullptr);
 bool ecrire_liste_epreuves(const QStringList& epreuves, QString* erreur = nullptr);
+// The exams of the "Suivi des compétences CCF" submenu: the first 10 lines.
+QStringList lire_epreuves_menu(QString* erreur = nullptr);
 
 // Line n (1-based) of liste_epreuves.txt into texte. When the file is absent
 // or shorter, texte is left as it was and the result is false.
@@ -190,7 +192,8 @@ struct reglages_notation {
     std::array<std::uint32_t, 5> couleurs = COULEURS_TRANCHES_DEFAUT;
 };
 // nullopt when absent or unreadable. A colour line that is not an integer
-// colour keeps its default colour and adds a French message naming the line.
+// colour keeps its default colour and adds a French message naming the line;
+// a missing colour line keeps its default silently.
 std::optional<reglages_notation> lire_notation(QStringList* messages = nullptr, QString* erreur = nullptr);
 bool ecrire_notation(const QString& mode, const std::array<std::uint32_t, 5>& couleurs, QString* erreur = nullptr);
 

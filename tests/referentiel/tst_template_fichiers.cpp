@@ -476,7 +476,7 @@ private slots:
         QCOMPARE(lue->mode, QStringLiteral("010"));
         QCOMPARE(lue->couleurs, couleurs);
 
-        // Bad lines keep their default, each is named; a missing line too.
+        // Bad lines keep their default, each is named; a missing line keeps it silently.
         dossier.ecrire("Template/notation.txt", "001\r\n255\r\nrouge\r\n 12\r\n-5\r\n");
         QStringList messages;
         lue = lire_notation(&messages);
@@ -485,11 +485,12 @@ private slots:
         QCOMPARE(lue->couleurs[0], 255u);
         for (int k = 1; k < 5; ++k)
             QCOMPARE(lue->couleurs[k], COULEURS_TRANCHES_DEFAUT[k]);
-        QCOMPARE(messages.size(), 4);
+        QCOMPARE(messages.size(), 3);
         QVERIFY2(messages[0].contains(QStringLiteral("notation.txt")) && messages[0].contains(QStringLiteral("ligne 3"))
                      && messages[0].contains(QStringLiteral("rouge")),
                  qPrintable(messages[0]));
-        QVERIFY(messages[3].contains(QStringLiteral("ligne 6")));
+        QVERIFY(messages[1].contains(QStringLiteral("ligne 4")));
+        QVERIFY(messages[2].contains(QStringLiteral("ligne 5")));
     }
 
     void titre_et_taille()
