@@ -1,8 +1,11 @@
 // The Template folder: paths, line files, typed formats, start-up loading and
 // the shipped sample referential.
+#include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QtTest>
 
+#include "core/Ecran_principal.h"
 #include "core/codes_competences.h"
 #include "core/cp1252.h"
 #include "core/variables.h"
@@ -681,6 +684,28 @@ private slots:
             ++fichiers;
         }
         QVERIFY(fichiers >= 12 + 4 * 3 + nombre_competences);
+        memo_competences.clear();
+    }
+
+    void fenetre_principale_avec_template_livre()
+    {
+        DossierTest dossier;
+        dossier.copier_template_livre();
+        TForm1 f;
+        QVERIFY2(f.messages_creation().isEmpty(), qPrintable(f.messages_creation().join(u'\n')));
+        QLabel* titre = f.findChild<QLabel*>(QStringLiteral("Label1"));
+        QVERIFY(titre);
+        QCOMPARE(titre->text(), titre_application);
+        QVERIFY(titre->text().startsWith(QStringLiteral("Bac Pro ")));
+        QCOMPARE(titre->font().pointSize(), lire_taille_titre().value_or(-1));
+        const QStringList epreuves = lire_liste_epreuves().value_or(QStringList{});
+        for (int k = 1; k <= 10; ++k) {
+            QAction* a = f.action(QStringLiteral("CCF%1").arg(k));
+            QVERIFY(a);
+            QCOMPARE(a->isVisible(), k <= epreuves.size());
+            if (k <= epreuves.size())
+                QCOMPARE(a->text(), epreuves.at(k - 1));
+        }
         memo_competences.clear();
     }
 };
