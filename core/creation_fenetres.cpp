@@ -2,9 +2,11 @@
 
 #include "core/Ecran_principal.h"
 #include "core/fichier_suivi_io.h"
+#include "core/parametres_page.h"
 
 void creer_fenetres()
 {
     new TForm1();
     brancher_commandes_fichier();
+    new TForm21();
 }
