@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <cstring>
 
 #include "core/Ecran_principal.h"
@@ -101,6 +102,7 @@ TForm21::TForm21()
         }
     });
     liste->move(16, 118);
+    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(liste, &GrilleTexte::cellule_cliquee, this, [this](int, int, Qt::MouseButton) { enregistrer_seuils(); });
 
     connect(&notifications_suivi(), &NotificationsSuivi::avant_enregistrement, this, [this] {
@@ -179,7 +181,12 @@ void TForm21::remplir_seuils()
         liste->definir_cellule(3, i, l.n2);
         liste->definir_cellule(4, i, l.n3);
     }
-    liste->setFixedSize(liste->taille_totale().width() + 18, qMin((n + 1) * 23 + 5, HAUTEUR_MAX_GRILLE));
+    const int hauteur = qMin((n + 1) * 23 + 5, HAUTEUR_MAX_GRILLE);
+    const bool defilement = liste->taille_totale().height() > hauteur;
+    liste->setVerticalScrollBarPolicy(defilement ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    liste->setFixedSize(liste->taille_totale().width()
+                            + (defilement ? liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0),
+                        hauteur);
 }
 
 QList<ligne_seuils> TForm21::lignes_grille() const
