@@ -2,9 +2,12 @@
 
 #include "core/Ecran_principal.h"
 #include "core/fichier_suivi_io.h"
+#include "core/importer_competences.h"
 
 void creer_fenetres()
 {
     new TForm1();
+    new TForm41();
     brancher_commandes_fichier();
+    brancher_importer_competences();
 }

@@ -1,5 +1,7 @@
 #include "core/importer_competences.h"
 
+#include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -7,12 +9,23 @@
 
 #include <cstring>
 
+#include "core/Ecran_principal.h"
 #include "core/couleurs.h"
+#include "core/fichier_suivi_io.h"
+#include "core/ui/pages.h"
 #include "core/ui/dialogues.h"
 
 TForm41* Form41 = nullptr;
 
 namespace {
+
+const QString TEXTE_SANS_FICHIER = QStringLiteral("Pour importer un fichier, vous devez avoir ouvert un fichier de suivi");
+const QString TEXTE_AVERTISSEMENT_TP = QStringLiteral(
+    "Si vous importez des TP(s) d'un autre fichier de suivi pour un même semestre, vous devrez modifier le nom "
+    "des TP(s) importés sinon la fusion des données des compétences des deux fichiers ne sera pas possible");
+const QString TEXTE_DEJA_OUVERT = QStringLiteral("Vous ne pouvez pas importer un fichier déjà ouvert");
+
+const QString FILTRE_EVA = QStringLiteral("Fichiers de suivi (*.EVA *.eva)");
 
 const char* const TITRES_CLASSES[] = {"Classe de seconde", "Classe de première", "Classe de terminale"};
 
@@ -102,11 +115,86 @@ rapport_importation importer_competences(fichier_suivi& cible, const fichier_sui
     return r;
 }
 
+QString lire_autre_fichier_suivi(usage_import usage, QWidget* parent)
+{
+    if (usage != usage_import::noms) {
+        if (nom_fichier_affiche.isEmpty()) {
+            dialogues::information(TEXTE_SANS_FICHIER, parent);
+            return QString();
+        }
+        demander_enregistrement();
+    }
+    if (usage == usage_import::import_TP && !dialogues::ok_annuler(TEXTE_AVERTISSEMENT_TP, parent))
+        return QString();
+
+    const QString chemin = dialogues::ouvrir_fichier(QStringLiteral("Ouvrir un fichier de suivi"), dossier_programme,
+                                                     FILTRE_EVA, parent);
+    if (chemin.isEmpty())
+        return QString();
+    const QString nom = QFileInfo(chemin).fileName();
+    if (!chemin_fichier.isEmpty() && nom == QFileInfo(chemin_fichier).fileName()) {
+        dialogues::information(TEXTE_DEJA_OUVERT, parent);
+        return QString();
+    }
+    QString erreur;
+    if (!lire_fichier_suivi(chemin, suivi_import, &erreur)) {
+        dialogues::erreur(erreur, parent);
+        return QString();
+    }
+    return nom;
+}
+
+void commande_importer_competences()
+{
+    const QString nom = lire_autre_fichier_suivi(usage_import::fusion);
+    if (nom.isEmpty())
+        return;
+    nom_fichier_affiche = QStringLiteral(" - Fichier importation - ") + nom;
+    suivi.donnees_importees = 1;
+    suivi_modifie = true;
+    const rapport_importation r = importer_competences(suivi, suivi_import);
+
+    TForm41 local;
+    TForm41* fenetre = Form41 ? Form41 : &local;
+    fenetre->remplir(r);
+    dialogues::executer(fenetre);
+    if (Form1) {
+        afficher_seul(Form1);
+        Form1->desactiver_menus_TP();
+    }
+}
+
+bool preparer_import_TP()
+{
+    if (lire_autre_fichier_suivi(usage_import::import_TP).isEmpty())
+        return false;
+    if (suivi.donnees_importees != 0) {
+        suivi.donnees_importees = 0;
+        suivi_modifie = true;
+    }
+    return true;
+}
+
+bool lire_fichier_import(int c, QStringList& noms, QWidget* parent)
+{
+    if (c < 1 || c > NB_CLASSES)
+        return false;
+    if (lire_autre_fichier_suivi(usage_import::noms, parent).isEmpty())
+        return false;
+    noms.clear();
+    for (int i = 1; i <= NB_ELEVES; ++i)
+        if (!suivi_import.eleves[c][i].nom.vide())
+            noms << suivi_import.eleves[c][i].nom.texte();
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 
 TForm41::TForm41(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form41"));
+    if (!Form41)
+        Form41 = this;
     setWindowTitle(QStringLiteral("Importation de données"));
     setFixedSize(711, 240);
 
@@ -128,6 +216,20 @@ TForm41::TForm41(QWidget* parent) : QDialog(parent)
         m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m->setLineWrapMode(QPlainTextEdit::NoWrap);
     }
+}
+
+TForm41::~TForm41()
+{
+    if (Form41 == this)
+        Form41 = nullptr;
+}
+
+void brancher_importer_competences()
+{
+    if (!Form1)
+        return;
+    QObject::connect(Form1->action(nom_element_menu(QStringLiteral("Importer des compétences d'un autre fichier de suivi"))),
+                     &QAction::triggered, [] { commande_importer_competences(); });
 }
 
 void TForm41::remplir(const rapport_importation& r)

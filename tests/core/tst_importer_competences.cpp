@@ -3,8 +3,15 @@
 
 #include <cstring>
 
+#include <QAction>
+#include <QPlainTextEdit>
+
+#include "core/Ecran_principal.h"
+#include "core/fichier_suivi_io.h"
 #include "core/importer_competences.h"
 #include "core/variables.h"
+#include "support/dossier_test.h"
+#include "support/repondeur_scripte.h"
 
 namespace {
 
@@ -23,6 +30,30 @@ resultat_TP& noter(enregistrement_eleve& e, int s, int m, const QString& titre, 
     return r;
 }
 
+const QString SANS_FICHIER = QStringLiteral("Pour importer un fichier, vous devez avoir ouvert un fichier de suivi");
+const QString QUESTION_ENREGISTRER = QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?");
+const QString DEJA_OUVERT = QStringLiteral("Vous ne pouvez pas importer un fichier déjà ouvert");
+const QString AVERTISSEMENT_TP = QStringLiteral(
+    "Si vous importez des TP(s) d'un autre fichier de suivi pour un même semestre, vous devrez modifier le nom "
+    "des TP(s) importés sinon la fusion des données des compétences des deux fichiers ne sera pas possible");
+
+// Writes `f` as a tracking file of the test folder and returns its path.
+QString ecrire_suivi(const DossierTest& d, const QString& nom, const fichier_suivi& f)
+{
+    const QString chemin = d.chemin(nom);
+    QString erreur;
+    if (!ecrire_fichier_suivi(chemin, f, &erreur))
+        qFatal("%s", qPrintable(erreur));
+    return chemin;
+}
+
+// As if `nom` were the open tracking file of the test folder.
+void fichier_ouvert(const DossierTest& d, const QString& nom)
+{
+    nom_fichier_affiche = QStringLiteral(" - ") + nom;
+    chemin_fichier = d.chemin(nom);
+}
+
 bool egaux(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
 
 }  // namespace
@@ -36,6 +67,8 @@ private slots:
         initialiser_suivi();
         initialiser_suivi_import();
         suivi_modifie = false;
+        nom_fichier_affiche.clear();
+        chemin_fichier.clear();
     }
 
     void TP_nouveau_copie_avec_ses_notes()
@@ -174,6 +207,149 @@ private slots:
         QCOMPARE(suivi.eleves[1][2].resultats[1][1].titre_TP.texte(), QStringLiteral("TP-X"));
     }
 
+    // --- The reading of another file and the menu command ---
+
+    void sans_fichier_ouvert()
+    {
+        RepondeurScripte r;
+        r.ok().ok();
+        commande_importer_competences();
+        QVERIFY(!preparer_import_TP());
+        QCOMPARE(r.textes(), (QStringList{SANS_FICHIER, SANS_FICHIER}));
+    }
+
+    void question_puis_dialogue_annule()
+    {
+        DossierTest d;
+        fichier_ouvert(d, QStringLiteral("classe.EVA"));
+        suivi_modifie = true;
+        RepondeurScripte r;
+        r.non().chemin(QString());
+        commande_importer_competences();
+        QCOMPARE(r.textes(), QStringList{QUESTION_ENREGISTRER});
+        const dialogues::Demande& ouvrir = r.demandes().last();
+        QCOMPARE(ouvrir.genre, dialogues::Genre::OuvrirFichier);
+        QCOMPARE(ouvrir.dossier, dossier_programme);
+        QCOMPARE(nom_fichier_affiche, QStringLiteral(" - classe.EVA"));
+        QCOMPARE(int(suivi.donnees_importees), 0);
+        QVERIFY(suivi_modifie);
+    }
+
+    void import_TP_avertissement()
+    {
+        DossierTest d;
+        fichier_ouvert(d, QStringLiteral("classe.EVA"));
+        initialiser_suivi_import();
+        suivi_import.TP_semestre[1][1].titre = QStringLiteral("Témoin");
+        const QString autre = ecrire_suivi(d, QStringLiteral("autre.EVA"), suivi_import);
+        initialiser_suivi_import();
+        suivi.donnees_importees = 1;
+        {
+            RepondeurScripte r;
+            r.annuler();
+            QVERIFY(!preparer_import_TP());
+            QCOMPARE(r.textes(), QStringList{AVERTISSEMENT_TP});
+            QCOMPARE(r.demandes().first().genre, dialogues::Genre::OkAnnuler);
+        }
+        QCOMPARE(int(suivi.donnees_importees), 1);
+        {
+            RepondeurScripte r;
+            r.ok().chemin(autre);
+            QVERIFY(preparer_import_TP());
+        }
+        QCOMPARE(suivi_import.TP_semestre[1][1].titre.texte(), QStringLiteral("Témoin"));
+        QCOMPARE(int(suivi.donnees_importees), 0);
+    }
+
+    void fichier_deja_ouvert_ou_illisible_data()
+    {
+        QTest::addColumn<QString>("choisi");
+        QTest::addColumn<QByteArray>("contenu");  // empty: no file written
+        QTest::addColumn<QString>("message");
+        QTest::newRow("même nom ailleurs") << "copie/classe.EVA" << QByteArray() << DEJA_OUVERT;
+        QTest::newRow("trop court") << "court.EVA" << QByteArray(1000, 'x')
+                                    << "taille incorrecte";
+        QTest::newRow("absent") << "absent.EVA" << QByteArray() << "absent.EVA";
+    }
+    void fichier_deja_ouvert_ou_illisible()
+    {
+        QFETCH(QString, choisi);
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, message);
+        DossierTest d;
+        fichier_ouvert(d, QStringLiteral("classe.EVA"));
+        if (!contenu.isEmpty())
+            d.ecrire(choisi, contenu);
+        suivi_import.eleves[1][1].nom = QStringLiteral("Témoin");
+        QStringList noms{QStringLiteral("Ancien")};
+        RepondeurScripte r;
+        r.chemin(d.chemin(choisi)).ok();
+        QVERIFY(!lire_fichier_import(1, noms));
+        QCOMPARE(noms, QStringList{"Ancien"});
+        QCOMPARE(r.textes().size(), 1);
+        QVERIFY2(r.textes().first().contains(message), qPrintable(r.textes().first()));
+        QCOMPARE(suivi_import.eleves[1][1].nom.texte(), QStringLiteral("Témoin"));
+        QVERIFY(!suivi_modifie);
+    }
+
+    void noms_d_une_classe_de_l_autre_fichier()
+    {
+        DossierTest d;
+        initialiser_suivi_import();
+        suivi_import.eleves[2][1].nom = QStringLiteral("Zoé");
+        suivi_import.eleves[2][3].nom = QStringLiteral("Yann");  // a hole at place 2
+        suivi_import.eleves[1][1].nom = QStringLiteral("Autre classe");
+        const QString autre = ecrire_suivi(d, QStringLiteral("autre.EVA"), suivi_import);
+        initialiser_suivi_import();
+        suivi_modifie = true;  // the open record's changes stay flagged
+        QStringList noms{QStringLiteral("Ancien")};
+        RepondeurScripte r;
+        r.chemin(autre);  // no open file needed, no save question
+        QVERIFY(lire_fichier_import(2, noms));
+        QCOMPARE(noms, (QStringList{"Zoé", "Yann"}));
+        QVERIFY(suivi_modifie);
+    }
+
+    void fusion_depuis_le_menu()
+    {
+        DossierTest d;
+        d.copier_template_livre();
+        TForm1 principale;
+        brancher_importer_competences();
+        TForm41 rapport;
+
+        initialiser_suivi_import();
+        noter(eleve(suivi_import, 1, 2, QStringLiteral("Alice")), 1, 1, QStringLiteral("TP-B"), 15.0);
+        const QString autre = ecrire_suivi(d, QStringLiteral("collègue.EVA"), suivi_import);
+        initialiser_suivi_import();
+        eleve(suivi, 1, 1, QStringLiteral("Alice"));
+        fichier_ouvert(d, QStringLiteral("classe.EVA"));
+        principale.activer_menus_TP();
+
+        QString gauche, droite;
+        RepondeurScripte r;
+        r.chemin(autre).modal([&](QDialog* f) {
+            gauche = f->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+            droite = f->findChild<QPlainTextEdit*>(QStringLiteral("Memo2"))->toPlainText();
+            return 0;
+        });
+        principale.action(nom_element_menu(QStringLiteral("Importer des compétences d'un autre fichier de suivi")))
+            ->trigger();
+
+        QCOMPARE(r.demandes().last().nom_fenetre, QStringLiteral("Form41"));
+        QCOMPARE(gauche, QStringLiteral("Semestre 1 :\n\nTP-B"));
+        QCOMPARE(droite, QStringLiteral("Classe de seconde\n\nAlice"));
+        QCOMPARE(suivi.eleves[1][1].resultats[1][1].note_TP, 15.0);
+        QCOMPARE(nom_fichier_affiche, QStringLiteral(" - Fichier importation - collègue.EVA"));
+        QVERIFY(principale.windowTitle().endsWith(QStringLiteral(" - Fichier importation - collègue.EVA")));
+        QCOMPARE(int(suivi.donnees_importees), 1);
+        QVERIFY(suivi_modifie);
+        QVERIFY(principale.isVisible());
+        for (const char* c : {"Ajouter, modifier des TP par semestre", "Rotation, ajouter, modifier",
+                              "Noter les TP d'une rotation"})
+            QVERIFY(!principale.action(nom_element_menu(QString::fromUtf8(c)))->isEnabled());
+    }
+
 private:
     static int slot_pour(const enregistrement_eleve& e, int s, const QString& titre)
     {
@@ -184,5 +360,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TestImporterCompetences)
+QTEST_MAIN(TestImporterCompetences)
 #include "tst_importer_competences.moc"
