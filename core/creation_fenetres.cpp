@@ -3,10 +3,12 @@
 #include "core/Ecran_principal.h"
 #include "core/fichier_suivi_io.h"
 #include "core/importer_competences.h"
+#include "core/saisie_classes.h"
 
 void creer_fenetres()
 {
     new TForm1();
+    new TForm16();
     new TForm41();
     brancher_commandes_fichier();
     brancher_importer_competences();

@@ -348,6 +348,7 @@ private slots:
         for (const char* c : {"Ajouter, modifier des TP par semestre", "Rotation, ajouter, modifier",
                               "Noter les TP d'une rotation"})
             QVERIFY(!principale.action(nom_element_menu(QString::fromUtf8(c)))->isEnabled());
+        Form1 = nullptr;
     }
 
 private:
