@@ -80,6 +80,11 @@ TForm16::TForm16() : QWidget(nullptr), editeur_(suivi)
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(10 + 2 * LARGEUR_BOITE + 45 + 5, HAUT_BOITES + 220, 35, 40);
     BitBtn2->setToolTip(QStringLiteral("Transférer les élèves cochés en classe de terminale"));
+    QFont fleche = BitBtn1->font();
+    fleche.setPointSize(16);
+    fleche.setBold(true);
+    BitBtn1->setFont(fleche);
+    BitBtn2->setFont(fleche);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { transferer(1); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { transferer(2); });
 
