@@ -21,14 +21,6 @@ QString nom_classe(int c) { return QString::fromUtf8(NOMS_CLASSES[c - 1]); }
 // The name as a place stores it.
 QString nom_stocke(const QString& nom) { return nom.left(LONGUEUR_NOM_ELEVE); }
 
-void effacer(enregistrement_eleve& e)
-{
-    e.nom.vider();
-    for (auto& semestre : e.resultats)
-        for (resultat_TP& r : semestre)
-            effacer_resultat(r);
-}
-
 QString refus_caracteres(const QString& nom)
 {
     QString refuse;
@@ -128,7 +120,7 @@ void editeur_classes::supprimer(int c, int k)
     auto& places = f_.eleves[c];
     for (int p = k + 1; p < NB_ELEVES; ++p)
         places[p] = places[p + 1];
-    effacer(places[NB_ELEVES]);
+    effacer_eleve(places[NB_ELEVES]);
     suivi_modifie = true;
 }
 
@@ -182,7 +174,7 @@ void editeur_classes::placer_selon_liste(int c)
     for (int p = 1; p <= NB_ELEVES; ++p) {
         enregistrement_eleve& place = f_.eleves[c][p];
         if (p > l.size()) {
-            effacer(place);
+            effacer_eleve(place);
             continue;
         }
         const QString nom = nom_stocke(l[p - 1].nom);
@@ -194,7 +186,7 @@ void editeur_classes::placer_selon_liste(int c)
             pris[trouve - 1] = true;
             place = (*copie)[trouve];
         } else {
-            effacer(place);
+            effacer_eleve(place);
             place.nom = nom;
         }
     }
@@ -247,7 +239,7 @@ void editeur_classes::compacter(int c)
         if (!l[k].coche)
             f_.eleves[c][++n] = (*copie)[k + 1];
     for (int p = n + 1; p <= NB_ELEVES; ++p)
-        effacer(f_.eleves[c][p]);
+        effacer_eleve(f_.eleves[c][p]);
 }
 
 void editeur_classes::retirer_coches(int c)

@@ -137,7 +137,11 @@ QString lire_autre_fichier_suivi(usage_import usage, QWidget* parent)
         return QString();
     }
     QString erreur;
-    if (!lire_fichier_suivi(chemin, suivi_import, &erreur)) {
+    fenetre_attente().montrer(QStringLiteral("Chargement du fichier"),
+                              QStringLiteral("Chargement du fichier en cours, merci de patienter ..."));
+    const bool lu = lire_fichier_suivi(chemin, suivi_import, &erreur);
+    fenetre_attente().hide();
+    if (!lu) {
         dialogues::erreur(erreur, parent);
         return QString();
     }
