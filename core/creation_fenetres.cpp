@@ -2,11 +2,16 @@
 
 #include "core/Ecran_principal.h"
 #include "core/fichier_suivi_io.h"
+#include "core/importer_competences.h"
 #include "core/parametres_page.h"
+#include "core/saisie_classes.h"
 
 void creer_fenetres()
 {
     new TForm1();
-    brancher_commandes_fichier();
+    new TForm16();
     new TForm21();
+    new TForm41();
+    brancher_commandes_fichier();
+    brancher_importer_competences();
 }
