@@ -1,6 +1,7 @@
 #include "tp/rotation_TP.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QListWidget>
@@ -53,8 +54,13 @@ TForm22::TForm22()
             auto* semestre = new QGroupBox(QStringLiteral(" Semestre %1 ").arg(k + 1), classe);
             semestre->setObjectName(QStringLiteral("GroupBox%1").arg(s));
             semestre->setGeometry(8 + k * 164, 22, 156, 170);
-            semestre->setFont(font());
-            semestre->setPalette(palette());
+            // The semester boxes and their content keep the page's font and colours.
+            QFont normale = font();
+            normale.setBold(false);
+            semestre->setFont(normale);
+            QPalette noir = semestre->palette();
+            noir.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+            semestre->setPalette(noir);
 
             auto* l = new QListWidget(semestre);
             l->setObjectName(QStringLiteral("ListBox%1").arg(s));

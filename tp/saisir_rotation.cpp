@@ -192,6 +192,11 @@ TForm23::TForm23()
                                     672, 297, 25);
     QPushButton* annuler = bouton(QStringLiteral("Button6"), QStringLiteral("Annuler"), this, 712, 672, 97, 25);
     QPushButton* valider = bouton(QStringLiteral("Button5"), QStringLiteral("Valider"), this, 824, 672, 97, 25);
+    // The long caption must fit the button's width whatever the system font.
+    QFont petite = appliquer->font();
+    while (petite.pointSizeF() > 6 && QFontMetrics(petite).horizontalAdvance(appliquer->text()) > appliquer->width() - 12)
+        petite.setPointSizeF(petite.pointSizeF() - 0.5);
+    appliquer->setFont(petite);
     connect(appliquer, &QPushButton::clicked, this, &TForm23::appliquer);
     connect(annuler, &QPushButton::clicked, this, &TForm23::annuler);
     connect(valider, &QPushButton::clicked, this, &TForm23::valider);
