@@ -128,8 +128,8 @@ TForm1::TForm1()
     Label2->move(12, 72);
     Label2->setFixedWidth(833);
     for (QLabel* l : {static_cast<QLabel*>(Label1), Label2}) {
-        QFont f = l->font();
-        f.setPixelSize(35);
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(29);  // a line 35 pixels high
         l->setFont(f);
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, couleur_texte);
@@ -155,6 +155,9 @@ TForm1::TForm1()
 
     dialogues::apres_dialogue_commun([] { activer_minuteries(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
 }
 
 void TForm1::lire_template()
