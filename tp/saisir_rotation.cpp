@@ -54,7 +54,7 @@ bool ListeRotation::accepte(const QMimeData* donnees) const
            && editeur_->accepte(numero_, source, lignes);
 }
 
-void ListeRotation::dragEnterEvent(QDragEnterEvent* e)
+void ListeRotation::repondre_survol(QDragMoveEvent* e)
 {
     if (accepte(e->mimeData())) {
         e->setDropAction(Qt::CopyAction);
@@ -64,14 +64,14 @@ void ListeRotation::dragEnterEvent(QDragEnterEvent* e)
     }
 }
 
+void ListeRotation::dragEnterEvent(QDragEnterEvent* e)
+{
+    repondre_survol(e);
+}
+
 void ListeRotation::dragMoveEvent(QDragMoveEvent* e)
 {
-    if (accepte(e->mimeData())) {
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-    } else {
-        e->ignore();
-    }
+    repondre_survol(e);
 }
 
 void ListeRotation::dropEvent(QDropEvent* e)

@@ -29,6 +29,8 @@ protected:
 
 private:
     bool accepte(const QMimeData* donnees) const;
+    // Drag over the list: accepted as a copy (the drop moves), or refused.
+    void repondre_survol(QDragMoveEvent* e);
 
     int numero_;
     TForm23* editeur_;

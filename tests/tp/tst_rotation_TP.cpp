@@ -14,6 +14,7 @@
 #include "core/ui/pages.h"
 #include "support/dossier_test.h"
 #include "support/repondeur_scripte.h"
+#include "tp/pages_rotations.h"
 #include "tp/agenda.h"
 #include "tp/operations_rotations.h"
 #include "tp/rotation_TP.h"
@@ -31,14 +32,6 @@ void nommer(int s, const QStringList& noms)
     }
 }
 
-QStringList textes(const QListWidget* l)
-{
-    QStringList t;
-    for (int i = 0; i < l->count(); ++i)
-        t << l->item(i)->text();
-    return t;
-}
-
 QPushButton* bouton(QWidget* page, int n)
 {
     auto* b = page->findChild<QPushButton*>(QStringLiteral("Button%1").arg(n));
@@ -54,36 +47,14 @@ int numero_voir(int s) { return 3 * (s - 1) + 3; }
 
 }  // namespace
 
-class TestRotationTP : public QObject {
+class TestRotationTP : public QObject, public PagesRotations {
     Q_OBJECT
-
-    std::unique_ptr<DossierTest> dossier;
-    std::unique_ptr<TForm1> principal;
-    std::unique_ptr<TForm22> page;
-    std::unique_ptr<TForm23> editeur;
-    std::unique_ptr<TForm24> calendrier;
 
     QListWidget* liste(int s) { return page->findChild<QListWidget*>(QStringLiteral("ListBox%1").arg(s)); }
 
 private slots:
-    void initTestCase()
-    {
-        dossier = std::make_unique<DossierTest>();
-        principal = std::make_unique<TForm1>();
-        page = std::make_unique<TForm22>();
-        editeur = std::make_unique<TForm23>();
-        calendrier = std::make_unique<TForm24>();
-    }
-
-    void cleanupTestCase()
-    {
-        calendrier.reset();
-        editeur.reset();
-        page.reset();
-        principal.reset();
-        Form1 = nullptr;
-        dossier.reset();
-    }
+    void initTestCase() { creer_pages(); }
+    void cleanupTestCase() { detruire_pages(); }
 
     void init()
     {
@@ -92,7 +63,7 @@ private slots:
         classe_courante = 1;
         rotation_editee = 0;
         semestre_rotation = 0;
-        afficher_seul(page.get());
+        afficher_seul(page);
     }
 
     void composants()
@@ -101,11 +72,11 @@ private slots:
         QCOMPARE(page->size(), QSize(352, 632));
         QCOMPARE(page->findChild<QGroupBox*>("MonGroupBox2")->title(), QStringLiteral(" Classe de première "));
         QCOMPARE(page->findChild<QGroupBox*>("GroupBox6")->title(), QStringLiteral(" Semestre 2 "));
-        QCOMPARE(bouton(page.get(), 16)->text(), QStringLiteral("+"));
-        QCOMPARE(bouton(page.get(), 17)->text(), QStringLiteral("-"));
-        QCOMPARE(bouton(page.get(), 18)->text(), QStringLiteral("Voir"));
+        QCOMPARE(bouton(page, 16)->text(), QStringLiteral("+"));
+        QCOMPARE(bouton(page, 17)->text(), QStringLiteral("-"));
+        QCOMPARE(bouton(page, 18)->text(), QStringLiteral("Voir"));
         // The semester boxes hold their own buttons.
-        QCOMPARE(bouton(page.get(), 10)->parentWidget()->objectName(), QStringLiteral("GroupBox4"));
+        QCOMPARE(bouton(page, 10)->parentWidget()->objectName(), QStringLiteral("GroupBox4"));
     }
 
     void menu_et_listes()
@@ -113,7 +84,7 @@ private slots:
         nommer(1, {"Automne", "Hiver"});
         suivi.rotations[4][1][2].nom = QStringLiteral("Seule");  // record 1 free: a gap from another file
         suivi.rotations[6][2][1].nom = QStringLiteral("Groupe 2");  // not listed
-        afficher_seul(principal.get());
+        afficher_seul(principal);
         principal->action(nom_element_menu("Rotation, ajouter, modifier"))->trigger();
         QVERIFY(page->isVisible());
         QVERIFY(!principal->isVisible());
@@ -147,12 +118,12 @@ private slots:
             if (autre != c)
                 suivi.eleves[autre][1].nom = QStringLiteral("Élève");
         nommer(s, {"Existante"});
-        afficher_seul(page.get());
+        afficher_seul(page);
         liste(s)->setCurrentRow(0);
 
         RepondeurScripte r;
         r.ok();
-        bouton(page.get(), voir ? numero_voir(s) : numero_plus(s))->click();
+        bouton(page, voir ? numero_voir(s) : numero_plus(s))->click();
         QCOMPARE(r.textes(), QStringList{"Pas d'élèves pour ce semestre."});
         QCOMPARE(classe_courante, c);
         QVERIFY(principal->isVisible());
@@ -168,9 +139,9 @@ private slots:
         nommer(4, {"Un", "Deux"});
         // Pairs written in advance by "Appliquer" into the next record.
         suivi.rotations[4][1][3].binomes[1][1] = QStringLiteral("Farid");
-        afficher_seul(page.get());
+        afficher_seul(page);
 
-        bouton(page.get(), numero_plus(4))->click();
+        bouton(page, numero_plus(4))->click();
         QCOMPARE(classe_courante, 2);
         QCOMPARE(semestre_rotation, 4);
         QCOMPARE(rotation_editee, 3);
@@ -184,8 +155,8 @@ private slots:
         rotation_editee = 0;
         semestre_rotation = 0;
         classe_courante = 1;
-        afficher_seul(page.get());
-        bouton(page.get(), numero_plus(4))->click();
+        afficher_seul(page);
+        bouton(page, numero_plus(4))->click();
         QVERIFY(page->isVisible());
         QVERIFY(!editeur->isVisible());
         QCOMPARE(rotation_editee, 0);
@@ -198,17 +169,17 @@ private slots:
         suivi.eleves[3][1].nom = QStringLiteral("Zoé");
         suivi.rotations[5][1][1].nom = QStringLiteral("Premier");
         suivi.rotations[5][1][3].nom = QStringLiteral("Troisième");
-        afficher_seul(page.get());
+        afficher_seul(page);
 
         // No selection: the class year and semester are set, nothing opens.
-        bouton(page.get(), numero_voir(5))->click();
+        bouton(page, numero_voir(5))->click();
         QCOMPARE(classe_courante, 3);
         QCOMPARE(semestre_rotation, 5);
         QVERIFY(page->isVisible());
 
         // The second line stands for record 3.
         liste(5)->setCurrentRow(1);
-        bouton(page.get(), numero_voir(5))->click();
+        bouton(page, numero_voir(5))->click();
         QCOMPARE(rotation_editee, 3);
         QVERIFY(editeur->isVisible());
         QCOMPARE(editeur->Edit1->text(), QStringLiteral("Troisième"));
@@ -217,10 +188,10 @@ private slots:
     void suppression()
     {
         nommer(2, {"A", "B", "C", "D"});
-        afficher_seul(page.get());
+        afficher_seul(page);
 
         // Without a selection nothing is asked.
-        bouton(page.get(), numero_moins(2))->click();
+        bouton(page, numero_moins(2))->click();
 
         liste(2)->setCurrentRow(1);
         auto avant = std::make_unique<bloc_rotations>();
@@ -228,7 +199,7 @@ private slots:
         {
             RepondeurScripte r;
             r.non();
-            bouton(page.get(), numero_moins(2))->click();
+            bouton(page, numero_moins(2))->click();
             QCOMPARE(r.textes(), QStringList{"Etes vous sûr de vouloir supprimer la rotation ?"});
         }
         QVERIFY(std::memcmp(avant.get(), &suivi.rotations, sizeof(bloc_rotations)) == 0);
@@ -238,7 +209,7 @@ private slots:
         {
             RepondeurScripte r;
             r.oui();
-            bouton(page.get(), numero_moins(2))->click();
+            bouton(page, numero_moins(2))->click();
         }
         QVERIFY(suivi_modifie);
         QCOMPARE(textes(liste(2)), (QStringList{"A", "C", "D"}));
@@ -253,7 +224,7 @@ private slots:
         {
             RepondeurScripte r;
             r.oui();
-            bouton(page.get(), numero_moins(2))->click();
+            bouton(page, numero_moins(2))->click();
         }
         QCOMPARE(textes(liste(2)), (QStringList{"A", "C"}));
     }

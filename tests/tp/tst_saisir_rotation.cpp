@@ -16,6 +16,7 @@
 #include "core/ui/pages.h"
 #include "support/dossier_test.h"
 #include "support/repondeur_scripte.h"
+#include "tp/pages_rotations.h"
 #include "tp/agenda.h"
 #include "tp/operations_rotations.h"
 #include "tp/rotation_TP.h"
@@ -24,14 +25,6 @@
 namespace {
 
 using bloc_rotations = decltype(fichier_suivi::rotations);
-
-QStringList textes(const QListWidget* l)
-{
-    QStringList t;
-    for (int i = 0; i < l->count(); ++i)
-        t << l->item(i)->text();
-    return t;
-}
 
 // A drop of rows of list `source` on the target, over its row `sur` (-1: below the last item).
 bool deposer_sur(QListWidget* cible, int source, const QList<int>& lignes, int sur)
@@ -51,14 +44,8 @@ bool deposer_sur(QListWidget* cible, int source, const QList<int>& lignes, int s
 
 }  // namespace
 
-class TestSaisirRotation : public QObject {
+class TestSaisirRotation : public QObject, public PagesRotations {
     Q_OBJECT
-
-    std::unique_ptr<DossierTest> dossier;
-    std::unique_ptr<TForm1> principal;
-    std::unique_ptr<TForm22> page;
-    std::unique_ptr<TForm23> editeur;
-    std::unique_ptr<TForm24> calendrier;
 
     QListWidget* liste(const QString& nom) { return editeur->findChild<QListWidget*>(nom); }
     QListWidget* binome(int n) { return liste(QStringLiteral("binome_%1").arg(n)); }
@@ -68,7 +55,7 @@ class TestSaisirRotation : public QObject {
     {
         semestre_rotation = s;
         rotation_editee = r;
-        afficher_seul(editeur.get());
+        afficher_seul(editeur);
     }
 
     // Semester 3 (class year 2): five students, four TPs, rotation 1 partly filled.
@@ -94,24 +81,8 @@ class TestSaisirRotation : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        dossier = std::make_unique<DossierTest>();
-        principal = std::make_unique<TForm1>();
-        page = std::make_unique<TForm22>();
-        editeur = std::make_unique<TForm23>();
-        calendrier = std::make_unique<TForm24>();
-    }
-
-    void cleanupTestCase()
-    {
-        calendrier.reset();
-        editeur.reset();
-        page.reset();
-        principal.reset();
-        Form1 = nullptr;
-        dossier.reset();
-    }
+    void initTestCase() { creer_pages(); }
+    void cleanupTestCase() { detruire_pages(); }
 
     void init()
     {
@@ -242,19 +213,19 @@ private slots:
             d->findChild<QPushButton*>("Button2")->click();
             return d->result();
         });
-        bouton(editeur.get(), 3)->click();
+        bouton(editeur, 3)->click();
         QCOMPARE(groupe_courant, 2);
-        bouton(editeur.get(), 3)->click();
-        bouton(editeur.get(), 1)->click();
+        bouton(editeur, 3)->click();
+        bouton(editeur, 1)->click();
         QCOMPARE(groupe_courant, 1);
         QCOMPARE(textes(editeur->dates_G2), QStringList{"15/03/2027"});
         QCOMPARE(textes(editeur->dates_G1), QStringList{"04/01/2027"});
 
         // "-" without a selection does nothing; with one it removes that date.
-        bouton(editeur.get(), 4)->click();
+        bouton(editeur, 4)->click();
         QCOMPARE(editeur->dates_G2->count(), 1);
         editeur->dates_G2->setCurrentRow(0);
-        bouton(editeur.get(), 4)->click();
+        bouton(editeur, 4)->click();
         QCOMPARE(editeur->dates_G2->count(), 0);
         QCOMPARE(editeur->dates_G1->count(), 1);
     }
@@ -275,7 +246,7 @@ private slots:
     void valider()
     {
         preparer_semestre_3();
-        afficher_seul(page.get());
+        afficher_seul(page);
         ouvrir(3, 1);
         auto avant = std::make_unique<bloc_rotations>();
         std::memcpy(avant.get(), &suivi.rotations, sizeof(bloc_rotations));
@@ -284,7 +255,7 @@ private slots:
         {
             RepondeurScripte r;
             r.ok();
-            bouton(editeur.get(), 5)->click();
+            bouton(editeur, 5)->click();
             QCOMPARE(r.textes(), QStringList{"Vous devez donner un nom à la rotation"});
         }
         QVERIFY(editeur->isVisible());
@@ -295,7 +266,7 @@ private slots:
         QVERIFY(deposer_sur(binome(4), LISTE_ELEVES, {0}, -1));
         QVERIFY(deposer_sur(liste("TP_dans_rotation_1"), LISTE_TP, {0}, -1));
         QTest::keyClicks(editeur->Edit1, QStringLiteral("Rotation de janvier 2027"));
-        bouton(editeur.get(), 5)->click();
+        bouton(editeur, 5)->click();
 
         QVERIFY(suivi_modifie);
         QVERIFY(!editeur->isVisible());
@@ -325,7 +296,7 @@ private slots:
             if (fermer)
                 editeur->close();
             else
-                bouton(editeur.get(), 6)->click();
+                bouton(editeur, 6)->click();
             QVERIFY(!editeur->isVisible());
             QVERIFY(principal->isVisible());
             QVERIFY(std::memcmp(avant.get(), &suivi.rotations, sizeof(bloc_rotations)) == 0);
@@ -349,7 +320,7 @@ private slots:
         {
             RepondeurScripte r;
             r.non();
-            bouton(editeur.get(), 7)->click();
+            bouton(editeur, 7)->click();
             QCOMPARE(r.textes(), QStringList{"Appliquer aux autres rotations du semestre ?"});
         }
         QVERIFY(std::memcmp(avant.get(), &suivi.rotations, sizeof(bloc_rotations)) == 0);
@@ -357,7 +328,7 @@ private slots:
         {
             RepondeurScripte r;
             r.oui();
-            bouton(editeur.get(), 7)->click();
+            bouton(editeur, 7)->click();
         }
         QVERIFY(suivi_modifie);
         QVERIFY(editeur->isVisible());
