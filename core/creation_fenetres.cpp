@@ -2,6 +2,7 @@
 
 #include "core/Ecran_principal.h"
 #include "core/fichier_suivi_io.h"
+#include "core/parametres_page.h"
 #include "tp/agenda.h"
 #include "tp/rotation_TP.h"
 #include "tp/saisir_rotation.h"
@@ -9,8 +10,9 @@
 void creer_fenetres()
 {
     new TForm1();
+    brancher_commandes_fichier();
+    new TForm21();
     new TForm22();
     new TForm23();
     new TForm24();
-    brancher_commandes_fichier();
 }
