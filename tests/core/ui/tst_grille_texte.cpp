@@ -149,6 +149,32 @@ private slots:
         QCOMPARE(f.g.cellule_sous(60, 23), QPoint(1, 1));
     }
 
+    // The same sideways: a wide competence grid keeps its number and name columns.
+    void defilement_horizontal()
+    {
+        GrilleTexte g;
+        g.definir_nombre_colonnes(42);
+        g.definir_nombre_lignes(3);
+        g.definir_colonnes_fixes(2);
+        g.definir_largeur_colonne_defaut(22);
+        g.definir_largeur_colonne(0, 30);
+        g.definir_largeur_colonne(1, 220);
+        g.resize(500, 150);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QVERIFY(g.definir_cellule_courante(41, 1));
+        QVERIFY(g.colonne_gauche() > 2);
+        const QRect derniere = g.rectangle_cellule(41, 1);
+        QVERIFY(!derniere.isEmpty());
+        QVERIFY(derniere.right() < g.viewport()->width());
+        QVERIFY(g.rectangle_cellule(2, 1).isEmpty());
+        QCOMPARE(g.rectangle_cellule(1, 1).left(), 31);
+        QCOMPARE(g.cellule_sous(40, 30), QPoint(1, 1));
+        QCOMPARE(g.cellule_sous(252, 30), QPoint(g.colonne_gauche(), 1));
+        g.horizontalScrollBar()->setValue(0);
+        QCOMPARE(g.cellule_sous(252, 30), QPoint(2, 1));
+    }
+
     void selection_et_refus()
     {
         Grille f;
