@@ -2,11 +2,24 @@
 
 #include "core/Ecran_principal.h"
 #include "core/fichier_suivi_io.h"
+#include "core/importer_competences.h"
+#include "core/parametres_page.h"
+#include "core/saisie_classes.h"
+#include "tp/agenda.h"
 #include "tp/liste_TP.h"
+#include "tp/rotation_TP.h"
+#include "tp/saisir_rotation.h"
 
 void creer_fenetres()
 {
     new TForm1();
+    new TForm16();
     new TForm17();
+    new TForm21();
+    new TForm22();
+    new TForm23();
+    new TForm24();
+    new TForm41();
     brancher_commandes_fichier();
+    brancher_importer_competences();
 }
