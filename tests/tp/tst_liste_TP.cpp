@@ -398,6 +398,12 @@ private slots:
                                               "Fermer l'application ?"}));
             QVERIFY(f.isVisible());
         }
+        {
+            RepondeurScripte r;
+            r.non().oui();
+            f.close();
+            QVERIFY(!f.isVisible());
+        }
     }
 
     void boutons_des_vues()
