@@ -2,9 +2,11 @@
 
 #include "core/Ecran_principal.h"
 #include "core/fichier_suivi_io.h"
+#include "tp/liste_TP.h"
 
 void creer_fenetres()
 {
     new TForm1();
+    new TForm17();
     brancher_commandes_fichier();
 }

@@ -6,6 +6,10 @@
 
 #include <cstring>
 
+bool nouveau_TP = false;
+bool modification_TP = false;
+bool TP_copie = false;
+
 namespace {
 
 bool semestre_valide(int s) { return s >= 1 && s <= NB_SEMESTRES; }

@@ -8,6 +8,12 @@
 
 #include "core/variables.h"
 
+// The mode the TP editor opens in, set by the TP list page ("+": new; "Voir,
+// modifier": modification) and by "Copier un TP" (copy).
+extern bool nouveau_TP;
+extern bool modification_TP;
+extern bool TP_copie;
+
 // Shown when a semester already holds its 28 TPs.
 QString message_TP_maximum();  // "Nombre maximal de TP(s) atteint !!..."
 
