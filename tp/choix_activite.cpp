@@ -3,6 +3,7 @@
 #include <QTreeWidget>
 
 #include "core/ui/dialogues.h"
+#include "core/ui/pages.h"
 #include "referentiel/template_fichiers.h"
 #include "tp/competences_guidees.h"
 
@@ -14,6 +15,7 @@ TForm30::TForm30(QWidget* parent)
     setObjectName(QStringLiteral("TForm30"));
     if (!Form30)
         Form30 = this;
+    enregistrer_page(this);
 }
 
 void TForm30::preparer(std::function<void(const QString&)> ajouter)

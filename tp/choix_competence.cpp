@@ -8,6 +8,7 @@
 
 #include "core/couleurs.h"
 #include "core/ui/dialogues.h"
+#include "core/ui/pages.h"
 #include "referentiel/template_fichiers.h"
 #include "tp/competences_guidees.h"
 #include "tp/resultats_attendus.h"
@@ -81,6 +82,7 @@ TForm19::TForm19(QWidget* parent)
     boutons_->insertWidget(boutons_->count() - 1, Button4);
     if (!Form19)
         Form19 = this;
+    enregistrer_page(this);
     connect(Button4, &QPushButton::clicked, this, [this] {
         QTreeWidgetItem* noeud = TreeView1->currentItem();
         if (noeud && noeud->isSelected())

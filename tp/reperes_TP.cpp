@@ -14,7 +14,8 @@ bool est_tache(const QString& repere)
     return repere.isEmpty() || repere.size() == 2 || repere.size() == 3;
 }
 
-// Counters from the labels: the activities, and the tasks after the last one.
+}  // namespace
+
 void recompter(lignes_TP& l)
 {
     l.compteur_activites = 0;
@@ -28,6 +29,8 @@ void recompter(lignes_TP& l)
         }
     }
 }
+
+namespace {
 
 void poser(QString* erreur, const QString& texte)
 {

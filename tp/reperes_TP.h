@@ -61,6 +61,9 @@ struct lignes_TP {
     void charger(const enregistrement_TP& tp);
 };
 
+// Counters from the labels: the activities, and the tasks after the last one.
+void recompter(lignes_TP& l);
+
 // "Ajouter activité" in automatic mode: appends the next activity label.
 bool ajouter_activite(lignes_TP& l, QString* erreur = nullptr);
 // "Ajouter tâche": appends the next task label of the current activity.

@@ -3,6 +3,7 @@
 #include "core/cp1252.h"
 #include "core/nombres.h"
 #include "core/variables.h"
+#include "tp/operations_TP.h"
 
 namespace {
 
@@ -87,23 +88,20 @@ int propager_titre_TP(fichier_suivi& f, int semestre, const QString& ancien, con
     return changes;
 }
 
-void annuler_TP(fichier_suivi& f, int semestre, int slot, bool nouveau, bool modification,
-                const enregistrement_TP& copie)
+void annuler_TP(int semestre, int slot, bool nouveau, bool modification)
 {
     if (semestre < 1 || semestre > NB_SEMESTRES || slot < 1 || slot > NB_TP)
         return;
-    auto& tps = f.TP_semestre[semestre];
     if (nouveau) {
-        int dernier = slot;
-        while (dernier < NB_TP && !tps[dernier + 1].titre.vide())
-            ++dernier;
-        for (int k = slot; k < dernier; ++k)
-            tps[k] = tps[k + 1];
-        effacer_TP(tps[dernier]);
-        tps[dernier].pour_epreuve = 0;
-        tps[dernier].epreuve.vider();
+        retirer_TP(semestre, slot);
+        // The slot freed at the end must not hand an exam flag to the next new TP.
+        const int libre = nombre_TP(semestre) + 1;
+        if (libre <= NB_TP) {
+            suivi.TP_semestre[semestre][libre].pour_epreuve = 0;
+            suivi.TP_semestre[semestre][libre].epreuve.vider();
+        }
     } else if (modification) {
-        tps[slot] = copie;
+        restaurer_depuis_TP_echange(semestre, slot);
     }
 }
 

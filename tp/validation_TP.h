@@ -23,10 +23,10 @@ QString verifier_TP(const fichier_suivi& f, int semestre, int slot, const QStrin
 // that holds the old title exactly. Returns the number of titles changed.
 int propager_titre_TP(fichier_suivi& f, int semestre, const QString& ancien, const QString& nouveau);
 
-// "Annuler": a new TP's slot is removed, later TPs moving up one place; an
-// edited TP's slot gets back the copy taken when it was opened.
-void annuler_TP(fichier_suivi& f, int semestre, int slot, bool nouveau, bool modification,
-                const enregistrement_TP& copie);
+// "Annuler" in suivi: a new TP's slot is removed, later TPs moving up one place,
+// and the freed slot loses any exam flag; an edited TP's slot gets back the copy
+// taken in TP_echange when it was opened.
+void annuler_TP(int semestre, int slot, bool nouveau, bool modification);
 
 // Index (0 for "0" .. 9 for "90") the ratio combo shows when the editor opens:
 // the slot's ratio when it is a number, else the file's default ratio (-1 =

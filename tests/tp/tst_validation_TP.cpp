@@ -134,7 +134,7 @@ private slots:
         suivi.TP_semestre[1][2].pour_epreuve = 1;
         suivi.TP_semestre[1][2].epreuve = QStringLiteral("EP2");
 
-        annuler_TP(suivi, 1, 2, true, false, TP_echange);
+        annuler_TP(1, 2, true, false);
         for (int i = 1; i <= 4; ++i)
             QVERIFY2(memes_octets(suivi.TP_semestre[1][i], avant[i]), qPrintable(QString::number(i)));
         const enregistrement_TP& libre = suivi.TP_semestre[1][5];
@@ -149,7 +149,7 @@ private slots:
         titrer(2, 1, "Premier");
         suivi.TP_semestre[2][2].taches[1].repere = QStringLiteral("A");
         suivi.TP_semestre[2][2].taches[1].competence = 23;
-        annuler_TP(suivi, 2, 2, true, false, TP_echange);
+        annuler_TP(2, 2, true, false);
         QCOMPARE(suivi.TP_semestre[2][1].titre.texte(), QStringLiteral("Premier"));
         QVERIFY(suivi.TP_semestre[2][2].taches[1].repere.vide());
         QCOMPARE(suivi.TP_semestre[2][2].taches[1].competence, -1);
@@ -162,16 +162,16 @@ private slots:
         slot.taches[2].repere = QStringLiteral("A1");
         slot.taches[2].bareme = QStringLiteral("4");
         slot.ratio = QStringLiteral("30");
-        enregistrement_TP copie = slot;
         // Leftover bytes after the texts are part of what comes back.
-        std::memset(copie.taches[2].remarques.octets, 'z', sizeof copie.taches[2].remarques.octets);
-        slot = copie;
+        std::memset(slot.taches[2].remarques.octets, 'z', sizeof slot.taches[2].remarques.octets);
+        TP_echange = slot;
+        const enregistrement_TP copie = slot;
         // Typing and a copy made over the slot.
         slot.taches[2].bareme = QStringLiteral("12");
         slot.taches[2].remarques = QStringLiteral("bien");
         slot.titre.vider();
         slot.pour_epreuve = 1;
-        annuler_TP(suivi, 3, 2, false, true, copie);
+        annuler_TP(3, 2, false, true);
         QVERIFY(memes_octets(slot, copie));
         QCOMPARE(suivi.TP_semestre[3][1].titre.texte(), QStringLiteral("Mesure"));
     }
