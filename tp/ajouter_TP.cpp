@@ -306,6 +306,12 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
     enregistrer_page(this);
 }
 
+TForm18::~TForm18()
+{
+    if (Form18 == this)
+        Form18 = nullptr;
+}
+
 numerotation_TP TForm18::numerotation() const
 {
     numerotation_TP n;

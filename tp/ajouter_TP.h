@@ -29,6 +29,7 @@ class TForm18 : public QWidget {
 
 public:
     explicit TForm18(QWidget* parent = nullptr);
+    ~TForm18() override;
 
     // Rebuilds the grid from the label list and the slot.
     void remplir_tableau_TP();
