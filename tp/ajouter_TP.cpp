@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -99,7 +100,7 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
     tableau->definir_edition(true);
     tableau->setMouseTracking(true);
     tableau->viewport()->setMouseTracking(true);
-    tableau->setMinimumWidth(tableau->taille_totale().width() + 20);
+    tableau->setFixedWidth(tableau->taille_totale().width() + tableau->verticalScrollBar()->sizeHint().width() + 4);
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -163,13 +164,13 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
     auto* corps = new QHBoxLayout();
     auto* gauche = new QVBoxLayout();
     gauche->addWidget(tableau, 1);
-    auto* rangees = new QHBoxLayout();
-    rangees->addWidget(ajouter_question);
-    rangees->addWidget(ajouter_item);
-    rangees->addWidget(Button4);
-    rangees->addWidget(Button5);
+    auto* rangees = new QGridLayout();
+    rangees->addWidget(ajouter_question, 0, 0);
+    rangees->addWidget(ajouter_item, 0, 1);
+    rangees->addWidget(Button4, 1, 0);
+    rangees->addWidget(Button5, 1, 1);
     gauche->addLayout(rangees);
-    corps->addLayout(gauche, 1);
+    corps->addLayout(gauche);
 
     auto* droite = new QVBoxLayout();
     auto* boite_reperes = new QGroupBox(QStringLiteral(" Repères "), this);
