@@ -16,6 +16,15 @@ namespace {
 constexpr int NB_LIGNES_COMPETENCES_MAX = 80;
 constexpr int NB_EPREUVES_MENU = 10;
 
+// The French refusal of a character that cannot be written in a line.
+QString message_refus(const QString& caractere)
+{
+    if (caractere == QLatin1String("\r") || caractere == QLatin1String("\n"))
+        return QStringLiteral("Une ligne à enregistrer contient un retour à la ligne : elle ne peut pas être "
+                              "enregistrée telle quelle.");
+    return message_caractere_refuse(caractere);
+}
+
 bool ecrire_erreur(QString* erreur, const QString& message)
 {
     if (erreur)
@@ -148,6 +157,13 @@ std::optional<QByteArray> encoder_lignes(const QStringList& lignes, QString* ref
 {
     QByteArray octets;
     for (const QString& ligne : lignes) {
+        // A line break inside a line would shift every later line of the file.
+        for (QChar c : ligne)
+            if (c == u'\r' || c == u'\n') {
+                if (refuse)
+                    *refuse = c;
+                return std::nullopt;
+            }
         if (!representable_cp1252(ligne, refuse))
             return std::nullopt;
         octets += encoder_cp1252(ligne);
@@ -197,7 +213,7 @@ bool ecrire_lignes(const QString& chemin, const QStringList& lignes, QString* er
     QString refuse;
     const std::optional<QByteArray> octets = encoder_lignes(lignes, &refuse);
     if (!octets)
-        return ecrire_erreur(erreur, message_caractere_refuse(refuse));
+        return ecrire_erreur(erreur, message_refus(refuse));
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly))
         return ecrire_erreur(erreur, QStringLiteral("Le fichier %1 ne peut pas être écrit : %2")
@@ -499,7 +515,7 @@ bool enregistrer_epreuve(const QString& epreuve, const definition_epreuve& d, QS
     for (const QStringList* lignes : {&d.titre, &d.definition, &d.competences, &d.passation}) {
         QString refuse;
         if (!encoder_lignes(*lignes, &refuse))
-            return ecrire_erreur(erreur, message_caractere_refuse(refuse));
+            return ecrire_erreur(erreur, message_refus(refuse));
     }
     const std::pair<int, const QStringList*> ordre[4] = {
         {4, &d.titre}, {1, &d.definition}, {2, &d.competences}, {3, &d.passation}};

@@ -65,7 +65,7 @@ bool chemin_resultats_attendus(const QString& code, QString* chemin, QString* er
 
 // Bytes of a file as its list of lines, and the bytes a list of lines is
 // written as (nullopt, with the refused character, when Windows-1252 cannot
-// hold a character).
+// hold a character or a line holds a line break).
 QStringList decoder_lignes(const QByteArray& octets);
 std::optional<QByteArray> encoder_lignes(const QStringList& lignes, QString* refuse = nullptr);
 

@@ -105,6 +105,15 @@ private slots:
         QVERIFY(!ecrire_titre(QStringLiteral("Électricité Ω"), &erreur));
         QCOMPARE(erreur, message_caractere_refuse(QStringLiteral("Ω")));
         QCOMPARE(dossier.lire("Template/titre.txt"), "ancien\r\n"_o);
+
+        // A line break inside a line would shift the lines after it: refused too.
+        dossier.ecrire("Template/liste_competences.txt", "ancien\r\n");
+        for (const char* ligne : {"C1-2 deux\nlignes", "C1-2 deux\rlignes"}) {
+            erreur.clear();
+            QVERIFY(!ecrire_liste_competences({QStringLiteral("C1-1 a"), QString::fromLatin1(ligne)}, &erreur));
+            QVERIFY2(erreur.contains(QStringLiteral("retour à la ligne")), qPrintable(erreur));
+        }
+        QCOMPARE(dossier.lire("Template/liste_competences.txt"), "ancien\r\n"_o);
     }
 
     void ecriture_impossible_signalee()
