@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -332,6 +333,8 @@ void TForm18::lire_template()
 void TForm18::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    if (e->spontaneous())
+        return;  // restored by the window system: the editing goes on as it was
     en_sortie_ = false;
     lire_template();
 

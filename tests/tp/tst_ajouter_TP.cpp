@@ -21,6 +21,7 @@
 #include "support/repondeur_scripte.h"
 #include "tp/ajouter_TP.h"
 #include "tp/choix_competence.h"
+#include "tp/liste_TP.h"
 #include "tp/operations_TP.h"
 #include "tp/validation_TP.h"
 
@@ -154,6 +155,8 @@ std::function<int(QDialog*)> choisir_noeud(const QString& debut)
 }
 
 int fermer(QDialog*) { return QDialog::Accepted; }
+
+int ecran_large() { return 4000; }
 
 }  // namespace
 
@@ -397,6 +400,28 @@ private slots:
         QCOMPARE(e.slot().taches[2].competence, 23);
     }
 
+    void vingt_activites_au_plus()
+    {
+        Editeur e;
+        QStringList lignes{QStringLiteral("A1 Activité")};
+        for (int i = 1; i <= 21; ++i)
+            lignes << QStringLiteral("A1-%1 Tâche %1").arg(i);
+        e.dossier.ecrire("Template/liste_complete_activites.txt", fichier(lignes));
+        e.nouveau();
+        e.titre()->setText(QStringLiteral("Mise en service"));
+        RepondeurScripte r;
+        r.modal([](QDialog* d) {
+             for (int i = 1; i <= 21; ++i)
+                 choisir_noeud(QStringLiteral("A1-%1 ").arg(i))(d);
+             return int(QDialog::Rejected);
+         }).ok();
+        e.page->findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
+        QCOMPARE(e.liste("ListBox4")->count(), 20);
+        QCOMPARE(r.dernier_texte(), QStringLiteral("Un TP ne peut pas mobiliser plus de 20 activités !"));
+        e.bouton("Button1")->click();  // no rows: no report
+        QCOMPARE(suivi.TP_semestre[1][1].activites[20].texte(), QStringLiteral("A1-9 Tâche 9"));  // sorted order
+    }
+
     void valider_refuse()
     {
         Editeur e;
@@ -483,6 +508,43 @@ private slots:
         c->setCurrentIndex(1);
         emit c->activated(1);
         QCOMPARE(e.page->ratio_TP(), 10);
+    }
+
+    void depuis_la_liste_des_TP()
+    {
+        definir_largeur_ecran(&ecran_large);
+        Editeur e;
+        TForm17 liste;
+        liste.show();
+        liste.findChild<QPushButton*>(QStringLiteral("Button2"))->click();  // "+"
+        QVERIFY(e.page->isVisible());
+        QVERIFY(!liste.isVisible());
+        QCOMPARE(TP_edite, 1);
+        e.titre()->setText(QStringLiteral("Mesure"));
+        e.bouton("ajouter_question")->click();
+        e.bouton("ajouter_item")->click();
+        e.saisir(2, 2, QStringLiteral("3"));
+        RepondeurScripte r;
+        r.modal([](QDialog* d) {
+            QPlainTextEdit* evaluees = d->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+            return evaluees ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        e.bouton("Button1")->click();
+        QVERIFY(liste.isVisible());
+        QVERIFY(!e.page->isVisible());
+        GrilleTexte* g = liste.findChild<GrilleTexte*>(QStringLiteral("StringGrid1"));
+        QCOMPARE(g->cellule(1, 1), QStringLiteral("Mesure"));
+
+        // "Voir, modifier" opens it again; "Annuler" goes back with nothing changed.
+        const enregistrement_TP avant = suivi.TP_semestre[1][1];
+        liste.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+        QVERIFY(e.page->isVisible());
+        QCOMPARE(e.titre()->text(), QStringLiteral("Mesure"));
+        QCOMPARE(e.colonne(1), (QStringList{"A", "A1"}));
+        e.saisir(2, 2, QStringLiteral("8"));
+        e.bouton("Button3")->click();
+        QVERIFY(liste.isVisible());
+        QVERIFY(std::memcmp(&suivi.TP_semestre[1][1], &avant, sizeof avant) == 0);
     }
 
     void renommage_en_modification()
