@@ -569,37 +569,31 @@ void TForm18::ajouter_tache_TP()
     tableau->definir_ligne_courante(tableau->nombre_lignes() - 1);
 }
 
-void TForm18::inserer_tache()
+void TForm18::commande_ligne(bool (*commande)(lignes_TP&, enregistrement_TP&, int, QString*))
 {
     const int s = ligne_selectionnee();
     if (lignes_.reperes.isEmpty() || s == 0 || !slot_valide())
         return;
     lignes_.numerotation = numerotation();
     QString erreur;
-    if (!inserer_tache_au_dessus(lignes_, slot_edite(), s, &erreur)) {
+    if (!commande(lignes_, slot_edite(), s, &erreur)) {
         if (!erreur.isEmpty())
             dialogues::information(erreur, this);
         return;
     }
     suivi_modifie = true;
-    ListBox2->clear();
     remplir_tableau_TP();
+}
+
+void TForm18::inserer_tache()
+{
+    commande_ligne(&inserer_tache_au_dessus);
+    ListBox2->clear();
 }
 
 void TForm18::supprimer_tache_TP()
 {
-    const int s = ligne_selectionnee();
-    if (lignes_.reperes.isEmpty() || s == 0 || !slot_valide())
-        return;
-    lignes_.numerotation = numerotation();
-    QString erreur;
-    if (!supprimer_tache(lignes_, slot_edite(), s, &erreur)) {
-        if (!erreur.isEmpty())
-            dialogues::information(erreur, this);
-        return;
-    }
-    suivi_modifie = true;
-    remplir_tableau_TP();
+    commande_ligne(&supprimer_tache);
 }
 
 // ---------------------------------------------------------------- competences

@@ -60,6 +60,8 @@ private:
     void changer_ratio(int index);
     void ajouter_activite_TP();
     void ajouter_tache_TP();
+    // A row command on the selected row; its refusal is shown.
+    void commande_ligne(bool (*commande)(lignes_TP&, enregistrement_TP&, int, QString*));
     void inserer_tache();
     void supprimer_tache_TP();
     void supprimer_competence();
