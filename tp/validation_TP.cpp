@@ -23,7 +23,7 @@ bool titre_utilise(const fichier_suivi& f, int semestre, int sauf_slot, const QS
 
 QString titre_TP_stocke(const QString& saisi)
 {
-    return saisi.trimmed().left(50);
+    return saisi.trimmed().left(50).trimmed();
 }
 
 QString message_titre_vide()

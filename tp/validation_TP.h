@@ -7,7 +7,7 @@
 struct fichier_suivi;
 struct enregistrement_TP;
 
-// The title as stored: trimmed, at most 50 characters.
+// The title as stored: trimmed, at most 50 characters, trimmed again after the cut.
 QString titre_TP_stocke(const QString& saisi);
 
 // What "Valider" checks before storing slot `slot` of `semestre`, as a French

@@ -80,6 +80,7 @@ private slots:
         QCOMPARE(titre_TP_stocke(QStringLiteral("  Mesure de tension  ")), QStringLiteral("Mesure de tension"));
         const QString long_titre = QStringLiteral(" ") + QString(49, u'a') + QStringLiteral("bcd ");
         QCOMPARE(titre_TP_stocke(long_titre), QString(49, u'a') + QStringLiteral("b"));
+        QCOMPARE(titre_TP_stocke(QString(49, u'a') + QStringLiteral(" b")), QString(49, u'a'));
         // A duplicate is found on the stored form: 50 characters after the cut.
         titrer(3, 3, QString(49, u'a') + QStringLiteral("b"));
         QCOMPARE(verifier_TP(suivi, 3, 4, long_titre, false, QString(), false, QString()), message_titre_existant());
