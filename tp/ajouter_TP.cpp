@@ -244,7 +244,7 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
     tableau->definir_dessin_cellule([this](const EtatCellule& e, StyleCellule& s) {
         s.police.setPointSize(8);
         s.police.setBold(e.fixe);
-        if (e.fixe && e.ligne >= 1 && e.colonne == COLONNE_REPERE)
+        if (e.fixe && e.colonne == COLONNE_REPERE)
             s.fond = couleur_bgr(0xAEFFFF);
         else if (e.fixe)
             s.fond = GrilleTexte::couleur_face_bouton();

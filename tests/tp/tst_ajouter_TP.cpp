@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/couleurs.h"
 #include "core/cp1252.h"
 #include "core/ui/grille_texte.h"
 #include "support/dossier_test.h"
@@ -243,6 +244,27 @@ private slots:
         QCOMPARE(tp.poids_competences[1], 3.0);   // round(2.67)
         QCOMPARE(tp.poids_competences[2], -1.0);
         QVERIFY(!modification_TP);
+    }
+
+    void dessin_du_tableau()
+    {
+        Editeur e;
+        e.nouveau();
+        e.titre()->setText(QStringLiteral("Câblage"));
+        e.bouton("ajouter_question")->click();
+        e.bouton("ajouter_item")->click();
+        GrilleTexte* g = e.grille();
+        QVERIFY(g->definir_cellule_courante(2, 2));
+        QCOMPARE(g->style_cellule(0, 1).fond, GrilleTexte::couleur_face_bouton());
+        QVERIFY(g->style_cellule(0, 1).police.bold());
+        QCOMPARE(g->style_cellule(1, 2).fond, couleur_bgr(0xAEFFFF));  // labels fixed in automatic mode
+        QCOMPARE(g->style_cellule(2, 2).fond, couleur_bgr(0xDEDEBC));
+        QCOMPARE(g->style_cellule(2, 2).couleur_texte, QColor(Qt::black));
+        QCOMPARE(g->style_cellule(3, 1).couleur_texte, couleur_bgr(0xFF0000));
+        QCOMPARE(g->style_cellule(3, 1).alignement, Qt::AlignLeft | Qt::AlignVCenter);
+        QCOMPARE(g->style_cellule(2, 1).alignement, Qt::AlignCenter);
+        QCOMPARE(g->style_cellule(3, 0).alignement, Qt::AlignCenter);
+        QCOMPARE(g->style_cellule(2, 1).police.pointSize(), 8);
     }
 
     void saisie_par_colonne()
