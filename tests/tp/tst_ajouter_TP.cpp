@@ -24,6 +24,7 @@
 #include "tp/choix_competence.h"
 #include "tp/liste_TP.h"
 #include "tp/operations_TP.h"
+#include "tp/resultats_attendus.h"
 #include "tp/validation_TP.h"
 
 namespace {
@@ -442,6 +443,23 @@ private slots:
         QCOMPARE(r.dernier_texte(), QStringLiteral("Un TP ne peut pas mobiliser plus de 20 activités !"));
         e.bouton("Button1")->click();  // no rows: no report
         QCOMPARE(suivi.TP_semestre[1][1].activites[20].texte(), QStringLiteral("A1-9 Tâche 9"));  // sorted order
+    }
+
+    void resultats_attendus_d_un_code_refuse()
+    {
+        // A code that cannot be a file name reads nothing and is reported as missing.
+        DossierTest d;
+        ecrire_template(d);
+        d.ecrire("Template/C2.txt", fichier({"hors du dossier"}));
+        RepondeurScripte r;
+        r.ok().ok();
+        afficher_resultats_attendus(QStringLiteral("../C2 Réaliser"));
+        afficher_resultats_attendus(QStringLiteral("C9-9 Absente"));
+        QCOMPARE(r.textes(),
+                 (QStringList{QStringLiteral("Le fichier ") + d.chemin("Template/Resultats_attendus/../C2.txt") +
+                                  QStringLiteral(" est introuvable"),
+                              QStringLiteral("Le fichier ") + d.chemin("Template/Resultats_attendus/C9-9.txt") +
+                                  QStringLiteral(" est introuvable")}));
     }
 
     void valider_refuse()
