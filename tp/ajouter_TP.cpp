@@ -462,10 +462,11 @@ QChar TForm18::filtrer_touche(const Frappe& f)
     const bool activite = ligne_activite_avec_taches(lignes_.reperes, r);
     if (f.touche == QChar(char16_t(0x16)) && f.colonne == COLONNE_REMARQUES) {
         // A paste into "Remarques": cleaned, and cut to what the cell still holds.
-        QLineEdit* editeur = tableau->editeur();
-        if (activite || !editeur)
+        // On a cell not being edited it replaces the text, as a typed key does.
+        if (activite || (!tableau->edition_en_cours() && !tableau->ouvrir_editeur()))
             return {};
-        const int garde = int(f.texte_avant.size() - editeur->selectedText().size());
+        QLineEdit* editeur = tableau->editeur();
+        const int garde = int(editeur->text().size() - editeur->selectedText().size());
         const QString colle = nettoyer_collage_remarque(QApplication::clipboard()->text())
                                   .left(qMax(0, longueur_colonne_TP(COLONNE_REMARQUES) - garde));
         QString refuse;

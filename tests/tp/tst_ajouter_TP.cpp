@@ -296,6 +296,18 @@ private slots:
         const QString attendu = (QStringLiteral("ligne 1  ligne 2 ") + QString(60, u'x')).left(50);
         QCOMPARE(e.grille()->cellule(3, 2), attendu);
         QCOMPARE(e.slot().taches[2].remarques.texte(), attendu);
+
+        // Pasted on a cell that is not being edited: the cleaned text replaces it;
+        // pasted after typed text: cut to what the cell still holds.
+        QApplication::clipboard()->setText(QStringLiteral("\tmesure\r\n"));
+        QVERIFY(e.grille()->definir_cellule_courante(3, 2));
+        QTest::keyClick(e.grille(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e.grille()->cellule(3, 2), QStringLiteral("mesure"));
+        QApplication::clipboard()->setText(QString(60, u'y'));
+        QTest::keyClick(cible(e.grille()), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(cible(e.grille()), Qt::Key_Return);
+        QCOMPARE(e.grille()->cellule(3, 2), QStringLiteral("mesure") + QString(44, u'y'));
+        QCOMPARE(e.slot().taches[2].remarques.texte(), QStringLiteral("mesure") + QString(44, u'y'));
     }
 
     void lignes_inserees_et_supprimees()
