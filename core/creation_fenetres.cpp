@@ -6,7 +6,11 @@
 #include "core/parametres_page.h"
 #include "core/saisie_classes.h"
 #include "tp/agenda.h"
+#include "tp/ajouter_TP.h"
+#include "tp/choix_activite.h"
+#include "tp/choix_competence.h"
 #include "tp/liste_TP.h"
+#include "tp/resultats_attendus.h"
 #include "tp/rotation_TP.h"
 #include "tp/saisir_rotation.h"
 
@@ -15,11 +19,16 @@ void creer_fenetres()
     new TForm1();
     new TForm16();
     new TForm17();
+    new TForm18();
+    new TForm19();
     new TForm21();
     new TForm22();
     new TForm23();
     new TForm24();
+    new TForm30();
     new TForm41();
+    new TForm49();
+    new TForm72();
     brancher_commandes_fichier();
     brancher_importer_competences();
 }
