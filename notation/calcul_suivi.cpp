@@ -2,7 +2,10 @@
 
 #include "core/codes_competences.h"
 #include "core/echelles.h"
+#include "core/cp1252.h"
 #include "core/variables.h"
+
+#include <QFile>
 
 #include <algorithm>
 
@@ -200,4 +203,28 @@ bool deplacer_survol(etat_survol& etat, int x, int y, int largeur_colonne, int n
 QString texte_competence_survol(const QString& ligne)
 {
     return QStringLiteral(" ") + code_competence_affiche(ligne) + QStringLiteral(" ") + texte_apres_code(ligne);
+}
+
+namespace {
+
+bool nom_fichier_simple_suivi(const QString& nom)
+{
+    if (nom.trimmed().isEmpty() || nom.contains(u'/') || nom.contains(u'\\') || nom.contains(QStringLiteral("..")))
+        return false;
+    return std::none_of(nom.begin(), nom.end(), [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
+}
+
+}  // namespace
+
+QString titre_epreuve_suivi(const QString& epreuve)
+{
+    if (!nom_fichier_simple_suivi(epreuve))
+        return QString();
+    QFile f(dossier_programme + QStringLiteral("Template/") + epreuve + QStringLiteral("-E4.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    QString texte = decoder_cp1252(f.readAll());
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texte.replace(u'\r', u'\n');
+    return texte.section(u'\n', 0, 0);
 }

@@ -81,3 +81,8 @@ bool deplacer_survol(etat_survol& etat, int x, int y, int largeur_colonne, int n
 
 // " " + shown code + " " + definition of a competence list line.
 QString texte_competence_survol(const QString& ligne);
+
+// The one-line title of an exam (first line of its "-E4.txt" file in the
+// Template folder); empty when the file is missing or the name read from the
+// template is not a plain file name.
+QString titre_epreuve_suivi(const QString& epreuve);
