@@ -53,6 +53,12 @@ TForm29::TForm29()
     }
 }
 
+TForm29::~TForm29()
+{
+    if (Form29 == this)
+        Form29 = nullptr;
+}
+
 void TForm29::commande_menu()
 {
     if (!QFile::exists(dossier_programme + QStringLiteral("Template/liste_competences.txt"))) {

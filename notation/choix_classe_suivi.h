@@ -11,6 +11,7 @@ class TForm29 : public QWidget {
 
 public:
     TForm29();
+    ~TForm29() override;
 
     // The main window's command "Suivi des compétences d'une classe".
     void commande_menu();

@@ -72,6 +72,12 @@ TForm28::TForm28()
     enregistrer_page(this);
 }
 
+TForm28::~TForm28()
+{
+    if (Form28 == this)
+        Form28 = nullptr;
+}
+
 void TForm28::disposer()
 {
     nb_ = competences_suivies(nombre_competences);

@@ -16,6 +16,7 @@ class TForm28 : public QMainWindow {
 
 public:
     TForm28();
+    ~TForm28() override;
 
     void remplir_suivi_classe();
     // Prints the grid as shown under the class's title; false when cancelled.
