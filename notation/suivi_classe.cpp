@@ -140,6 +140,7 @@ void TForm28::remplir_suivi_classe()
     const QRect g = StringGrid1->geometry();
     StringGrid1->setGeometry(g.x(), g.y(), g.width(),
                              std::min(StringGrid1->taille_totale().height(), HAUTEUR_GRILLE_MAX));
+    Button1->move(g.x() + 20, StringGrid1->geometry().bottom() + 12);
     StringGrid1->definir_ligne_courante(2);
     StringGrid1->viewport()->update();
 }
