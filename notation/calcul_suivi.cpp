@@ -2,10 +2,8 @@
 
 #include "core/codes_competences.h"
 #include "core/echelles.h"
-#include "core/cp1252.h"
 #include "core/variables.h"
-
-#include <QFile>
+#include "referentiel/template_fichiers.h"
 
 #include <algorithm>
 
@@ -205,26 +203,12 @@ QString texte_competence_survol(const QString& ligne)
     return QStringLiteral(" ") + code_competence_affiche(ligne) + QStringLiteral(" ") + texte_apres_code(ligne);
 }
 
-namespace {
-
-bool nom_fichier_simple_suivi(const QString& nom)
-{
-    if (nom.trimmed().isEmpty() || nom.contains(u'/') || nom.contains(u'\\') || nom.contains(QStringLiteral("..")))
-        return false;
-    return std::none_of(nom.begin(), nom.end(), [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
-}
-
-}  // namespace
-
 QString titre_epreuve_suivi(const QString& epreuve)
 {
-    if (!nom_fichier_simple_suivi(epreuve))
+    // An exam with no line in the exam list, a name that is not a plain file
+    // name, or no title file: no title, and nothing is read.
+    if (epreuve.isEmpty())
         return QString();
-    QFile f(dossier_programme + QStringLiteral("Template/") + epreuve + QStringLiteral("-E4.txt"));
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    QString texte = decoder_cp1252(f.readAll());
-    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texte.replace(u'\r', u'\n');
-    return texte.section(u'\n', 0, 0);
+    const std::optional<QStringList> lignes = lire_fichier_epreuve(epreuve, 4);
+    return lignes ? lignes->value(0) : QString();
 }

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,6 +13,7 @@
 #include "core/variables.h"
 #include "notation/calcul_suivi.h"
 #include "notation/suivi_classe.h"
+#include "referentiel/template_fichiers.h"
 
 TForm29* Form29 = nullptr;
 
@@ -61,7 +61,7 @@ TForm29::~TForm29()
 
 void TForm29::commande_menu()
 {
-    if (!QFile::exists(dossier_programme + QStringLiteral("Template/liste_competences.txt"))) {
+    if (!fichier_template_existe(FICHIER_LISTE_COMPETENCES)) {
         dialogues::information(QStringLiteral("Le fichier de compétences est introuvable"), Form1);
         return;
     }
