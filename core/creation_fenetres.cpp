@@ -5,6 +5,8 @@
 #include "core/importer_competences.h"
 #include "core/parametres_page.h"
 #include "core/saisie_classes.h"
+#include "notation/choix_classe_suivi.h"
+#include "notation/suivi_classe.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
 #include "tp/choix_activite.h"
@@ -25,6 +27,8 @@ void creer_fenetres()
     new TForm22();
     new TForm23();
     new TForm24();
+    new TForm28();
+    new TForm29();
     new TForm30();
     new TForm41();
     new TForm49();
