@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 #include <QUrl>
 
 #include "core/couleurs.h"
@@ -68,6 +69,39 @@ QString nom_element_menu(const QString& caption)
         if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
             nom += c;
     return nom + u'1';
+}
+
+namespace {
+bool fin_demandee = false;
+}
+
+bool protocole_fermeture(QWidget* parent, bool question_fiche)
+{
+    if (question_fiche && fiche_modifiee)
+        dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), parent);
+    if (suivi_modifie
+        && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"),
+                               parent))
+        enregistrer_fichier_sous();
+    if (!dialogues::question(QStringLiteral("Fermer l'application ?"), parent))
+        return false;
+    terminer_application();
+    return true;
+}
+
+void terminer_application()
+{
+    // Only a running program ends; a test without an event loop keeps its windows usable.
+    if (QThread::currentThread()->loopLevel() == 0)
+        return;
+    fin_demandee = true;
+    // exit() leaves the event loop without sending close events to every window again.
+    QCoreApplication::exit(0);
+}
+
+bool application_terminee()
+{
+    return fin_demandee;
 }
 
 QString titre_fenetre_principale()
@@ -303,18 +337,12 @@ void TForm1::showEvent(QShowEvent* e)
 
 void TForm1::closeEvent(QCloseEvent* e)
 {
-    if (fiche_modifiee)
-        dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), this);
-    if (suivi_modifie && dialogues::question(
-                             QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"), this))
-        enregistrer_fichier_sous();
-    if (!dialogues::question(QStringLiteral("Fermer l'application ?"), this)) {
-        e->ignore();
-        afficher_seul(this);
+    if (application_terminee() || protocole_fermeture(this, true)) {
+        e->accept();
         return;
     }
-    e->accept();
-    QCoreApplication::quit();
+    e->ignore();
+    afficher_seul(this);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e)

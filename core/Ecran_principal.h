@@ -31,6 +31,13 @@ QString nom_element_menu(const QString& caption);
 // The main window's caption: title, " - Outil de suivi ", version, open file.
 QString titre_fenetre_principale();
 
+// The close protocol: the work sheet question (when asked for), the save
+// question, then "Fermer l'application ?". Yes ends the program and returns true.
+bool protocole_fermeture(QWidget* parent, bool question_fiche);
+// Ends the program; the close events the ending sends to pages are accepted silently.
+void terminer_application();
+bool application_terminee();
+
 // Screen check at start-up: false (after the message) when the screen is lower than 760 pixels.
 bool verifier_resolution(int hauteur_ecran);
 

@@ -214,6 +214,6 @@ void TForm28::closeEvent(QCloseEvent* e)
 {
     // Closing this page closes the program, through the main window's questions.
     e->accept();
-    if (Form1)
+    if (Form1 && !application_terminee())
         Form1->close();
 }

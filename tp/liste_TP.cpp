@@ -441,13 +441,8 @@ bool TForm17::eventFilter(QObject* objet, QEvent* e)
 
 void TForm17::closeEvent(QCloseEvent* e)
 {
-    if (suivi_modifie
-        && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"), this))
-        enregistrer_fichier_sous();
-    if (!dialogues::question(QStringLiteral("Fermer l'application ?"), this)) {
+    if (application_terminee() || protocole_fermeture(this, false))
+        e->accept();
+    else
         e->ignore();
-        return;
-    }
-    e->accept();
-    QCoreApplication::quit();
 }
