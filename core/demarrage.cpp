@@ -2,12 +2,37 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
 
+#include "core/Ecran_principal.h"
+#include "core/creation_fenetres.h"
+#include "core/ui/pages.h"
 #include "core/variables.h"
+
+void initialisation_application()
+{
+    premier_passage = true;
+}
 
 bool demarrer_programme(QApplication& app)
 {
+    // French for translations and dates only: numbers never go through the locale.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    auto* traduction = new QTranslator(&app);
+    if (traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduction);
+
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    if (!verifier_resolution(ecran ? ecran->geometry().height() : 0))
+        return false;
+    initialisation_application();
+
     dossier_programme = QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/';
-    initialiser_suivi();
-    return false;
+    creer_fenetres();
+    afficher_seul(Form1);
+    return true;
 }

@@ -1,0 +1,93 @@
+#include "core/parametres.h"
+
+#include <QFile>
+
+#include "core/codes_competences.h"
+#include "core/cp1252.h"
+#include "core/echelles.h"
+#include "core/nombres.h"
+#include "core/variables.h"
+
+namespace {
+
+bool lire_lignes_template(const QString& nom, QStringList* lignes)
+{
+    QFile f(dossier_programme + QStringLiteral("Template/") + nom);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QString texte = decoder_cp1252(f.readAll());
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texte.replace(u'\r', u'\n');
+    if (texte.endsWith(u'\n'))
+        texte.chop(1);
+    *lignes = texte.isEmpty() ? QStringList() : texte.split(u'\n');
+    return true;
+}
+
+}  // namespace
+
+bool lire_competences_seuils(QStringList* competences)
+{
+    QStringList lignes;
+    if (!lire_lignes_template(QStringLiteral("liste_competences.txt"), &lignes))
+        return false;
+    *competences = lignes.mid(0, NB_COMPETENCES_MAX);
+    return true;
+}
+
+QStringList lire_epreuves_seuils()
+{
+    QStringList lignes;
+    lire_lignes_template(QStringLiteral("liste_epreuves_paramatres.txt"), &lignes);
+    return lignes;
+}
+
+QList<ligne_seuils> remplir_seuils(const fichier_suivi& f, const QStringList& competences,
+                                   const QStringList& epreuves)
+{
+    QList<ligne_seuils> lignes;
+    const int n = qMin(int(competences.size()), NB_COMPETENCES_MAX);
+    for (int i = 1; i <= n; ++i) {
+        const QString& ligne = competences.at(i - 1);
+        const seuils_effectifs s = seuils_de(f, i);
+        lignes.append({epreuves.value(i - 1),
+                       QStringLiteral(" ") + code_competence_affiche(ligne) + QStringLiteral(" ")
+                           + texte_apres_code(ligne),
+                       QString::number(s.n1), QString::number(s.n2), QString::number(s.n3)});
+    }
+    return lignes;
+}
+
+bool enregistrer_seuils(fichier_suivi& f, const QList<ligne_seuils>& lignes, QString* erreur)
+{
+    seuils_competences& s = f.parametres.seuils;
+    const int n = qMin(int(lignes.size()), NB_COMPETENCES_MAX);
+    bool change = false;
+    int refus = 0;
+    QString premier_refus;
+    for (int i = 1; i <= n; ++i) {
+        const ligne_seuils& l = lignes.at(i - 1);
+        const QString* textes[3] = {&l.n1, &l.n2, &l.n3};
+        tab1<i32, 80>* tableaux[3] = {&s.moyenne_mini, &s.nb_validations, &s.note_validation};
+        for (int k = 0; k < 3; ++k) {
+            int valeur = 0;
+            if (!lire_entier(*textes[k], &valeur)) {
+                if (refus++ == 0)
+                    premier_refus = QStringLiteral("N%1 de la ligne %2").arg(k + 1).arg(i);
+                continue;
+            }
+            if ((*tableaux[k])[i] != valeur) {
+                (*tableaux[k])[i] = valeur;
+                change = true;
+            }
+        }
+    }
+    if (erreur) {
+        erreur->clear();
+        if (refus > 0)
+            *erreur = QStringLiteral("La valeur %1 n'est pas un nombre entier : %2 seuil(s) non modifié(s).")
+                          .arg(premier_refus)
+                          .arg(refus);
+    }
+    return change;
+}

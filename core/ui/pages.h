@@ -1,0 +1,21 @@
+#pragma once
+// Page switching: exactly one page of the program is visible at a time.
+
+#include <QList>
+
+class QMainWindow;
+class QWidget;
+
+// Every page registers itself once, when it is created (creation order).
+void enregistrer_page(QWidget* page);
+QList<QWidget*> pages_enregistrees();
+
+// Hides the main window and every page, then shows the target (its show
+// handler runs again).
+void afficher_seul(QWidget* cible);
+
+// Gives a page a menu bar made of the main window's own menus and commands.
+void installer_menu_principal(QMainWindow* page);
+
+// Repaints the visible pages (after a common dialog closed over them).
+void activer_minuteries();
