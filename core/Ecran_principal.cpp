@@ -18,7 +18,7 @@
 #include "core/textes_programme.h"
 #include "core/ui/dialogues.h"
 #include "core/ui/pages.h"
-#include "core/lecture_demarrage.h"
+#include "referentiel/template_fichiers.h"
 
 QString libelle_groupe_1 = QStringLiteral("1");
 QString libelle_groupe_2 = QStringLiteral("2");
@@ -128,8 +128,8 @@ TForm1::TForm1()
     Label2->move(12, 72);
     Label2->setFixedWidth(833);
     for (QLabel* l : {static_cast<QLabel*>(Label1), Label2}) {
-        QFont f = l->font();
-        f.setPixelSize(35);
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(29);  // a line 35 pixels high
         l->setFont(f);
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, couleur_texte);
@@ -155,15 +155,18 @@ TForm1::TForm1()
 
     dialogues::apres_dialogue_commun([] { activer_minuteries(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
 }
 
 void TForm1::lire_template()
 {
-    reglages_demarrage r;
-    messages_creation_ = charger_template_demarrage(r);
-    if (r.taille_titre > 0) {
+    const template_demarrage t = charger_template_demarrage();
+    messages_creation_ = t.messages;
+    if (t.taille_titre) {
         QFont f = Label1->font();
-        f.setPointSize(r.taille_titre);
+        f.setPointSize(*t.taille_titre);
         Label1->setFont(f);
     }
     Label1->setText(titre_application);
@@ -253,7 +256,7 @@ QAction* TForm1::action(const QString& nom) const
 
 void TForm1::construire_menu_CCF()
 {
-    const QStringList epreuves = lire_liste_epreuves_menu();
+    const QStringList epreuves = lire_epreuves_menu();
     for (int k = 1; k <= 10; ++k) {
         QAction* a = action(QStringLiteral("CCF%1").arg(k));
         const bool present = k <= epreuves.size();

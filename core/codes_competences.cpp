@@ -1,8 +1,7 @@
 #include "core/codes_competences.h"
 
-#include <QFile>
-
 #include "core/variables.h"
+#include "referentiel/template_fichiers.h"
 
 QString code_ligne(const QString& ligne)
 {
@@ -136,8 +135,7 @@ bool calculer_groupes_competences(const QStringList& lignes, bool liste_simple, 
 
 bool calculer_groupes_competences(QString* erreur)
 {
-    const bool simple = QFile::exists(dossier_programme + QStringLiteral("Template/liste_competences_simple.txt"));
-    return calculer_groupes_competences(memo_competences, simple, erreur);
+    return calculer_groupes_competences(memo_competences, liste_simple_existe(), erreur);
 }
 
 std::uint32_t couleur_groupe(int c, int o)

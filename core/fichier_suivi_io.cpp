@@ -23,6 +23,13 @@ const QString FILTRE_EVA = QStringLiteral("Fichiers de suivi (*.EVA *.eva)");
 const QString MESSAGE_SUCCES = QStringLiteral("Le fichier a bien été enregistré");
 const QString MESSAGE_ECHEC = QStringLiteral("Une erreur s'est produite au moment de l'enregistrement du fichier");
 
+qint64 ecrire_octets(QIODevice& sortie, const char* octets, qint64 taille)
+{
+    return sortie.write(octets, taille);
+}
+
+EcritureOctets ecriture_octets = &ecrire_octets;
+
 QAction* action_enregistrer()
 {
     return Form1 ? Form1->action(QStringLiteral("Enregistrerlefichierdesuivi1")) : nullptr;
@@ -80,7 +87,8 @@ bool lire_fichier_suivi(const QString& chemin, fichier_suivi& cible, QString* er
             *erreur = QStringLiteral("Le fichier %1 n'est pas un fichier de suivi valide (taille incorrecte).").arg(nom);
         return false;
     }
-    auto tampon = std::make_unique<char[]>(sizeof(fichier_suivi));
+    // Read into a scratch buffer first: a short read must leave the target untouched.
+    static const std::unique_ptr<char[]> tampon(new char[sizeof(fichier_suivi)]);
     qint64 lu = 0;
     while (lu < TAILLE_FICHIER_SUIVI) {
         const qint64 n = f.read(tampon.get() + lu, TAILLE_FICHIER_SUIVI - lu);
@@ -98,11 +106,16 @@ bool lire_fichier_suivi(const QString& chemin, fichier_suivi& cible, QString* er
     return true;
 }
 
+void definir_ecriture_octets(EcritureOctets e)
+{
+    ecriture_octets = e ? e : &ecrire_octets;
+}
+
 bool ecrire_fichier_suivi(const QString& chemin, const fichier_suivi& f, QString* erreur)
 {
     QSaveFile sortie(chemin);
     if (!sortie.open(QIODevice::WriteOnly)
-        || sortie.write(reinterpret_cast<const char*>(&f), TAILLE_FICHIER_SUIVI) != TAILLE_FICHIER_SUIVI
+        || ecriture_octets(sortie, reinterpret_cast<const char*>(&f), TAILLE_FICHIER_SUIVI) != TAILLE_FICHIER_SUIVI
         || !sortie.commit()) {
         if (erreur)
             *erreur = sortie.errorString();

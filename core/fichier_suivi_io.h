@@ -2,6 +2,7 @@
 // The tracking file (.EVA): the whole tracking record written and read as one
 // block, and the "Fichier" commands of the main window.
 
+#include <QIODevice>
 #include <QLabel>
 #include <QObject>
 #include <QString>
@@ -15,6 +16,11 @@
 bool lire_fichier_suivi(const QString& chemin, fichier_suivi& cible, QString* erreur = nullptr);
 // Writes the record whole (a failed write leaves the previous file intact).
 bool ecrire_fichier_suivi(const QString& chemin, const fichier_suivi& f, QString* erreur = nullptr);
+
+// The step that writes bytes into the open file; tests replace it to make a
+// write fail half-way (nullptr restores the real one).
+using EcritureOctets = qint64 (*)(QIODevice& sortie, const char* octets, qint64 taille);
+void definir_ecriture_octets(EcritureOctets e);
 
 // A file name without its folder and without a final ".EVA" (any case).
 QString nom_sans_extension_suivi(const QString& chemin);

@@ -1,45 +1,23 @@
 #include "core/parametres.h"
 
-#include <QFile>
-
 #include "core/codes_competences.h"
-#include "core/cp1252.h"
 #include "core/echelles.h"
 #include "core/nombres.h"
 #include "core/variables.h"
-
-namespace {
-
-bool lire_lignes_template(const QString& nom, QStringList* lignes)
-{
-    QFile f(dossier_programme + QStringLiteral("Template/") + nom);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    QString texte = decoder_cp1252(f.readAll());
-    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texte.replace(u'\r', u'\n');
-    if (texte.endsWith(u'\n'))
-        texte.chop(1);
-    *lignes = texte.isEmpty() ? QStringList() : texte.split(u'\n');
-    return true;
-}
-
-}  // namespace
+#include "referentiel/template_fichiers.h"
 
 bool lire_competences_seuils(QStringList* competences)
 {
-    QStringList lignes;
-    if (!lire_lignes_template(QStringLiteral("liste_competences.txt"), &lignes))
+    const std::optional<QStringList> lignes = lire_liste_competences();
+    if (!lignes)
         return false;
-    *competences = lignes.mid(0, NB_COMPETENCES_MAX);
+    *competences = *lignes;
     return true;
 }
 
 QStringList lire_epreuves_seuils()
 {
-    QStringList lignes;
-    lire_lignes_template(QStringLiteral("liste_epreuves_paramatres.txt"), &lignes);
-    return lignes;
+    return lire_epreuves_parametres().value_or(QStringList{});
 }
 
 QList<ligne_seuils> remplir_seuils(const fichier_suivi& f, const QStringList& competences,

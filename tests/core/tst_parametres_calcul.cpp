@@ -1,0 +1,60 @@
+// Thresholds rows: filled from the record, stored back.
+#include <QtTest>
+
+#include "core/parametres.h"
+#include "core/variables.h"
+
+class TestParametresCalcul : public QObject {
+    Q_OBJECT
+
+private slots:
+    void valeurs_par_defaut_puis_enregistrement()
+    {
+        initialiser_suivi();
+        affichage_code_court = false;
+        const QStringList competences{"C1-1 Analyser", "C1-2 Mesurer"};
+        QList<ligne_seuils> lignes = remplir_seuils(suivi, competences, {"EP1"});
+        QCOMPARE(lignes.size(), 2);
+        QCOMPARE(lignes[0].epreuve, QStringLiteral("EP1"));
+        QCOMPARE(lignes[1].epreuve, QString());
+        QCOMPARE(lignes[0].competence, QStringLiteral(" C1-1 Analyser"));
+        QCOMPARE(lignes[1].n1 + lignes[1].n2 + lignes[1].n3, QStringLiteral("8212"));
+        QString erreur;
+        QVERIFY(enregistrer_seuils(suivi, lignes, &erreur));
+        QVERIFY(erreur.isEmpty());
+        QCOMPARE(suivi.parametres.seuils.note_validation[2], 12);
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[3], -1);
+        QVERIFY(!enregistrer_seuils(suivi, lignes, &erreur));  // nothing changes the second time
+    }
+
+    void cellule_invalide()
+    {
+        initialiser_suivi();
+        suivi.parametres.seuils.nb_validations[1] = 3;
+        QList<ligne_seuils> lignes{{"", "", "10", "", "14"}, {"", "", "x", "2", "12"}};
+        QString erreur;
+        QVERIFY(enregistrer_seuils(suivi, lignes, &erreur));
+        QVERIFY(erreur.contains("N2 de la ligne 1"));
+        QVERIFY(erreur.contains("2 seuil"));
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[1], 10);
+        QCOMPARE(suivi.parametres.seuils.nb_validations[1], 3);  // kept, not -1
+        QCOMPARE(suivi.parametres.seuils.note_validation[1], 14);
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[2], -1);
+        QCOMPARE(suivi.parametres.seuils.nb_validations[2], 2);
+    }
+
+    void au_plus_80_competences()
+    {
+        initialiser_suivi();
+        QStringList competences;
+        for (int i = 1; i <= 85; ++i)
+            competences << QStringLiteral("C%1-1 x").arg(i);
+        const QList<ligne_seuils> lignes = remplir_seuils(suivi, competences, {});
+        QCOMPARE(lignes.size(), 80);
+        enregistrer_seuils(suivi, lignes, nullptr);
+        QCOMPARE(suivi.parametres.seuils.note_validation[80], 12);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestParametresCalcul)
+#include "tst_parametres_calcul.moc"
