@@ -57,17 +57,6 @@ bool semestre_a_une_rotation(const fichier_suivi& f, int s)
     return false;
 }
 
-QList<int> rotations_nommees(const fichier_suivi& f, int s)
-{
-    QList<int> numeros;
-    if (!semestre_valide(s))
-        return numeros;
-    for (int r = 1; r <= NB_ROTATIONS; ++r)
-        if (!f.rotations[s][1][r].nom.vide())
-            numeros.append(r);
-    return numeros;
-}
-
 bool rotation_a_des_eleves(const fichier_suivi& f, int s, int g, int r)
 {
     if (!semestre_valide(s) || !groupe_valide(g) || !rotation_valide(r))

@@ -25,9 +25,6 @@ int semestre_de(int classe, int semestre_annee);
 QStringList libelles_groupes(const fichier_suivi& f, int classe);
 // True when any rotation of either group of semester s has a name.
 bool semestre_a_une_rotation(const fichier_suivi& f, int s);
-// Record numbers (1..5) of the named rotations of semester s. Names are held in the
-// group-1 record.
-QList<int> rotations_nommees(const fichier_suivi& f, int s);
 // True when a pair member of rotation r of group g of semester s is set.
 bool rotation_a_des_eleves(const fichier_suivi& f, int s, int g, int r);
 

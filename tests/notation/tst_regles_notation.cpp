@@ -6,6 +6,7 @@
 
 #include "core/variables.h"
 #include "notation/regles_notation.h"
+#include "tp/operations_rotations.h"
 #include "support/fixture_notation.h"
 
 using namespace fixture_notation;
@@ -13,6 +14,14 @@ using namespace fixture_notation;
 Q_DECLARE_METATYPE(ligne_saisie)
 
 namespace {
+
+QList<int> numeros_rotations(int s)
+{
+    QList<int> n;
+    for (const rotation_listee& r : rotations_du_semestre(s, suivi))
+        n.append(r.numero);
+    return n;
+}
 
 resultat_TP& slot(int i, int k) { return suivi.eleves[CLASSE][i].resultats[SEMESTRE][k]; }
 
@@ -73,17 +82,17 @@ private slots:
     void rotations_du_semestre()
     {
         QVERIFY(semestre_a_une_rotation(suivi, SEMESTRE));
-        QCOMPARE(rotations_nommees(suivi, SEMESTRE), QList<int>({1}));
+        QCOMPARE(numeros_rotations(SEMESTRE), QList<int>({1}));
         QVERIFY(!semestre_a_une_rotation(suivi, 4));
 
         // A name only in group 2's record passes the check, but lists nothing.
         suivi.rotations[4][2][3].nom = QStringLiteral("R3");
         QVERIFY(semestre_a_une_rotation(suivi, 4));
-        QVERIFY(rotations_nommees(suivi, 4).isEmpty());
+        QVERIFY(numeros_rotations(4).isEmpty());
 
         // The list carries the record numbers, gaps included.
         suivi.rotations[SEMESTRE][1][3].nom = QStringLiteral("Rotation C");
-        QCOMPARE(rotations_nommees(suivi, SEMESTRE), QList<int>({1, 3}));
+        QCOMPARE(numeros_rotations(SEMESTRE), QList<int>({1, 3}));
 
         QVERIFY(rotation_a_des_eleves(suivi, SEMESTRE, 1, 1));
         QVERIFY(!rotation_a_des_eleves(suivi, SEMESTRE, 2, 1));
