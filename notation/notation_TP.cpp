@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -112,7 +113,10 @@ TForm27::TForm27()
     grille->definir_filtre_colonne(COLONNE_NOTE, [this](const Frappe& f) { return filtrer_note(f); });
     grille->setMouseTracking(true);
     grille->viewport()->setMouseTracking(true);
-    grille->setMinimumSize(grille->taille_totale().width() + 20, 300);
+    // Every column fits: only the rows scroll.
+    grille->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grille->setFixedWidth(grille->taille_totale().width() + grille->verticalScrollBar()->sizeHint().width());
+    grille->setMinimumHeight(300);
 
     grille->definir_dessin_cellule([](const EtatCellule& e, StyleCellule& s) {
         if (e.fixe && e.colonne <= COLONNE_BAREME) {
