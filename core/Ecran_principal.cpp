@@ -160,6 +160,12 @@ TForm1::TForm1()
         move(ecran->availableGeometry().center() - rect().center());
 }
 
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
 void TForm1::lire_template()
 {
     const template_demarrage t = charger_template_demarrage();

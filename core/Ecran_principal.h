@@ -53,6 +53,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     TForm1();
+    ~TForm1() override;
 
     // A menu command by its object name (see nom_element_menu).
     QAction* action(const QString& nom) const;

@@ -73,8 +73,6 @@ void effacer_TP(int i)
     effacer_TP(suivi.TP_semestre[semestre_courant][i]);
 }
 
-namespace {
-
 void effacer_eleve(enregistrement_eleve& e)
 {
     e.nom.vider();
@@ -82,6 +80,8 @@ void effacer_eleve(enregistrement_eleve& e)
         for (resultat_TP& r : semestre)
             effacer_resultat(r);
 }
+
+namespace {
 
 void effacer_rotation(rotation& r)
 {

@@ -277,6 +277,7 @@ void effacer_resultat(resultat_TP& r);
 void effacer_TP(int i);
 void effacer_TP(enregistrement_TP& tp);
 void effacer_eleve(int c, int i);
+void effacer_eleve(enregistrement_eleve& e);
 void effacer_classe(int c, bool avec_compteurs);
 void effacer_rotation(int s, int r);
 

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include "core/nombres.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -359,4 +361,30 @@ QString message_nom_trop_long(const QString& nom)
     return QStringLiteral("Le nom « %1 » est trop long pour un binôme : %2 caractères au plus.")
         .arg(nom)
         .arg(LONGUEUR_NOM_BINOME);
+}
+
+QByteArray coder_glisser(int source, const QList<int>& lignes)
+{
+    QStringList champs{QString::number(source)};
+    for (int l : lignes)
+        champs << QString::number(l);
+    return champs.join(u' ').toLatin1();
+}
+
+bool decoder_glisser(const QByteArray& donnees, int* source, QList<int>* lignes)
+{
+    const QStringList champs = QString::fromLatin1(donnees).split(u' ');
+    int n = 0;
+    if (champs.size() < 2 || !lire_entier(champs.first(), &n) || n < 1 || n > TP_DANS_ROTATION_2)
+        return false;
+    QList<int> l;
+    for (int i = 1; i < champs.size(); ++i) {
+        int ligne = 0;
+        if (!lire_entier(champs[i], &ligne) || ligne < 0)
+            return false;
+        l << ligne;
+    }
+    *source = n;
+    *lignes = l;
+    return true;
 }

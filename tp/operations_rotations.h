@@ -130,3 +130,9 @@ resultat_depot deposer(contenu_rotation& c, int cible, int source, const QList<i
 
 // The message that refuses a name too long for a pair.
 QString message_nom_trop_long(const QString& nom);
+
+// Drag data between the editor's lists: the source list and its selected rows.
+inline constexpr char FORMAT_GLISSER_ROTATION[] = "application/x-tessavel-liste-rotation";
+QByteArray coder_glisser(int source, const QList<int>& lignes);
+// False when the data are not a well-formed drag of an editor list.
+bool decoder_glisser(const QByteArray& donnees, int* source, QList<int>* lignes);

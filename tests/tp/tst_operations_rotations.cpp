@@ -396,6 +396,35 @@ private slots:
         QCOMPARE(liste_du_binome(3, 1), 0);
     }
 
+    void donnees_de_glisser_data()
+    {
+        QTest::addColumn<QByteArray>("donnees");
+        QTest::addColumn<bool>("valides");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QList<int>>("lignes");
+        QTest::newRow("binome") << coder_glisser(16, {0, 1}) << true << 16 << QList<int>{0, 1};
+        QTest::newRow("liste TP") << coder_glisser(LISTE_TP, {27}) << true << int(LISTE_TP) << QList<int>{27};
+        QTest::newRow("vide") << QByteArray() << false << 0 << QList<int>{};
+        QTest::newRow("sans ligne") << QByteArray("17") << false << 0 << QList<int>{};
+        QTest::newRow("liste 0") << QByteArray("0 1") << false << 0 << QList<int>{};
+        QTest::newRow("liste 21") << QByteArray("21 1") << false << 0 << QList<int>{};
+        QTest::newRow("ligne negative") << QByteArray("17 -1") << false << 0 << QList<int>{};
+        QTest::newRow("ligne non numerique") << QByteArray("17 x") << false << 0 << QList<int>{};
+        QTest::newRow("blancs") << QByteArray("17  1") << false << 0 << QList<int>{};
+    }
+    void donnees_de_glisser()
+    {
+        QFETCH(QByteArray, donnees);
+        QFETCH(bool, valides);
+        QFETCH(int, source);
+        QFETCH(QList<int>, lignes);
+        int s = 0;
+        QList<int> l;
+        QCOMPARE(decoder_glisser(donnees, &s, &l), valides);
+        QCOMPARE(s, source);
+        QCOMPARE(l, lignes);
+    }
+
     void acceptation_data()
     {
         QTest::addColumn<int>("cible");

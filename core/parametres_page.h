@@ -1,0 +1,48 @@
+#pragma once
+// The competence thresholds page ("Paramètres").
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include "core/parametres.h"
+#include "core/variables.h"
+
+class GrilleTexte;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TForm21 : public QMainWindow {
+    Q_OBJECT
+public:
+    TForm21();
+
+    // The grid's rows, and the grid filled from them.
+    QList<ligne_seuils> lignes_grille() const;
+    void remplir_seuils();
+    // Stores the grid into the record; a changed value sets the modified flag.
+    void enregistrer_seuils();
+
+    GrilleTexte* liste = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    QPushButton* SpeedButton2 = nullptr;
+    QPushButton* SpeedButton3 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void appliquer_colonne(int colonne, QLineEdit* edit);
+    void commande_menu();
+
+    QStringList Memo1;  // the competence list
+    QStringList Memo2;  // the exam of each competence
+    parametres_suivi sauvegarde_{};
+};
+
+extern TForm21* Form21;

@@ -1,0 +1,56 @@
+#include "tp/agenda.h"
+
+#include <QCalendarWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTextCharFormat>
+
+#include "core/ui/pages.h"
+
+TForm24* Form24 = nullptr;
+
+TForm24::TForm24(QWidget* parent) : QDialog(parent)
+{
+    Form24 = this;
+    setObjectName(QStringLiteral("TForm24"));
+    setWindowTitle(QStringLiteral("Calendrier"));
+    // No border icons: the window leaves through its buttons (a window-manager
+    // close acts as "Annuler").
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(621, 505);
+
+    calendrier = new QCalendarWidget(this);
+    calendrier->setObjectName(QStringLiteral("calendrier"));
+    calendrier->setLocale(QLocale(QLocale::French, QLocale::France));
+    calendrier->setFirstDayOfWeek(Qt::Monday);
+    calendrier->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+    calendrier->setGeometry(8, 8, 605, 440);
+
+    Button2 = new QPushButton(QStringLiteral("OK"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(400, 464, 97, 25);
+    Button1 = new QPushButton(QStringLiteral("Annuler"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(512, 464, 97, 25);
+    Button2->setDefault(true);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+
+    enregistrer_page(this);
+}
+
+QString TForm24::texte_date(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString TForm24::date_choisie() const
+{
+    return texte_date(calendrier->selectedDate());
+}
+
+void TForm24::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    calendrier->setSelectedDate(QDate::currentDate());
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The rotation editor ("Propriétés d'une rotation TP"): name, pairs of both
+// groups, TPs and dates of both groups of one rotation, edited by drag and drop.
+
+#include <QListWidget>
+#include <QWidget>
+
+#include "tp/operations_rotations.h"
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TForm23;
+
+// One list of the editor. A drag carries this list's number and its selected
+// rows; the drop does the whole move, so the source never removes rows itself.
+class ListeRotation : public QListWidget {
+    Q_OBJECT
+public:
+    ListeRotation(int numero, TForm23* editeur, QWidget* parent);
+    int numero() const { return numero_; }
+
+protected:
+    void startDrag(Qt::DropActions actions) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    bool accepte(const QMimeData* donnees) const;
+    // Drag over the list: accepted as a copy (the drop moves), or refused.
+    void repondre_survol(QDragMoveEvent* e);
+
+    int numero_;
+    TForm23* editeur_;
+};
+
+class TForm23 : public QWidget {
+    Q_OBJECT
+public:
+    TForm23();
+
+    // The content being edited (the lists show it).
+    const contenu_rotation& contenu() const { return contenu_; }
+    // The list widget of an editor list number (1..16 pairs, LISTE_ELEVES, ...).
+    ListeRotation* liste(int numero) const;
+
+    // Whether list `cible` accepts the rows of list `source` (drag over).
+    bool accepte(int cible, int source, const QList<int>& lignes) const;
+    // A drop on list `cible` of rows of list `source` at `position` (-1 = appended).
+    void deposer(int cible, int source, const QList<int>& lignes, int position);
+
+    void valider();
+    void annuler();
+    void appliquer();
+    void ajouter_date(int g);
+    void supprimer_date(int g);
+
+    QLineEdit* Edit1;
+    QListWidget* dates_G1;
+    QListWidget* dates_G2;
+    QRadioButton* grou_1;
+    QRadioButton* grou_2;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void afficher_liste(int numero);
+    void afficher_dates(int g);
+    void quitter();
+
+    contenu_rotation contenu_;
+    tab1<ListeRotation*, TP_DANS_ROTATION_2> listes_{};
+    tab1<QGroupBox*, 2> boites_binomes_{};
+    tab1<QGroupBox*, 2> boites_TP_{};
+    tab1<QGroupBox*, 2> boites_dates_{};
+};
+
+extern TForm23* Form23;
