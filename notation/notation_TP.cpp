@@ -209,9 +209,15 @@ TForm27::TForm27()
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { focus_sur_notes(); });
     connect(ListBox2, &QListWidget::itemClicked, this, [this] { focus_sur_notes(); });
 
-    connect(grille, &GrilleTexte::texte_edite, this, [this](int c, int, const QString&) {
-        if (c == COLONNE_NOTE)
-            enregistrer_notes_eleve();
+    connect(grille, &GrilleTexte::texte_edite, this, [this](int c, int r, const QString& texte) {
+        if (c != COLONNE_NOTE)
+            return;
+        // Keys the filter does not see (Delete, undo) are checked on the text they leave.
+        if (verifier_saisie_note(grille->cellule(COLONNE_BAREME, r), u'\b', texte) == Saisie::Superieure) {
+            dialogues::information(message_note_superieure(), this);
+            grille->definir_cellule(COLONNE_NOTE, r, QString());
+        }
+        enregistrer_notes_eleve();
     });
     connect(grille, &GrilleTexte::touche_relachee, this, [this](int touche, Qt::KeyboardModifiers) {
         if (touche == Qt::Key_Space && colonne_de_lettre(grille->colonne_courante()))

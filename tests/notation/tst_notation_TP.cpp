@@ -177,6 +177,20 @@ private slots:
             QCOMPARE(r.textes().size(), 1);
         }
         QCOMPARE(slot(1, 1).lignes[1].note.texte(), QString());
+        {
+            // Delete goes round the key filter: the text it leaves is checked all the same.
+            RepondeurScripte r;
+            r.ok();
+            QVERIFY(grille()->definir_cellule_courante(3, 1));
+            QTest::keyClicks(cible_clavier(), QStringLiteral("1.5"));
+            QTest::keyClick(cible_clavier(), Qt::Key_Left);
+            QTest::keyClick(cible_clavier(), Qt::Key_Left);
+            QTest::keyClick(cible_clavier(), Qt::Key_Delete);
+            QCOMPARE(r.textes().size(), 1);
+            QTest::keyClick(cible_clavier(), Qt::Key_Return);
+        }
+        QCOMPARE(grille()->cellule(3, 1), QString());
+        QCOMPARE(slot(1, 1).lignes[1].note.texte(), QString());
         RepondeurScripte rien;
         taper(1, "4.0a");
         QCOMPARE(grille()->cellule(3, 1), QStringLiteral("4.0"));
