@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/codes_competences.h"
 #include "core/nombres.h"
 #include "core/variables.h"
 
@@ -138,6 +139,13 @@ QList<question_TP> questions_TP(const enregistrement_TP& tp)
         questions.append({j, t.competence, t.repere.texte(), t.bareme.texte(), t.remarques.texte()});
     }
     return questions;
+}
+
+QString code_resultats_attendus(int competence)
+{
+    if (competence < 1 || competence > NB_CODES)
+        return QString();
+    return code_competence(index_competence(competence));
 }
 
 // ---- Student and graded slot ----

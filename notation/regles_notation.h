@@ -55,6 +55,10 @@ struct question_TP {
 };
 QList<question_TP> questions_TP(const enregistrement_TP& tp);
 
+// Code of the competence line of a task's code number (its expected-results file
+// name); empty when the number has no line.
+QString code_resultats_attendus(int competence);
+
 // ---- Student and graded slot ----
 
 // Place 1..30 of the student in class year c (the last one of that name); 0 when none.

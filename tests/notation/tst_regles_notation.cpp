@@ -134,6 +134,17 @@ private slots:
         QCOMPARE(q[1].remarques, QStringLiteral("Propreté"));
     }
 
+    void code_des_resultats_attendus()
+    {
+        QCOMPARE(code_resultats_attendus(12), QStringLiteral("C1-2"));
+        QCOMPARE(code_resultats_attendus(22), QStringLiteral("C2-2"));
+        for (int sans_ligne : {-1, 0, 99, 1001, 2000000000})
+            QCOMPARE(code_resultats_attendus(sans_ligne), QString());
+        // Codes numbered from 0 show as C3 but the file is the one of the line's code.
+        memo_competences = {QStringLiteral("C0-3 Lire")};
+        QCOMPARE(code_resultats_attendus(3), QStringLiteral("C0-3"));
+    }
+
     void premiere_definition_du_titre()
     {
         enregistrement_TP& doublon = suivi.TP_semestre[SEMESTRE][5];
