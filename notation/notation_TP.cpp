@@ -327,12 +327,11 @@ void TForm27::selectionner_TP()
     const QString titre = TP_selectionne();
     if (titre.isEmpty())
         return;
+    // A title with no definition shows an empty grid rather than the previous TP's.
     const int t = definition_TP(suivi, semestre_courant, titre);
-    if (t == 0)
-        return;
-    const enregistrement_TP& tp = suivi.TP_semestre[semestre_courant][t];
     Memo2->clear();
-    if (tp.pour_epreuve == 1) {
+    if (t != 0 && suivi.TP_semestre[semestre_courant][t].pour_epreuve == 1) {
+        const enregistrement_TP& tp = suivi.TP_semestre[semestre_courant][t];
         const QString epreuve = tp.epreuve.texte();
         Label2->setText((QStringLiteral("Evaluation certificative : ") + epreuve).left(37));
         epreuve_notation = epreuve;

@@ -397,6 +397,20 @@ private slots:
         QCOMPARE(composant<QPlainTextEdit>("Memo2")->toPlainText(), QString());
     }
 
+    void TP_sans_definition()
+    {
+        suivi.rotations[SEMESTRE][GROUPE][ROTATION].seances[3].titre_TP = QStringLiteral("Disparu");
+        page->initialiser_notation();
+        choisir(DUPONT, TP1);
+        cliquer_liste(TP(), QStringLiteral("Disparu"));
+        QCOMPARE(grille()->nombre_lignes(), 2);
+        QCOMPARE(colonne(2), QStringList({""}));
+        QCOMPARE(note_courante(), QString());
+        RepondeurScripte rien;
+        cliquer_cellule(4, 1);
+        QVERIFY(slot(1, 1).titre_TP.vide());
+    }
+
     void eleve_hors_de_la_classe()
     {
         suivi.rotations[SEMESTRE][GROUPE][ROTATION].binomes[2][2] = QStringLiteral("PARTI Max");
