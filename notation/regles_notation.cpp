@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/codes_competences.h"
 #include "core/nombres.h"
@@ -14,8 +15,9 @@ bool semestre_valide(int s) { return s >= 1 && s <= NB_SEMESTRES; }
 bool groupe_valide(int g) { return g == 1 || g == 2; }
 bool rotation_valide(int r) { return r >= 1 && r <= NB_ROTATIONS; }
 
-// The graded slot a write goes to, or why there is none.
-Ecriture slot_pour_ecrire(const fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre,
+// The student's graded slot for the TP (a free slot when libre and the TP has none
+// yet), or why there is none.
+Ecriture trouver_resultat(const fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre,
                           bool libre, int* i, int* k)
 {
     *i = chercher_eleve(f, classe, eleve);
@@ -24,6 +26,19 @@ Ecriture slot_pour_ecrire(const fichier_suivi& f, int classe, int s, const QStri
     *k = chercher_resultat(f, classe, *i, s, titre, libre);
     if (*k == 0)
         return libre ? Ecriture::PasDePlace : Ecriture::RienAFaire;
+    return Ecriture::Faite;
+}
+
+// Runs a change on that slot and marks the record modified.
+Ecriture ecrire_resultat(fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre,
+                         bool libre, const std::function<void(resultat_TP&)>& changement)
+{
+    int i = 0, k = 0;
+    const Ecriture e = trouver_resultat(f, classe, s, eleve, titre, libre, &i, &k);
+    if (e != Ecriture::Faite)
+        return e;
+    changement(f.eleves[classe][i].resultats[s][k]);
+    suivi_modifie = true;
     return Ecriture::Faite;
 }
 
@@ -196,7 +211,7 @@ QString message_ecriture(Ecriture e, const QString& eleve)
 Ecriture possibilite_ecriture(const fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre)
 {
     int i = 0, k = 0;
-    return slot_pour_ecrire(f, classe, s, eleve, titre, true, &i, &k);
+    return trouver_resultat(f, classe, s, eleve, titre, true, &i, &k);
 }
 
 // ---- Letters and marks ----
@@ -301,19 +316,14 @@ QString message_note_superieure()
 Ecriture enregistrer_notes(fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre,
                            const QList<ligne_saisie>& lignes)
 {
-    int i = 0, k = 0;
-    const Ecriture e = slot_pour_ecrire(f, classe, s, eleve, titre, true, &i, &k);
-    if (e != Ecriture::Faite)
-        return e;
-    resultat_TP& r = f.eleves[classe][i].resultats[s][k];
-    r.titre_TP = titre;
-    const int n = std::min<int>(int(lignes.size()), NB_TACHES);
-    for (int j = 1; j <= n; ++j) {
-        r.lignes[j].repere = lignes.at(j - 1).repere;
-        r.lignes[j].note = lignes.at(j - 1).note;
-    }
-    suivi_modifie = true;
-    return Ecriture::Faite;
+    return ecrire_resultat(f, classe, s, eleve, titre, true, [&](resultat_TP& r) {
+        r.titre_TP = titre;
+        const int n = std::min<int>(int(lignes.size()), NB_TACHES);
+        for (int j = 1; j <= n; ++j) {
+            r.lignes[j].repere = lignes.at(j - 1).repere;
+            r.lignes[j].note = lignes.at(j - 1).note;
+        }
+    });
 }
 
 QStringList notes_enregistrees(const fichier_suivi& f, int classe, int s, const QString& eleve,
@@ -335,16 +345,11 @@ QStringList notes_enregistrees(const fichier_suivi& f, int classe, int s, const 
 
 Ecriture mettre_absent(fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre)
 {
-    int i = 0, k = 0;
-    const Ecriture e = slot_pour_ecrire(f, classe, s, eleve, titre, true, &i, &k);
-    if (e != Ecriture::Faite)
-        return e;
-    resultat_TP& r = f.eleves[classe][i].resultats[s][k];
-    r.titre_TP = titre;
-    for (note_ligne& l : r.lignes)
-        l.note = QStringLiteral("ABS");
-    suivi_modifie = true;
-    return Ecriture::Faite;
+    return ecrire_resultat(f, classe, s, eleve, titre, true, [&](resultat_TP& r) {
+        r.titre_TP = titre;
+        for (note_ligne& l : r.lignes)
+            l.note = QStringLiteral("ABS");
+    });
 }
 
 QString autre_membre(const rotation& r, const QString& eleve)
@@ -370,11 +375,5 @@ QString autre_membre(const rotation& r, const QString& eleve)
 
 Ecriture effacer_notation(fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre)
 {
-    int i = 0, k = 0;
-    const Ecriture e = slot_pour_ecrire(f, classe, s, eleve, titre, false, &i, &k);
-    if (e != Ecriture::Faite)
-        return e;
-    effacer_resultat(f.eleves[classe][i].resultats[s][k]);
-    suivi_modifie = true;
-    return Ecriture::Faite;
+    return ecrire_resultat(f, classe, s, eleve, titre, false, [](resultat_TP& r) { effacer_resultat(r); });
 }

@@ -36,12 +36,6 @@ enregistrement_TP& TP_essai(std::initializer_list<std::tuple<int, const char*, c
     return tp;
 }
 
-QByteArray octets_classe()
-{
-    const auto& c = suivi.eleves[CLASSE];
-    return QByteArray(reinterpret_cast<const char*>(&c), sizeof c);
-}
-
 }  // namespace
 
 class TestCalculNotes : public QObject {

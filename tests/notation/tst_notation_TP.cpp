@@ -422,10 +422,10 @@ private slots:
         QCOMPARE(r.textes().size(), 1);
         QVERIFY(r.textes().first().contains(QStringLiteral("PARTI Max")));
         QVERIFY(!grille()->cellule_modifiable(3, 1));
-        const QByteArray avant(reinterpret_cast<const char*>(&suivi.eleves[CLASSE]), sizeof suivi.eleves[CLASSE]);
+        const QByteArray avant = octets_classe();
         cliquer_cellule(4, 1);
         QCOMPARE(grille()->cellule(3, 1), QString());
-        QVERIFY(QByteArray(reinterpret_cast<const char*>(&suivi.eleves[CLASSE]), sizeof suivi.eleves[CLASSE]) == avant);
+        QVERIFY(octets_classe() == avant);
     }
 };
 

@@ -34,12 +34,6 @@ QList<ligne_saisie> lignes(std::initializer_list<std::pair<const char*, const ch
     return l;
 }
 
-QByteArray octets_classe()
-{
-    const auto& c = suivi.eleves[CLASSE];
-    return QByteArray(reinterpret_cast<const char*>(&c), sizeof c);
-}
-
 }  // namespace
 
 class TestReglesNotation : public QObject {

@@ -14,6 +14,12 @@ void tache(enregistrement_TP& tp, int j, int competence, const QString& repere, 
     t.remarques = remarques;
 }
 
+QByteArray octets_classe()
+{
+    const auto& c = suivi.eleves[CLASSE];
+    return QByteArray(reinterpret_cast<const char*>(&c), sizeof c);
+}
+
 void preparer()
 {
     initialiser_suivi();

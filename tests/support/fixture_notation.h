@@ -2,6 +2,7 @@
 // A small graded class for the grading tests: première (class year 2), semester 3,
 // rotation 1 of group 1 with two pairs, a competence list of four lines and one TP.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,9 @@ inline const QString DURAND = QStringLiteral("DURAND Paul");
 // - rotation 1 named "Rotation A" (group 1), group 1 pairs (DUPONT, MARTIN), (DURAND, ""),
 //   sessions TP1 and TP2; selection globals set to class 2, semester 3, group 1, rotation 1.
 void preparer();
+
+// The bytes of class year 2's students: compared before and after to show nothing was written.
+QByteArray octets_classe();
 
 // Sets task row j of a TP.
 void tache(enregistrement_TP& tp, int j, int competence, const QString& repere, const QString& bareme,
