@@ -16,10 +16,10 @@
 #include "core/ui/pages.h"
 
 int resultat_es = 0;
+const QString FILTRE_EVA = QStringLiteral("Fichiers de suivi (*.EVA *.eva)");
 
 namespace {
 
-const QString FILTRE_EVA = QStringLiteral("Fichiers de suivi (*.EVA *.eva)");
 const QString MESSAGE_SUCCES = QStringLiteral("Le fichier a bien été enregistré");
 const QString MESSAGE_ECHEC = QStringLiteral("Une erreur s'est produite au moment de l'enregistrement du fichier");
 

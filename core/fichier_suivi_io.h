@@ -42,6 +42,9 @@ void demander_enregistrement();
 // Connects the "Fichier" commands of the main window.
 void brancher_commandes_fichier();
 
+// The file dialogs' filter of tracking files.
+extern const QString FILTRE_EVA;
+
 // Last I/O result of a save under a chosen name (0 = success).
 extern int resultat_es;
 

@@ -25,7 +25,6 @@ const QString TEXTE_AVERTISSEMENT_TP = QStringLiteral(
     "des TP(s) importés sinon la fusion des données des compétences des deux fichiers ne sera pas possible");
 const QString TEXTE_DEJA_OUVERT = QStringLiteral("Vous ne pouvez pas importer un fichier déjà ouvert");
 
-const QString FILTRE_EVA = QStringLiteral("Fichiers de suivi (*.EVA *.eva)");
 
 const char* const TITRES_CLASSES[] = {"Classe de seconde", "Classe de première", "Classe de terminale"};
 

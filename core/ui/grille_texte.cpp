@@ -44,6 +44,8 @@ public:
         setDragEnabled(false);
         setAcceptDrops(false);
         setMouseTracking(true);
+        // Composed characters then arrive as keys, through the filters.
+        setAttribute(Qt::WA_InputMethodEnabled, false);
         hide();
     }
 
@@ -83,7 +85,7 @@ public:
         if (retenue.isNull())
             return;
         // A filter may have moved the current cell or closed the editor.
-        if (!isVisible() || grille_->colonne_editee_ != c || grille_->ligne_editee_ != r)
+        if (!grille_->edition_en_cours() || grille_->colonne_editee_ != c || grille_->ligne_editee_ != r)
             return;
         if (retenue == TOUCHE_ENTREE) {
             if (!grille_->editeur_toujours_visible())
@@ -275,6 +277,9 @@ void GrilleTexte::definir_cellule(int c, int r, const QString& texte)
     textes_[r][c] = texte;
     if (edition_en_cours() && c == colonne_editee_ && r == ligne_editee_ && editeur_->text() != texte) {
         synchronisation_ = true;
+        // The page's own text is never cut by the typing limit.
+        if (texte.size() > editeur_->maxLength())
+            editeur_->setMaxLength(int(texte.size()));
         editeur_->setText(texte);
         synchronisation_ = false;
     }
@@ -345,62 +350,114 @@ void GrilleTexte::definir_couleur(const QColor& c)
     viewport()->update();
 }
 
-int GrilleTexte::largeur_fixe() const
-{
-    int x = 0;
-    for (int c = 0; c < colonnes_fixes_; ++c)
-        x += largeur_colonne(c) + ligne_grille_;
-    return x;
-}
+// One direction of the grid: its columns from left to right, or its rows from top
+// to bottom. Fixed cells come first, then the scrolled ones from `premier` on;
+// each cell is followed by a grid line.
+struct GrilleTexte::Axe {
+    int nombre;
+    int fixes;
+    int premier;
+    int ligne;
+    const QHash<int, int>& tailles;
+    int defaut;
 
-int GrilleTexte::hauteur_fixe() const
-{
-    int y = 0;
-    for (int r = 0; r < lignes_fixes_; ++r)
-        y += hauteur_ligne(r) + ligne_grille_;
-    return y;
-}
+    int taille(int i) const { return tailles.value(i, defaut); }
+    int pas(int i) const { return taille(i) + ligne; }
 
-int GrilleTexte::x_colonne(int c) const
-{
-    if (c < 0 || c >= nb_colonnes_)
-        return -1;
-    if (c < colonnes_fixes_) {
-        int x = 0;
-        for (int i = 0; i < c; ++i)
-            x += largeur_colonne(i) + ligne_grille_;
-        return x;
+    int longueur_fixe() const
+    {
+        int v = 0;
+        for (int i = 0; i < fixes; ++i)
+            v += pas(i);
+        return v;
     }
-    if (c < colonne_gauche_)
+
+    int longueur_totale() const
+    {
+        int v = 0;
+        for (int i = 0; i < nombre; ++i)
+            v += pas(i);
+        return v;
+    }
+
+    // Where cell i starts in the client area; -1 when scrolled out or outside.
+    int position(int i) const
+    {
+        if (i < 0 || i >= nombre || (i >= fixes && i < premier))
+            return -1;
+        int v = i < fixes ? 0 : longueur_fixe();
+        for (int k = i < fixes ? 0 : premier; k < i; ++k)
+            v += pas(k);
+        return v;
+    }
+
+    // The cell at client position v (its grid line included); -1 when none.
+    int indice_sous(int v) const
+    {
+        if (v < 0)
+            return -1;
+        int fin = 0;
+        for (int i = 0; i < nombre; ++i) {
+            if (i == fixes)
+                i = std::max(premier, fixes);
+            if (i >= nombre)
+                break;
+            fin += pas(i);
+            if (v < fin)
+                return i;
+        }
         return -1;
-    int x = largeur_fixe();
-    for (int i = colonne_gauche_; i < c; ++i)
-        x += largeur_colonne(i) + ligne_grille_;
-    return x;
+    }
+
+    // The last first scrolled cell that still fills `disponible` pixels.
+    int dernier_premier(int disponible) const
+    {
+        int v = 0;
+        int i = nombre - 1;
+        while (i > fixes) {
+            v += pas(i);
+            if (v + pas(i - 1) > disponible)
+                break;
+            --i;
+        }
+        return std::max(i, fixes);
+    }
+
+    // The first scrolled cell that shows cell i wholly (as far as room allows),
+    // moving as little as possible from `premier`.
+    int premier_pour_voir(int i, int disponible) const
+    {
+        if (i < fixes)
+            return premier;
+        if (i < premier)
+            return i;
+        int p = premier;
+        while (p < i) {
+            int v = 0;
+            for (int k = p; k <= i; ++k)
+                v += pas(k);
+            if (v <= disponible)
+                break;
+            ++p;
+        }
+        return p;
+    }
+};
+
+GrilleTexte::Axe GrilleTexte::axe_colonnes() const
+{
+    return {nb_colonnes_, colonnes_fixes_, colonne_gauche_, ligne_grille_, largeurs_, largeur_defaut_};
 }
 
-int GrilleTexte::y_ligne(int r) const
+GrilleTexte::Axe GrilleTexte::axe_lignes() const
 {
-    if (r < 0 || r >= nb_lignes_)
-        return -1;
-    if (r < lignes_fixes_) {
-        int y = 0;
-        for (int i = 0; i < r; ++i)
-            y += hauteur_ligne(i) + ligne_grille_;
-        return y;
-    }
-    if (r < ligne_haut_)
-        return -1;
-    int y = hauteur_fixe();
-    for (int i = ligne_haut_; i < r; ++i)
-        y += hauteur_ligne(i) + ligne_grille_;
-    return y;
+    return {nb_lignes_, lignes_fixes_, ligne_haut_, ligne_grille_, hauteurs_, hauteur_defaut_};
 }
 
 QRect GrilleTexte::rectangle_cellule(int c, int r) const
 {
-    const int x = x_colonne(c);
-    const int y = y_ligne(r);
+    const int x = axe_colonnes().position(c);
+    const int y = axe_lignes().position(r);
     if (x < 0 || y < 0)
         return {};
     const QRect rect(x, y, largeur_colonne(c), hauteur_ligne(r));
@@ -411,28 +468,8 @@ QRect GrilleTexte::rectangle_cellule(int c, int r) const
 
 QPoint GrilleTexte::cellule_sous(int x, int y) const
 {
-    if (x < 0 || y < 0)
-        return {-1, -1};
-    auto chercher = [](int v, int nb_fixes, int premier, int nb, int pas_ligne, auto taille) {
-        int debut = 0;
-        for (int i = 0; i < nb_fixes; ++i) {
-            const int fin = debut + taille(i) + pas_ligne;
-            if (v < fin)
-                return i;
-            debut = fin;
-        }
-        for (int i = premier; i < nb; ++i) {
-            const int fin = debut + taille(i) + pas_ligne;
-            if (v < fin)
-                return i;
-            debut = fin;
-        }
-        return -1;
-    };
-    const int c = chercher(x, colonnes_fixes_, colonne_gauche_, nb_colonnes_, ligne_grille_,
-                           [this](int i) { return largeur_colonne(i); });
-    const int r = chercher(y, lignes_fixes_, ligne_haut_, nb_lignes_, ligne_grille_,
-                           [this](int i) { return hauteur_ligne(i); });
+    const int c = axe_colonnes().indice_sous(x);
+    const int r = axe_lignes().indice_sous(y);
     if (c < 0 || r < 0)
         return {-1, -1};
     return {c, r};
@@ -440,43 +477,20 @@ QPoint GrilleTexte::cellule_sous(int x, int y) const
 
 QSize GrilleTexte::taille_totale() const
 {
-    int w = 0;
-    for (int c = 0; c < nb_colonnes_; ++c)
-        w += largeur_colonne(c) + ligne_grille_;
-    int h = 0;
-    for (int r = 0; r < nb_lignes_; ++r)
-        h += hauteur_ligne(r) + ligne_grille_;
     const int cadre = 2 * frameWidth();
-    return {w + cadre, h + cadre};
+    return {axe_colonnes().longueur_totale() + cadre, axe_lignes().longueur_totale() + cadre};
 }
 
-// The last first row that still fills the client area with the rows below it.
 int GrilleTexte::derniere_ligne_haut() const
 {
-    const int disponible = viewport()->height() - hauteur_fixe();
-    int h = 0;
-    int r = nb_lignes_ - 1;
-    while (r > lignes_fixes_) {
-        h += hauteur_ligne(r) + ligne_grille_;
-        if (h + hauteur_ligne(r - 1) + ligne_grille_ > disponible)
-            break;
-        --r;
-    }
-    return std::max(r, lignes_fixes_);
+    const Axe lignes = axe_lignes();
+    return lignes.dernier_premier(viewport()->height() - lignes.longueur_fixe());
 }
 
 int GrilleTexte::derniere_colonne_gauche() const
 {
-    const int disponible = viewport()->width() - largeur_fixe();
-    int w = 0;
-    int c = nb_colonnes_ - 1;
-    while (c > colonnes_fixes_) {
-        w += largeur_colonne(c) + ligne_grille_;
-        if (w + largeur_colonne(c - 1) + ligne_grille_ > disponible)
-            break;
-        --c;
-    }
-    return std::max(c, colonnes_fixes_);
+    const Axe colonnes = axe_colonnes();
+    return colonnes.dernier_premier(viewport()->width() - colonnes.longueur_fixe());
 }
 
 void GrilleTexte::mettre_a_jour_barres()
@@ -532,35 +546,11 @@ void GrilleTexte::resizeEvent(QResizeEvent* e)
 // Scrolls so that the cell is wholly in view (as far as the client area allows).
 void GrilleTexte::rendre_visible(int c, int r)
 {
-    if (r >= lignes_fixes_) {
-        if (r < ligne_haut_) {
-            ligne_haut_ = r;
-        } else {
-            const int disponible = viewport()->height() - hauteur_fixe();
-            while (ligne_haut_ < r) {
-                int h = 0;
-                for (int i = ligne_haut_; i <= r; ++i)
-                    h += hauteur_ligne(i) + ligne_grille_;
-                if (h <= disponible)
-                    break;
-                ++ligne_haut_;
-            }
-        }
-    }
-    if (c >= colonnes_fixes_ && !selection_ligne_) {
-        if (c < colonne_gauche_) {
-            colonne_gauche_ = c;
-        } else {
-            const int disponible = viewport()->width() - largeur_fixe();
-            while (colonne_gauche_ < c) {
-                int w = 0;
-                for (int i = colonne_gauche_; i <= c; ++i)
-                    w += largeur_colonne(i) + ligne_grille_;
-                if (w <= disponible)
-                    break;
-                ++colonne_gauche_;
-            }
-        }
+    const Axe lignes = axe_lignes();
+    ligne_haut_ = lignes.premier_pour_voir(r, viewport()->height() - lignes.longueur_fixe());
+    if (!selection_ligne_) {
+        const Axe colonnes = axe_colonnes();
+        colonne_gauche_ = colonnes.premier_pour_voir(c, viewport()->width() - colonnes.longueur_fixe());
     }
     mettre_a_jour_barres();
 }
@@ -736,8 +726,11 @@ bool GrilleTexte::ouvrir_editeur()
     const int r = ligne_courante_;
     if (!cellule_modifiable(c, r))
         return false;
-    if (edition_en_cours() && c == colonne_editee_ && r == ligne_editee_)
+    if (edition_en_cours() && c == colonne_editee_ && r == ligne_editee_) {
+        if (hasFocus())
+            editeur_->setFocus();
         return true;
+    }
     colonne_editee_ = c;
     ligne_editee_ = r;
     const int limite = longueur_max(c);
@@ -798,17 +791,11 @@ void GrilleTexte::texte_editeur_change(const QString& texte)
 
 // ---------------------------------------------------------------- keys
 
-bool GrilleTexte::deplacer(int dc, int dr, bool page)
+// Moves the current cell from the keyboard; a key that leads nowhere new does nothing.
+bool GrilleTexte::aller_a(int c, int r)
 {
-    int c = colonne_courante_;
-    int r = ligne_courante_;
-    if (page) {
-        const int visibles = std::max(1, verticalScrollBar()->pageStep());
-        r = std::clamp(r + dr * visibles, lignes_fixes_, nb_lignes_ - 1);
-    } else {
-        c = std::clamp(c + dc, colonnes_fixes_, nb_colonnes_ - 1);
-        r = std::clamp(r + dr, lignes_fixes_, nb_lignes_ - 1);
-    }
+    c = selection_ligne_ ? colonne_courante_ : std::clamp(c, colonnes_fixes_, nb_colonnes_ - 1);
+    r = std::clamp(r, lignes_fixes_, nb_lignes_ - 1);
     if (c == colonne_courante_ && r == ligne_courante_)
         return false;
     return definir_cellule_courante(c, r);
@@ -817,19 +804,18 @@ bool GrilleTexte::deplacer(int dc, int dr, bool page)
 bool GrilleTexte::naviguer(QKeyEvent* e)
 {
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    const int c = colonne_courante_;
+    const int r = ligne_courante_;
+    const int page = std::max(1, verticalScrollBar()->pageStep());
     switch (e->key()) {
-    case Qt::Key_Up: deplacer(0, -1); return true;
-    case Qt::Key_Down: deplacer(0, 1); return true;
-    case Qt::Key_Left: deplacer(-1, 0); return true;
-    case Qt::Key_Right: deplacer(1, 0); return true;
-    case Qt::Key_PageUp: deplacer(0, -1, true); return true;
-    case Qt::Key_PageDown: deplacer(0, 1, true); return true;
-    case Qt::Key_Home:
-        definir_cellule_courante(colonnes_fixes_, ctrl ? lignes_fixes_ : ligne_courante_);
-        return true;
-    case Qt::Key_End:
-        definir_cellule_courante(nb_colonnes_ - 1, ctrl ? nb_lignes_ - 1 : ligne_courante_);
-        return true;
+    case Qt::Key_Up: aller_a(c, r - 1); return true;
+    case Qt::Key_Down: aller_a(c, r + 1); return true;
+    case Qt::Key_Left: aller_a(c - 1, r); return true;
+    case Qt::Key_Right: aller_a(c + 1, r); return true;
+    case Qt::Key_PageUp: aller_a(c, r - page); return true;
+    case Qt::Key_PageDown: aller_a(c, r + page); return true;
+    case Qt::Key_Home: aller_a(colonnes_fixes_, ctrl ? lignes_fixes_ : r); return true;
+    case Qt::Key_End: aller_a(nb_colonnes_ - 1, ctrl ? nb_lignes_ - 1 : r); return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         // Tab leaves the grid, as in a dialog.
@@ -844,7 +830,7 @@ bool GrilleTexte::naviguer(QKeyEvent* e)
 void GrilleTexte::keyPressEvent(QKeyEvent* e)
 {
     // While a cell is edited its keys belong to the editor.
-    if (edition_en_cours() && editeur_->isVisible()) {
+    if (edition_en_cours()) {
         QCoreApplication::sendEvent(editeur_, e);
         return;
     }
@@ -908,6 +894,15 @@ void GrilleTexte::keyPressEvent(QKeyEvent* e)
         editeur_->insert(QString(retenue));
 }
 
+void GrilleTexte::focusInEvent(QFocusEvent* e)
+{
+    QAbstractScrollArea::focusInEvent(e);
+    if (edition_en_cours())
+        editeur_->setFocus();
+    else if (editeur_toujours_)
+        ouvrir_editeur();
+}
+
 void GrilleTexte::keyReleaseEvent(QKeyEvent* e)
 {
     QAbstractScrollArea::keyReleaseEvent(e);
@@ -947,6 +942,8 @@ void GrilleTexte::mouseDoubleClickEvent(QMouseEvent* e)
     const QPoint p = e->position().toPoint();
     const QPoint cell = cellule_sous(p.x(), p.y());
     cellule_enfoncee_ = cell;
+    if (e->button() == Qt::LeftButton && cell.x() == colonne_courante_ && cell.y() == ligne_courante_)
+        ouvrir_editeur();
     if (cell.x() >= 0)
         emit cellule_double_cliquee(cell.x(), cell.y(), e->button());
 }
@@ -1010,14 +1007,20 @@ void GrilleTexte::dessiner_texte(QPainter& p, const QRect& rect, const StyleCell
     p.setPen(style.couleur_texte);
     int drapeaux = int(style.alignement);
     drapeaux |= style.plusieurs_lignes ? Qt::TextWordWrap : Qt::TextSingleLine;
+    QString texte = style.texte;
+    if (style.plusieurs_lignes) {
+        // Texts made for Windows break their lines with "\r\n" or "\r".
+        texte.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
     if (style.texte_tourne) {
         // Turned a quarter counter-clockwise: the text reads from bottom to top.
         p.translate(rect.left(), rect.bottom() + 1);
         p.rotate(-90);
         const QRect tourne(MARGE_TEXTE, 0, rect.height() - 2 * MARGE_TEXTE, rect.width());
-        p.drawText(tourne, drapeaux, style.texte);
+        p.drawText(tourne, drapeaux, texte);
     } else {
-        p.drawText(rect.adjusted(MARGE_TEXTE, 0, -MARGE_TEXTE, 0), drapeaux, style.texte);
+        p.drawText(rect.adjusted(MARGE_TEXTE, 0, -MARGE_TEXTE, 0), drapeaux, texte);
     }
     p.restore();
 }
@@ -1033,7 +1036,7 @@ void GrilleTexte::paintEvent(QPaintEvent*)
         QVector<int> v;
         for (int c = 0; c < colonnes_fixes_; ++c)
             v << c;
-        int x = largeur_fixe();
+        int x = axe_colonnes().longueur_fixe();
         for (int c = colonne_gauche_; c < nb_colonnes_ && x < zone.width(); ++c) {
             v << c;
             x += largeur_colonne(c) + ligne_grille_;
@@ -1044,7 +1047,7 @@ void GrilleTexte::paintEvent(QPaintEvent*)
         QVector<int> v;
         for (int r = 0; r < lignes_fixes_; ++r)
             v << r;
-        int y = hauteur_fixe();
+        int y = axe_lignes().longueur_fixe();
         for (int r = ligne_haut_; r < nb_lignes_ && y < zone.height(); ++r) {
             v << r;
             y += hauteur_ligne(r) + ligne_grille_;
@@ -1054,14 +1057,16 @@ void GrilleTexte::paintEvent(QPaintEvent*)
     const QVector<int> colonnes = colonnes_visibles();
     const QVector<int> lignes = lignes_visibles();
 
+    const Axe axe_x = axe_colonnes();
+    const Axe axe_y = axe_lignes();
     int x_fin = 0;
     int y_fin = 0;
     for (int r : lignes) {
-        const int y = y_ligne(r);
+        const int y = axe_y.position(r);
         const int h = hauteur_ligne(r);
         y_fin = std::max(y_fin, y + h + ligne_grille_);
         for (int c : colonnes) {
-            const int x = x_colonne(c);
+            const int x = axe_x.position(c);
             const int w = largeur_colonne(c);
             x_fin = std::max(x_fin, x + w + ligne_grille_);
             const QRect rect(x, y, w, h);
@@ -1086,11 +1091,11 @@ void GrilleTexte::paintEvent(QPaintEvent*)
     if (ligne_grille_ > 0) {
         // One line after every column and every row shown.
         for (int c : colonnes) {
-            const int x = x_colonne(c) + largeur_colonne(c);
+            const int x = axe_x.position(c) + largeur_colonne(c);
             p.fillRect(QRect(x, 0, ligne_grille_, y_fin), couleur_ligne);
         }
         for (int r : lignes) {
-            const int y = y_ligne(r) + hauteur_ligne(r);
+            const int y = axe_y.position(r) + hauteur_ligne(r);
             p.fillRect(QRect(0, y, x_fin, ligne_grille_), couleur_ligne);
         }
     }

@@ -2,6 +2,8 @@
 // The text grid: the one grid widget of every page that shows a table of texts.
 //
 // Cells are addressed (column, row), counted from 0, as everywhere in the program.
+// A new grid has 5 columns and 5 rows, one fixed row and one fixed column, columns
+// 64 pixels wide and rows 24 pixels high.
 // The first colonnes_fixes() columns and lignes_fixes() rows are headers: they
 // stay in place when the grid scrolls, cannot be selected or edited, and are drawn
 // in the button-face colour with bold text. Every other cell is drawn in the
@@ -18,7 +20,9 @@
 // Editing: with definir_edition(true), a non-fixed cell whose column is not read-only
 // is edited in place by a line editor. Typing a character on the current cell opens
 // the editor with that character replacing the text; F2, Enter or a click on the
-// current cell opens it on the text. Enter or leaving the cell closes it. The cell's
+// current cell opens it on the text. Enter, Escape or leaving the cell closes it
+// (unless the editor is always shown); arrows up and down, and left and right at
+// the ends of the text, move to the next cell. The cell's
 // text follows the editor at every keystroke (texte_edite is emitted each time).
 // Every typed character, backspace ('\b'), Enter ('\r'), paste (0x16) and cut (0x18)
 // first goes through the key filters, which may refuse or replace it; a character
@@ -27,6 +31,18 @@
 //
 // Programmatic moves of the current cell ask and announce exactly as the user's
 // moves do (selection_demandee, then cellule_selectionnee).
+//
+// Setting up a page's grid (sizes first, then widths and heights):
+//     grille->setObjectName(QStringLiteral("StringGrid1"));
+//     grille->definir_nombre_colonnes(n + 2);
+//     grille->definir_lignes_fixes(1);
+//     grille->definir_colonnes_fixes(0);
+//     grille->definir_hauteur_ligne(0, 50);
+//     grille->definir_dessin_cellule([](const EtatCellule& e, StyleCellule& s) { ... });
+//     connect(grille, &GrilleTexte::souris_deplacee, this, &TForm17::survol);
+// In tests: click a cell at grille->rectangle_cellule(c, r).center() on
+// grille->viewport(); type into the grid (its keys reach the editor while it edits);
+// read grille->style_cellule(c, r) for the colours a cell is drawn with.
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -57,7 +73,7 @@ struct StyleCellule {
     QColor couleur_texte;        // black by default
     QFont police;                // the grid's font; bold in header cells
     Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignVCenter;
-    bool plusieurs_lignes = false;  // break at line breaks and between words
+    bool plusieurs_lignes = false;  // break at line breaks ("\n", "\r\n" or "\r") and between words
     QString texte;               // the text drawn: the cell's text by default
     // Text turned 90° and read from bottom to top. The alignment then applies in
     // the turned frame: AlignLeft puts the start of the text at the bottom of the
@@ -199,6 +215,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -207,17 +224,16 @@ protected:
 private:
     friend class EditeurCellule;
 
-    int x_colonne(int c) const;  // left edge in client coordinates, or -1 when hidden
-    int y_ligne(int r) const;
-    int largeur_fixe() const;
-    int hauteur_fixe() const;
+    struct Axe;
+    Axe axe_colonnes() const;
+    Axe axe_lignes() const;
     int derniere_ligne_haut() const;
     int derniere_colonne_gauche() const;
     void mettre_a_jour_barres();
     void rendre_visible(int c, int r);
     void placer_editeur();
     void ajuster_courante();
-    bool deplacer(int dc, int dr, bool page = false);
+    bool aller_a(int c, int r);
     bool naviguer(QKeyEvent* e);  // arrows and page keys; true when handled
     // Runs the filters and the code-page check; a null QChar when refused.
     // resultat gives the text a key would leave.

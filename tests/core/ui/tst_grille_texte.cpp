@@ -2,10 +2,12 @@
 // filters, drawing styles and the rotated header text.
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QtTest>
 
 #include "core/couleurs.h"
+#include "core/nombres.h"
 #include "core/ui/grille_texte.h"
 #include "support/repondeur_scripte.h"
 
@@ -147,6 +149,32 @@ private slots:
         QCOMPARE(f.g.cellule_sous(60, 23), QPoint(1, 1));
     }
 
+    // The same sideways: a wide competence grid keeps its number and name columns.
+    void defilement_horizontal()
+    {
+        GrilleTexte g;
+        g.definir_nombre_colonnes(42);
+        g.definir_nombre_lignes(3);
+        g.definir_colonnes_fixes(2);
+        g.definir_largeur_colonne_defaut(22);
+        g.definir_largeur_colonne(0, 30);
+        g.definir_largeur_colonne(1, 220);
+        g.resize(500, 150);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QVERIFY(g.definir_cellule_courante(41, 1));
+        QVERIFY(g.colonne_gauche() > 2);
+        const QRect derniere = g.rectangle_cellule(41, 1);
+        QVERIFY(!derniere.isEmpty());
+        QVERIFY(derniere.right() < g.viewport()->width());
+        QVERIFY(g.rectangle_cellule(2, 1).isEmpty());
+        QCOMPARE(g.rectangle_cellule(1, 1).left(), 31);
+        QCOMPARE(g.cellule_sous(40, 30), QPoint(1, 1));
+        QCOMPARE(g.cellule_sous(252, 30), QPoint(g.colonne_gauche(), 1));
+        g.horizontalScrollBar()->setValue(0);
+        QCOMPARE(g.cellule_sous(252, 30), QPoint(2, 1));
+    }
+
     void selection_et_refus()
     {
         Grille f;
@@ -182,6 +210,46 @@ private slots:
         QCOMPARE(f.g.colonne_courante(), 2);
         QVERIFY(f.g.est_selectionnee(4, 1));
         QVERIFY(!f.g.est_selectionnee(1, 1));
+    }
+
+    void navigation_clavier_data()
+    {
+        QTest::addColumn<bool>("par_ligne");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("modificateurs");
+        QTest::addColumn<QPoint>("arrivee");
+        QTest::addColumn<int>("annonces");
+        // From (3, 2) of a 5 x 4 grid with 2 fixed columns and 1 fixed row.
+        QTest::newRow("bas") << false << int(Qt::Key_Down) << 0 << QPoint(3, 3) << 1;
+        QTest::newRow("haut") << false << int(Qt::Key_Up) << 0 << QPoint(3, 1) << 1;
+        QTest::newRow("gauche") << false << int(Qt::Key_Left) << 0 << QPoint(2, 2) << 1;
+        QTest::newRow("droite") << false << int(Qt::Key_Right) << 0 << QPoint(4, 2) << 1;
+        QTest::newRow("debut") << false << int(Qt::Key_Home) << 0 << QPoint(2, 2) << 1;
+        QTest::newRow("fin") << false << int(Qt::Key_End) << 0 << QPoint(4, 2) << 1;
+        QTest::newRow("ctrl fin") << false << int(Qt::Key_End) << int(Qt::ControlModifier) << QPoint(4, 3) << 1;
+        QTest::newRow("page bas") << false << int(Qt::Key_PageDown) << 0 << QPoint(3, 3) << 1;
+        QTest::newRow("page haut") << false << int(Qt::Key_PageUp) << 0 << QPoint(3, 1) << 1;
+        // Row selection: sideways keys go nowhere and announce nothing.
+        QTest::newRow("ligne droite") << true << int(Qt::Key_Right) << 0 << QPoint(2, 2) << 0;
+        QTest::newRow("ligne fin") << true << int(Qt::Key_End) << 0 << QPoint(2, 2) << 0;
+        QTest::newRow("ligne bas") << true << int(Qt::Key_Down) << 0 << QPoint(2, 3) << 1;
+    }
+    void navigation_clavier()
+    {
+        QFETCH(bool, par_ligne);
+        QFETCH(int, touche);
+        QFETCH(int, modificateurs);
+        QFETCH(QPoint, arrivee);
+        QFETCH(int, annonces);
+        Grille f;
+        f.g.show();
+        f.g.definir_selection_par_ligne(par_ligne);
+        f.g.definir_cellule_courante(3, 2);
+        int vues = 0;
+        connect(&f.g, &GrilleTexte::cellule_selectionnee, &f.g, [&vues](int, int) { ++vues; });
+        QTest::keyClick(&f.g, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
+        QCOMPARE(QPoint(f.g.colonne_courante(), f.g.ligne_courante()), arrivee);
+        QCOMPARE(vues, annonces);
     }
 
     void souris_clics_et_survol()
@@ -259,53 +327,80 @@ private slots:
         QCOMPARE(image.pixelColor(centre), QColor(0x00, 0xC6, 0x63));
     }
 
-    // The rotated header text really draws: pixels of its colour inside the cell.
-    void entete_tourne_dessine()
+    // A page's own painting of a cell: clipped to the cell, framed afterwards.
+    void dessin_sur_mesure()
+    {
+        Grille f;
+        f.g.definir_dessin_cellule([](const EtatCellule& e, StyleCellule& s) {
+            if (e.colonne == 3 && e.ligne == 2) {
+                s.cadre = Qt::black;
+                s.dessin = [](QPainter& p, const QRect&) {
+                    p.fillRect(QRect(-100, -100, 1000, 1000), Qt::green);  // far past the cell
+                };
+            }
+        });
+        f.g.show();
+        const QImage image = f.g.grab().toImage();
+        const QRect cellule = f.g.rectangle_cellule(3, 2).translated(f.g.viewport()->mapTo(&f.g, QPoint(0, 0)));
+        QCOMPARE(image.pixelColor(cellule.center()), QColor(Qt::green));
+        QCOMPARE(image.pixelColor(cellule.topLeft()), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(cellule.bottomRight()), QColor(Qt::black));
+        QVERIFY(image.pixelColor(cellule.topLeft() + QPoint(-3, 0)) != QColor(Qt::green));
+        QVERIFY(image.pixelColor(cellule.bottomRight() + QPoint(0, 3)) != QColor(Qt::green));
+    }
+
+    // Rotated header texts really draw, in two bands of header rows: pixels of
+    // each text's colour inside its own cell only.
+    void entetes_tournes_dessines()
     {
         GrilleTexte g;
         g.definir_nombre_colonnes(4);
-        g.definir_nombre_lignes(3);
+        g.definir_nombre_lignes(4);
         g.definir_colonnes_fixes(1);
-        g.definir_lignes_fixes(1);
-        g.definir_hauteur_ligne(0, 60);
+        g.definir_lignes_fixes(2);
+        g.definir_hauteur_ligne(0, 50);
+        g.definir_hauteur_ligne(1, 50);
         g.definir_largeur_colonne_defaut(22);
         g.resize(g.taille_totale());
         const QColor fond(0xFF, 0xFF, 0xC1);
         g.definir_dessin_cellule([&fond](const EtatCellule& e, StyleCellule& s) {
-            if (e.ligne == 0 && e.colonne == 2) {
-                s.texte = QStringLiteral("C2-3");
-                s.texte_tourne = true;
-                s.fond = fond;
-                s.couleur_texte = Qt::red;
-                s.alignement = Qt::AlignLeft | Qt::AlignVCenter;
-            }
+            if (e.colonne != 2 || e.ligne > 1)
+                return;
+            s.texte_tourne = true;
+            s.fond = fond;
+            s.alignement = Qt::AlignLeft | Qt::AlignVCenter;
+            s.texte = e.ligne == 0 ? QStringLiteral("EP2") : QStringLiteral("C2-3");
+            s.couleur_texte = e.ligne == 0 ? QColor(Qt::red) : QColor(Qt::blue);
         });
         g.show();
         const QImage image = g.grab().toImage();
-        const QRect cellule = g.rectangle_cellule(2, 0).translated(g.viewport()->mapTo(&g, QPoint(0, 0)));
-        int rouges = 0;
-        int hors_texte = 0;
-        QRect boite;
-        for (int y = cellule.top(); y <= cellule.bottom(); ++y)
-            for (int x = cellule.left(); x <= cellule.right(); ++x) {
-                const QColor p = image.pixelColor(x, y);
-                if (p.red() > 200 && p.green() < 80 && p.blue() < 80) {
-                    ++rouges;
-                    boite |= QRect(x, y, 1, 1);
-                } else if (p == fond) {
-                    ++hors_texte;
-                }
-            }
-        QVERIFY2(rouges > 10, qPrintable(QString::number(rouges)));
-        QVERIFY(hors_texte > 0);
-        // Turned: the text runs up the cell, taller than wide, from near its bottom.
-        QVERIFY(boite.height() > boite.width());
-        QVERIFY(boite.bottom() >= cellule.bottom() - 6);
-        // Nothing of the text colour outside that cell.
-        const QRect voisine = g.rectangle_cellule(3, 0).translated(g.viewport()->mapTo(&g, QPoint(0, 0)));
-        for (int y = voisine.top(); y <= voisine.bottom(); ++y)
-            for (int x = voisine.left(); x <= voisine.right(); ++x)
-                QVERIFY(image.pixelColor(x, y).green() > 100);
+        const QPoint decalage = g.viewport()->mapTo(&g, QPoint(0, 0));
+        auto rouge = [](QColor p) { return p.red() > 180 && p.green() < 90 && p.blue() < 90; };
+        auto bleu = [](QColor p) { return p.blue() > 180 && p.green() < 90 && p.red() < 90; };
+        auto encre = [&image](const QRect& zone, auto couleur) {
+            QRect boite;
+            for (int y = zone.top(); y <= zone.bottom(); ++y)
+                for (int x = zone.left(); x <= zone.right(); ++x)
+                    if (couleur(image.pixelColor(x, y)))
+                        boite |= QRect(x, y, 1, 1);
+            return boite;
+        };
+        const QRect haut = g.rectangle_cellule(2, 0).translated(decalage);
+        const QRect bas = g.rectangle_cellule(2, 1).translated(decalage);
+        const QRect texte_haut = encre(haut, rouge);
+        const QRect texte_bas = encre(bas, bleu);
+        QVERIFY(!texte_haut.isEmpty());
+        QVERIFY(!texte_bas.isEmpty());
+        // Turned: each text runs up its cell, taller than wide, from near its bottom.
+        QVERIFY(texte_bas.height() > texte_bas.width());
+        QVERIFY(texte_bas.bottom() >= bas.bottom() - 6);
+        QVERIFY(texte_haut.bottom() >= haut.bottom() - 6);
+        // The cell's own colour shows around the text, and nothing spills over.
+        QCOMPARE(image.pixelColor(bas.topLeft() + QPoint(1, 1)), fond);
+        QVERIFY(encre(bas, rouge).isEmpty());
+        QVERIFY(encre(haut, bleu).isEmpty());
+        QVERIFY(encre(g.rectangle_cellule(3, 0).translated(decalage), rouge).isEmpty());
+        QVERIFY(encre(g.rectangle_cellule(3, 1).translated(decalage), bleu).isEmpty());
     }
 
     void edition_en_place()
@@ -349,6 +444,13 @@ private slots:
         taper(&f.g, QStringLiteral("9"));
         f.g.definir_cellule(3, 3, QString());
         QCOMPARE(f.g.editeur()->text(), QString());
+
+        // A click on the current cell opens the editor on its text.
+        f.g.fermer_editeur();
+        QTest::mouseClick(f.g.viewport(), Qt::LeftButton, {}, f.g.rectangle_cellule(3, 3).center());
+        QVERIFY(f.g.edition_en_cours());
+        QCOMPARE(f.g.editeur()->text(), QString());
+        QCOMPARE(f.g.editeur()->geometry(), f.g.rectangle_cellule(3, 3));
 
         // Read-only columns and fixed cells are not edited.
         f.g.fermer_editeur();
@@ -431,6 +533,39 @@ private slots:
         taper(&f.g, QStringLiteral("q"));
         QCOMPARE(f.g.cellule(4, 1), QStringLiteral("X"));
         QCOMPARE(vues.last().texte_apres, QStringLiteral("q"));
+    }
+
+    // The grading page's check: a mark above the scale is refused, with a message,
+    // and the page empties the cell from within its filter.
+    void filtre_qui_vide_la_cellule()
+    {
+        Grille f;
+        f.g.show();
+        f.g.setFocus();
+        f.g.definir_edition(true);
+        f.g.definir_cellule(2, 1, QStringLiteral("4"));
+        f.g.definir_filtre_touches([&f](const Frappe& k) -> QChar {
+            double note = 0;
+            double bareme = 0;
+            if (k.colonne == 3 && lire_reel(k.texte_apres, &note) && lire_reel(f.g.cellule(2, k.ligne), &bareme)
+                && note > bareme) {
+                dialogues::information(QStringLiteral("La note ne peut pas être supérieure au barème."));
+                f.g.definir_cellule(3, k.ligne, QString());
+                return {};
+            }
+            return k.touche;
+        });
+        RepondeurScripte r;
+        r.ok();
+        f.g.definir_cellule_courante(3, 1);
+        taper(&f.g, QStringLiteral("4"));
+        QCOMPARE(f.g.cellule(3, 1), QStringLiteral("4"));
+        taper(cible(f.g), QStringLiteral("5"));
+        QCOMPARE(f.g.cellule(3, 1), QString());
+        QCOMPARE(f.g.editeur()->text(), QString());
+        QCOMPARE(r.textes(), QStringList{QStringLiteral("La note ne peut pas être supérieure au barème.")});
+        taper(cible(f.g), QStringLiteral("3"));
+        QCOMPARE(f.g.cellule(3, 1), QStringLiteral("3"));
     }
 
     void longueur_max_et_page_de_code()
