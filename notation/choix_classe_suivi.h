@@ -1,0 +1,30 @@
+#pragma once
+// "Choisir la classe": the class chooser of the class competence follow-up.
+
+#include <QWidget>
+
+class QComboBox;
+class QPushButton;
+
+class TForm29 : public QWidget {
+    Q_OBJECT
+
+public:
+    TForm29();
+    ~TForm29() override;
+
+    // The main window's command "Suivi des compétences d'une classe".
+    void commande_menu();
+    void valider();   // "OK"
+    void annuler();   // "Annuler"
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button1 = nullptr;
+};
+
+extern TForm29* Form29;

@@ -1,0 +1,219 @@
+#include "notation/suivi_classe.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "core/Ecran_principal.h"
+#include "core/codes_competences.h"
+#include "core/couleurs.h"
+#include "core/parametres.h"
+#include "core/ui/grille_texte.h"
+#include "core/ui/impression.h"
+#include "core/ui/pages.h"
+#include "core/variables.h"
+
+TForm28* Form28 = nullptr;
+
+namespace {
+
+constexpr int HAUT_PANNEAU = 10;
+constexpr int HAUTEUR_PANNEAU = 56;
+constexpr int HAUT_GRILLE = 76;
+constexpr int HAUTEUR_GRILLE_MAX = 560;
+constexpr int HAUTEUR_PAGE = 690;
+
+QColor couleur_code(const QString& code)
+{
+    if (code == QLatin1String("EC"))
+        return couleur_bgr(0x80FFFF);
+    if (code == QLatin1String("ED") || code == QLatin1String("NA"))
+        return couleur_bgr(0x0000FF);
+    if (code == QLatin1String("AC"))
+        return couleur_bgr(0x63C600);
+    return QColor();
+}
+
+}  // namespace
+
+TForm28::TForm28()
+{
+    Form28 = this;
+    setObjectName(QStringLiteral("Form28"));
+    setWindowTitle(titre_page_suivi(1));
+    auto* centre = new QWidget(this);
+    centre->setObjectName(QStringLiteral("fond"));
+    QPalette pal = centre->palette();
+    pal.setColor(QPalette::Window, couleur_bgr(0xFFDFDF));
+    centre->setPalette(pal);
+    centre->setAutoFillBackground(true);
+    setCentralWidget(centre);
+
+    RichEdit1 = new QTextEdit(centre);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    QFont gras = RichEdit1->font();
+    gras.setBold(true);
+    RichEdit1->setFont(gras);
+
+    StringGrid1 = new GrilleTexte(centre);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setFont(QFont(QStringLiteral("Arial"), 8));
+    StringGrid1->definir_selection_par_ligne(true);
+    StringGrid1->definir_dessin_cellule(
+        [this](const EtatCellule& etat, StyleCellule& style) { dessiner_cellule(etat, style); });
+    connect(StringGrid1, &GrilleTexte::souris_deplacee, this, &TForm28::survol);
+
+    Button1 = new QPushButton(QStringLiteral("Imprimer"), centre);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    connect(Button1, &QPushButton::clicked, this, [this] { imprimer(); });
+
+    disposer();
+    enregistrer_page(this);
+}
+
+TForm28::~TForm28()
+{
+    if (Form28 == this)
+        Form28 = nullptr;
+}
+
+void TForm28::disposer()
+{
+    nb_ = competences_suivies(nombre_competences);
+    w_ = largeur_colonne_suivi(nb_);
+    StringGrid1->definir_nombre_colonnes(nb_ + 2);
+    StringGrid1->definir_nombre_lignes(3);
+    StringGrid1->definir_colonnes_fixes(0);
+    StringGrid1->definir_lignes_fixes(2);
+    StringGrid1->definir_hauteur_ligne_defaut(24);
+    StringGrid1->definir_hauteur_ligne(0, 50);
+    StringGrid1->definir_hauteur_ligne(1, 50);
+    StringGrid1->definir_largeur_colonne(0, 30);
+    StringGrid1->definir_largeur_colonne(1, 220);
+    for (int j = 1; j <= nb_; ++j)
+        StringGrid1->definir_largeur_colonne(j + 1, w_);
+    StringGrid1->definir_cellule(1, 1, QStringLiteral("Elève"));
+
+    const int largeur_grille = largeur_grille_suivi(nb_);
+    const int largeur_page = largeur_page_suivi(nb_);
+    const int largeur_panneau = largeur_page - 50;
+    const int hauteur_grille = std::min(StringGrid1->taille_totale().height(), HAUTEUR_GRILLE_MAX);
+    const int gauche_grille = qRound((largeur_page - largeur_grille) / 2.0);
+    RichEdit1->setGeometry(qRound((largeur_page - largeur_panneau) / 2.0), HAUT_PANNEAU, largeur_panneau,
+                           HAUTEUR_PANNEAU);
+    StringGrid1->setGeometry(gauche_grille, HAUT_GRILLE, largeur_grille, hauteur_grille);
+    Button1->setGeometry(gauche_grille + 20, HAUT_GRILLE + HAUTEUR_GRILLE_MAX + 12, 100, 28);
+    centralWidget()->setFixedSize(largeur_page, HAUTEUR_PAGE);
+}
+
+void TForm28::showEvent(QShowEvent* e)
+{
+    installer_menu_principal(this);
+    survol_ = etat_survol{};
+    panneau_.clear();
+    RichEdit1->clear();
+    // A missing exam list leaves the exam band empty.
+    Memo2 = lire_epreuves_seuils();
+    calculer_groupes_competences();
+    remplir_suivi_classe();
+    QMainWindow::showEvent(e);
+}
+
+void TForm28::remplir_suivi_classe()
+{
+    if (competences_suivies(nombre_competences) != nb_)
+        disposer();
+    const QList<ligne_suivi_classe> lignes = tableau_suivi_classe(suivi, classe_courante, nb_);
+    StringGrid1->definir_nombre_lignes(std::max(int(lignes.size()), 1) + 2);
+    StringGrid1->vider_ligne(2);
+    for (int k = 0; k < lignes.size(); ++k) {
+        const ligne_suivi_classe& l = lignes[k];
+        const int r = k + 2;
+        StringGrid1->vider_ligne(r);
+        StringGrid1->definir_cellule(0, r, QString::number(l.place));
+        StringGrid1->definir_cellule(1, r, l.nom);
+        for (int j = 1; j <= nb_; ++j)
+            StringGrid1->definir_cellule(j + 1, r, l.codes.value(j - 1));
+    }
+    // Keep the grid's height to its rows, up to the page's room.
+    const QRect g = StringGrid1->geometry();
+    StringGrid1->setGeometry(g.x(), g.y(), g.width(),
+                             std::min(StringGrid1->taille_totale().height(), HAUTEUR_GRILLE_MAX));
+    Button1->move(g.x() + 20, StringGrid1->geometry().bottom() + 12);
+    StringGrid1->definir_ligne_courante(2);
+    StringGrid1->viewport()->update();
+}
+
+void TForm28::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const
+{
+    const int c = etat.colonne;
+    const int r = etat.ligne;
+    const bool competence = c >= 2 && c <= nb_ + 1;
+    if (r == 0 && c <= 1)
+        style.fond = couleur_bgr(0xFFDFDF);
+    if (r == 1 && competence)
+        style.fond = couleur_bgr(couleur_groupe(c, 1));
+    const QColor code = couleur_code(etat.texte);
+    if (code.isValid())
+        style.fond = code;
+    style.cadre = (r == 0 && c <= 2) ? couleur_bgr(0xFFDFDF) : QColor(Qt::black);
+
+    if (competence) {
+        style.police.setPointSize(r == 0 ? 8 : 10);
+        style.police.setBold(r != 0);
+    }
+    if (c == 1 && r >= 2)
+        style.alignement = Qt::AlignLeft | Qt::AlignVCenter;
+    else
+        style.alignement = Qt::AlignCenter;
+
+    // Header texts, turned to read upwards: the exam of each competence in the
+    // first band, its code in the second, and "Fiche" over the place numbers.
+    if (r <= 1 && (competence || (c == 0 && r == 1))) {
+        QString texte;
+        if (c == 0)
+            texte = QStringLiteral("Fiche");
+        else if (r == 1)
+            texte = code_competence_affiche(memo_competences.value(c - 2));
+        else
+            texte = Memo2.value(c - 2);
+        style.texte = texte;
+        style.texte_tourne = true;
+        style.alignement = Qt::AlignLeft | Qt::AlignVCenter;
+        style.police.setPointSize(10);
+        style.police.setBold(true);
+        style.couleur_texte = Qt::black;
+    }
+}
+
+void TForm28::survol(int x, int y)
+{
+    const bool change = deplacer_survol(
+        survol_, x, y, w_, nb_, panneau_,
+        [](int c) { return texte_competence_survol(memo_competences.value(c - 1)); },
+        [this](int c) { return titre_epreuve_suivi(Memo2.value(c - 1)); });
+    if (change)
+        RichEdit1->setPlainText(panneau_.join(u'\n'));
+}
+
+bool TForm28::imprimer()
+{
+    impression::Options options;
+    options.titre = titre_impression_suivi(classe_courante);
+    options.origine = QPoint(80, 80);
+    Button1->hide();
+    const QImage image = impression::capturer(StringGrid1);
+    const bool imprime = impression::imprimer_capture(image, options, this);
+    Button1->show();
+    StringGrid1->viewport()->update();
+    return imprime;
+}
+
+void TForm28::closeEvent(QCloseEvent* e)
+{
+    // Closing this page closes the program, through the main window's questions.
+    e->accept();
+    if (Form1)
+        Form1->close();
+}

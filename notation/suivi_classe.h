@@ -1,0 +1,45 @@
+#pragma once
+// "Suivi des compétences d'une classe": one row per student of the current
+// class, one column per competence, each cell the student's acquisition code.
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include "notation/calcul_suivi.h"
+
+class GrilleTexte;
+class QPushButton;
+class QTextEdit;
+
+class TForm28 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    TForm28();
+    ~TForm28() override;
+
+    void remplir_suivi_classe();
+    // Prints the grid as shown under the class's title; false when cancelled.
+    bool imprimer();
+    int largeur_colonne() const { return w_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void disposer();
+    void dessiner_cellule(const struct EtatCellule& etat, struct StyleCellule& style) const;
+    void survol(int x, int y);
+
+    GrilleTexte* StringGrid1 = nullptr;
+    QTextEdit* RichEdit1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QStringList Memo2;  // exam of each competence line
+    int nb_ = 0;        // competence columns
+    int w_ = 22;
+    etat_survol survol_;
+    QStringList panneau_;
+};
+
+extern TForm28* Form28;

@@ -1,0 +1,115 @@
+#pragma once
+// The TP editor (TForm18): one TP of the semester, the slot TP_edite of
+// semestre_courant, edited in place. Each key typed in the grid writes its row
+// into the slot at once; TP_echange holds the copy that "Annuler" restores for
+// an existing TP. "Valider" computes the weights and stores the rest.
+//
+// The TP list opens it after setting TP_edite, the mode flags (nouveau_TP,
+// modification_TP, TP_copie) and, for an existing TP, TP_echange; every show
+// re-reads the slot.
+
+#include <QWidget>
+#include <functional>
+
+#include "tp/competences_cles.h"
+#include "tp/reperes_TP.h"
+
+class GrilleTexte;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+class TForm18 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm18(QWidget* parent = nullptr);
+    ~TForm18() override;
+
+    // Rebuilds the grid from the label list and the slot.
+    void remplir_tableau_TP();
+
+    // What the page works with (for the pages it opens and for tests).
+    const lignes_TP& lignes() const { return lignes_; }
+    int ratio_TP() const { return ratio_TP_; }
+
+    // "Valider" and "Annuler".
+    void valider();
+    void annuler();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void lire_template();
+    void mettre_a_jour_ListBox1();
+    void fixer_mode(bool automatique);
+    void desactiver_modes();
+    QChar filtrer_touche(const struct Frappe& f);
+    void touche_relachee(int touche);
+    void ecrire_ligne(int r);
+    void souris_enfoncee(int x, int y, Qt::MouseButton bouton);
+    void choisir_competence(int r);
+    void associer_competence(const QString& ligne);
+    void changer_ratio(int index);
+    void ajouter_activite_TP();
+    void ajouter_tache_TP();
+    // A row command on the selected row; its refusal is shown.
+    void commande_ligne(bool (*commande)(lignes_TP&, enregistrement_TP&, int, QString*));
+    void inserer_tache();
+    void supprimer_tache_TP();
+    void supprimer_competence();
+    void choisir_activite();
+    void quitter();
+    int ligne_selectionnee() const;  // 1-based row of ListBox1's selection, 0 when none
+    numerotation_TP numerotation() const;
+
+    QLineEdit* Edit2;  // "Intitulé :"
+    GrilleTexte* tableau;
+    QListWidget* ListBox1;  // hidden: the label of each row
+    QListWidget* ListBox2;  // competence line of the clicked row
+    QListWidget* ListBox4;  // the TP's activities (sorted)
+    QPushButton* ajouter_question;
+    QPushButton* ajouter_item;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    QPushButton* Button2;
+    QPushButton* Button10;
+    QPushButton* Button7;
+    QPushButton* Button6;
+    QPushButton* Button13;
+    QPushButton* Button1;
+    QPushButton* Button3;
+    QToolButton* SpeedButton3;
+    QRadioButton* automatic;
+    QRadioButton* manu;
+    QComboBox* ComboBox1;
+    QComboBox* ComboBox2;
+    QComboBox* ComboBox4;
+    QCheckBox* TP_epreuve;
+    QComboBox* epreuve;
+
+    QStringList activites_;       // liste_activites.txt
+    QStringList tableau_croise_;  // tableau_croise.txt
+
+    lignes_TP lignes_;
+    competences_cles cles_;
+    int ratio_TP_ = -1;
+    int index_ratio_affiche_ = 2;
+    int ligne_tache_choisie_ = 0;
+    int ligne_haut_tableau_ = 1;
+    bool en_sortie_ = false;
+};
+
+extern TForm18* Form18;
+
+// Pages of other parts of the program the editor hands over to, when they
+// exist: "Copier un TP" and the cross-table viewer. Unset, the buttons do nothing.
+extern std::function<void()> ouvrir_copie_TP;
+extern std::function<void()> ouvrir_tableau_croise_TP;

@@ -1,0 +1,454 @@
+#include "tp/liste_TP.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Ecran_principal.h"
+#include "core/codes_competences.h"
+#include "core/couleurs.h"
+#include "core/fichier_suivi_io.h"
+#include "core/ui/dialogues.h"
+#include "core/ui/grille_texte.h"
+#include "core/ui/pages.h"
+#include "core/variables.h"
+#include "tp/affichage_liste_TP.h"
+#include "tp/operations_TP.h"
+
+TForm17* Form17 = nullptr;
+
+namespace {
+
+int largeur_ecran_reelle()
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->size().width() : 0;
+}
+
+LargeurEcran fonction_largeur_ecran = &largeur_ecran_reelle;
+
+constexpr int HAUTEUR_ENTETE = 50;
+constexpr int HAUTEUR_LIGNE = 22;
+constexpr int HAUTEUR_GRILLE = 384;
+constexpr int LARGEUR_BOUTONS = 840;
+
+// A page of the program by its object name, once it exists.
+QWidget* page_nommee(const QString& nom)
+{
+    for (QWidget* p : pages_enregistrees())
+        if (p->objectName() == nom)
+            return p;
+    return nullptr;
+}
+
+bool semestre_valide() { return semestre_courant >= 1 && semestre_courant <= NB_SEMESTRES; }
+
+}  // namespace
+
+void definir_largeur_ecran(LargeurEcran fonction)
+{
+    fonction_largeur_ecran = fonction ? fonction : &largeur_ecran_reelle;
+}
+
+int largeur_ecran()
+{
+    return fonction_largeur_ecran();
+}
+
+TForm17::TForm17()
+{
+    Form17 = this;
+    setObjectName(QStringLiteral("TForm17"));
+    setWindowTitle(QStringLiteral("Liste des TP"));
+
+    // The grid's geometry follows the competence count read at start-up.
+    nombre_competences_page_ = std::clamp(nombre_competences, 0, NB_COMPETENCES_MAX);
+    const int n = nombre_competences_page_;
+    largeur_colonne_TP_ = largeur_colonne_competence(n);
+    const int w = largeur_colonne_TP_;
+    const int largeur_grille = largeur_grille_TP(n, w);
+    largeur_fenetre_TP_ = largeur_page_TP(n);
+    const int largeur_volet = largeur_fenetre_TP_ - 50;
+    const int gauche_volet = int(std::lround((largeur_fenetre_TP_ - largeur_volet) / 2.0));
+
+    auto* fond = new QWidget(this);
+    fond->setObjectName(QStringLiteral("fond"));
+    fond->setMouseTracking(true);
+    fond->installEventFilter(this);
+    setCentralWidget(fond);
+    setAutoFillBackground(true);
+    fond->setAutoFillBackground(true);
+    QPalette palette_fond = fond->palette();
+    palette_fond.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
+    fond->setPalette(palette_fond);
+    setPalette(palette_fond);
+
+    // Class year and semester.
+    GroupBox1 = new QGroupBox(fond);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(gauche_volet, 6, largeur_volet, 44);
+    niveau = new QComboBox(GroupBox1);
+    niveau->setObjectName(QStringLiteral("niveau"));
+    niveau->addItems({QStringLiteral("Seconde"), QStringLiteral("Première"), QStringLiteral("Terminale")});
+    niveau->setGeometry(16, 10, 150, 26);
+    semest = new QComboBox(GroupBox1);
+    semest->setObjectName(QStringLiteral("semest"));
+    semest->addItems({QStringLiteral("1er semestre"), QStringLiteral("2ème semestre")});
+    semest->setGeometry(180, 10, 150, 26);
+    connect(niveau, &QComboBox::currentIndexChanged, this, [this] { changer_semestre_TP(); });
+    connect(semest, &QComboBox::currentIndexChanged, this, [this] { changer_semestre_TP(); });
+
+    // The list.
+    StringGrid1 = new GrilleTexte(fond);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->definir_colonnes_fixes(0);
+    StringGrid1->definir_lignes_fixes(1);
+    StringGrid1->definir_nombre_colonnes(n + 2);
+    StringGrid1->definir_nombre_lignes(2);
+    StringGrid1->definir_selection_par_ligne(true);
+    // The grid is as wide as its columns; its rows scroll. (The bars are set
+    // once: the grid does not show or hide them when its ranges change.)
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StringGrid1->definir_hauteur_ligne_defaut(HAUTEUR_LIGNE);
+    StringGrid1->definir_hauteur_ligne(0, HAUTEUR_ENTETE);
+    StringGrid1->definir_largeur_colonne(0, 30);
+    StringGrid1->definir_largeur_colonne(1, 150);
+    for (int k = 1; k <= n; ++k)
+        StringGrid1->definir_largeur_colonne(k + 1, w);
+    StringGrid1->definir_cellule(0, 0, QStringLiteral("N°"));
+    StringGrid1->definir_cellule(1, 0, QStringLiteral("Intitulé"));
+    StringGrid1->setGeometry(int(std::lround((largeur_fenetre_TP_ - largeur_grille) / 2.0)), 56, largeur_grille,
+                             HAUTEUR_GRILLE);
+    StringGrid1->definir_dessin_cellule([this](const EtatCellule& e, StyleCellule& s) {
+        const bool colonne_competence = e.colonne >= 2;
+        if (e.ligne == 0) {
+            s.alignement = Qt::AlignCenter;
+            if (colonne_competence) {
+                s.fond = couleur_bgr(couleur_groupe(e.colonne, 1));
+                const int k = e.colonne - 1;
+                // The competence code, turned to read from bottom to top.
+                s.texte = k <= memo_competences.size()
+                              ? texte_entete_competence(memo_competences.at(k - 1), affichage_code_court)
+                              : QString();
+                s.texte_tourne = true;
+                s.police.setBold(true);
+                s.police.setPointSize(10);
+                s.alignement = Qt::AlignLeft | Qt::AlignVCenter;
+            }
+            return;
+        }
+        s.couleur_texte = Qt::black;
+        if (e.selectionnee)
+            s.fond = GrilleTexte::couleur_selection();
+        else
+            s.fond = colonne_competence ? couleur_bgr(couleur_groupe(e.colonne, 1)) : QColor(Qt::white);
+        if (colonne_competence) {
+            s.police.setBold(true);
+            s.police.setPointSize(10);
+        }
+        s.alignement = e.colonne == 1 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter;
+    });
+    connect(StringGrid1, &GrilleTexte::souris_deplacee, this, &TForm17::survoler);
+
+    // The hover pane.
+    RichEdit1 = new QTextEdit(fond);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setGeometry(gauche_volet, 56 + HAUTEUR_GRILLE + 6, largeur_volet, 34);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    // The commands.
+    GroupBox2 = new QGroupBox(fond);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    const int haut_boutons = 56 + HAUTEUR_GRILLE + 46;
+    GroupBox2->setGeometry(int(std::lround((largeur_fenetre_TP_ - LARGEUR_BOUTONS) / 2.0)), haut_boutons,
+                           LARGEUR_BOUTONS, 92);
+    auto bouton = [this](const QString& nom, const QString& texte, int x, int y, int largeur) {
+        auto* b = new QPushButton(texte, GroupBox2);
+        b->setObjectName(nom);
+        b->setGeometry(x, y, largeur, 32);
+        return b;
+    };
+    Button2 = bouton(QStringLiteral("Button2"), QStringLiteral("+"), 12, 12, 48);
+    Button3 = bouton(QStringLiteral("Button3"), QStringLiteral("-"), 66, 12, 48);
+    QFont signe = Button2->font();
+    signe.setBold(true);
+    signe.setPointSize(14);
+    Button2->setFont(signe);
+    Button3->setFont(signe);
+    Button1 = bouton(QStringLiteral("Button1"), QStringLiteral("Voir, modifier"), 124, 12, 150);
+    Button4 = bouton(QStringLiteral("Button4"), QStringLiteral("Organiser"), 284, 12, 150);
+    Button5 = bouton(QStringLiteral("Button5"), QStringLiteral("Exporter un TP (TPC)"), 444, 12, 186);
+    Button7 = bouton(QStringLiteral("Button7"), QStringLiteral("Importer un TP (.TPC)"), 640, 12, 186);
+    Button6 = bouton(QStringLiteral("Button6"), QStringLiteral("Activités mobilisées pour le  semestre"), 12, 50, 407);
+    Button8 = bouton(QStringLiteral("Button8"), QStringLiteral("Compétences évaluées "), 425, 50, 401);
+    connect(Button2, &QPushButton::clicked, this, &TForm17::ajouter_TP_liste);
+    connect(Button3, &QPushButton::clicked, this, &TForm17::supprimer_TP_liste);
+    connect(Button1, &QPushButton::clicked, this, &TForm17::voir_modifier_TP);
+    connect(Button4, &QPushButton::clicked, this, [] {
+        if (QWidget* organiser = page_nommee(QStringLiteral("TForm48")))
+            afficher_seul(organiser);
+    });
+    connect(Button5, &QPushButton::clicked, this, &TForm17::exporter_fichier_TPC);
+    connect(Button7, &QPushButton::clicked, this, &TForm17::importer_fichier_TPC);
+    connect(Button6, &QPushButton::clicked, this, [this] {
+        voir_couverture(QStringLiteral("liste_activites.txt"), QStringLiteral("Le fichier des activités est introuvable"),
+                        QStringLiteral("TForm77"));
+    });
+    connect(Button8, &QPushButton::clicked, this, [this] {
+        voir_couverture(QStringLiteral("liste_complete_competences.txt"),
+                        QStringLiteral("Le fichier des compétences est introuvable"), QStringLiteral("TForm78"));
+    });
+
+    fond->setFixedSize(largeur_fenetre_TP_, haut_boutons + 92 + 8);
+
+    if (Form1)
+        if (QAction* a = Form1->action(nom_element_menu(QStringLiteral("Ajouter, modifier des TP par semestre"))))
+            connect(a, &QAction::triggered, this, &TForm17::commande_menu);
+    enregistrer_page(this);
+
+    if (largeur_ecran() < largeur_fenetre_TP_)
+        dialogues::information(
+            QStringLiteral("La résolution du moniteur d'écran n'est pas suffisante pour afficher correctement certaines "
+                           "pages.\nIl est recommandé d'augmenter la largeur de l'écran en pixels."),
+            this);
+}
+
+void TForm17::commande_menu()
+{
+    if (nombre_competences == 0) {
+        dialogues::information(QStringLiteral("Le fichier de compétences est introuvable"), Form1);
+        return;
+    }
+    afficher_seul(this);
+}
+
+void TForm17::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    installer_menu_principal(this);
+    setWindowTitle(QStringLiteral("Liste des TP") + nom_fichier_affiche);
+    choisir_combos();
+    colonne_survolee_ = -1;
+    colonne_precedente_ = -1;
+    calculer_groupes_competences();
+    modification_TP = false;
+    nouveau_TP = false;
+    remplir_liste_TP();
+}
+
+void TForm17::choisir_combos()
+{
+    remplissage_combos_ = true;
+    niveau->setCurrentIndex(niveau_du_semestre(semestre_courant));
+    semest->setCurrentIndex(semest_du_semestre(semestre_courant));
+    remplissage_combos_ = false;
+}
+
+void TForm17::changer_semestre_TP()
+{
+    if (remplissage_combos_)
+        return;
+    semestre_courant = semestre_des_choix(niveau->currentIndex(), semest->currentIndex());
+    remplir_liste_TP();
+}
+
+void TForm17::remplir_liste_TP()
+{
+    if (!semestre_valide())
+        semestre_courant = 1;
+    nombre_TP_liste = nombre_TP(semestre_courant);
+    const int lignes = std::max(2, nombre_TP_liste + 1);
+    StringGrid1->definir_nombre_lignes(lignes);
+    if (nombre_TP_liste == 0)
+        StringGrid1->vider_ligne(1);
+    const auto& tps = suivi.TP_semestre[semestre_courant];
+    for (int i = 1; i <= NB_TP && i < lignes; ++i) {
+        const enregistrement_TP& tp = tps[i];
+        if (tp.titre.vide())
+            continue;
+        StringGrid1->vider_ligne(i);
+        StringGrid1->definir_cellule(0, i, QString::number(i));
+        StringGrid1->definir_cellule(1, i, tp.titre.texte());
+        for (int k = 1; k <= nombre_competences_page_; ++k)
+            StringGrid1->definir_cellule(k + 1, i, texte_poids_TP(tp.poids_competences[k]));
+    }
+    StringGrid1->definir_ligne_courante(lignes - 1);
+    StringGrid1->viewport()->update();
+}
+
+void TForm17::ajouter_TP_liste()
+{
+    QWidget* editeur = page_nommee(QStringLiteral("TForm18"));
+    if (!editeur || !semestre_valide())
+        return;
+    const int r = StringGrid1->ligne_courante();
+    if (nombre_TP_liste >= NB_TP) {
+        dialogues::information(message_TP_maximum(), this);
+        return;
+    }
+    int slot = 0;
+    if (nombre_TP_liste == 0 || r == StringGrid1->nombre_lignes() - 1) {
+        slot = ajouter_TP(semestre_courant);
+    } else {
+        if (!dialogues::question(QStringLiteral("Voulez insérer un TP ?"), this))
+            return;
+        slot = inserer_TP(semestre_courant, r);
+    }
+    if (slot == 0)
+        return;
+    suivi_modifie = true;
+    nombre_TP_liste += 1;
+    TP_edite = slot;
+    TP_copie = false;
+    nouveau_TP = true;
+    modification_TP = false;
+    afficher_seul(editeur);
+}
+
+void TForm17::voir_modifier_TP()
+{
+    const int r = StringGrid1->ligne_courante();
+    if (StringGrid1->cellule(0, r).isEmpty() || !semestre_valide())
+        return;
+    QWidget* editeur = page_nommee(QStringLiteral("TForm18"));
+    if (!editeur)
+        return;
+    suivi_modifie = true;
+    TP_edite = r;
+    TP_copie = false;
+    modification_TP = true;
+    nouveau_TP = false;
+    copier_vers_TP_echange(semestre_courant, r);
+    afficher_seul(editeur);
+}
+
+void TForm17::supprimer_TP_liste()
+{
+    const int r = StringGrid1->ligne_courante();
+    if (StringGrid1->cellule(0, r).isEmpty() || !semestre_valide())
+        return;
+    if (!dialogues::question(QStringLiteral("Voulez vraiment supprimer ce TP ?"), this))
+        return;
+    if (!dialogues::question(QStringLiteral("Attention, si ce TP a déjà été évalué, sa suppression entrainera des "
+                                            "modifications dans le suivi des compétences et dans la moyenne des élèves"),
+                             this))
+        return;
+    if (!supprimer_TP(semestre_courant, r))
+        return;
+    suivi_modifie = true;
+    remplir_liste_TP();
+}
+
+// The semester coverage views: each needs its Template file and at least one TP.
+void TForm17::voir_couverture(const QString& fichier, const QString& message_absent, const QString& page)
+{
+    if (!QFile::exists(dossier_programme + QStringLiteral("Template/") + fichier)) {
+        dialogues::information(message_absent, this);
+        return;
+    }
+    if (StringGrid1->cellule(0, 1).isEmpty()) {
+        dialogues::information(QStringLiteral("Aucun TP pour ce semestre"), this);
+        return;
+    }
+    if (QWidget* vue = page_nommee(page))
+        afficher_seul(vue);
+}
+
+void TForm17::exporter_fichier_TPC()
+{
+    const int r = StringGrid1->ligne_courante();
+    if (StringGrid1->cellule(1, r).isEmpty() || !semestre_valide() || r < 1 || r > NB_TP)
+        return;
+    const QString chemin = dialogues::enregistrer_fichier(QStringLiteral("Exporter un TP"), QStringLiteral("sans nom"),
+                                                          QStringLiteral("*.TPC (*.TPC)"), QStringLiteral("TPC"), this);
+    if (chemin.isEmpty())
+        return;
+    if (QFileInfo::exists(chemin)
+        && !dialogues::question(QStringLiteral("Ecraser ") + QFileInfo(chemin).fileName() + QStringLiteral(" ?"), this))
+        return;
+    copier_vers_TP_echange(semestre_courant, r);
+    QString erreur;
+    if (!ecrire_fichier_TPC(chemin, TP_echange, &erreur))
+        dialogues::erreur(erreur, this);
+}
+
+void TForm17::importer_fichier_TPC()
+{
+    if (!semestre_valide())
+        return;
+    if (nombre_TP(semestre_courant) >= NB_TP) {
+        dialogues::information(message_TP_maximum(), this);
+        return;
+    }
+    const QString chemin = dialogues::ouvrir_fichier(QStringLiteral("Importer un TP"), QString(),
+                                                     QStringLiteral("*TPC (*TPC *tpc)"), this);
+    if (chemin.isEmpty())
+        return;
+    enregistrement_TP tp;
+    QString message;
+    if (!lire_fichier_TPC(chemin, tp, &message)) {
+        dialogues::erreur(message, this);
+        return;
+    }
+    if (importer_TP_semestre(semestre_courant, tp, &message) == 0) {
+        dialogues::information(message, this);
+        return;
+    }
+    TP_echange = tp;
+    remplir_liste_TP();
+    suivi_modifie = true;
+}
+
+void TForm17::survoler(int x, int y)
+{
+    colonne_survolee_ = competence_survolee(x, y, largeur_colonne_TP_, nombre_competences_page_, colonne_survolee_);
+    if (colonne_survolee_ == colonne_precedente_)
+        return;
+    RichEdit1->clear();
+    const int k = colonne_survolee_;
+    if (k >= 1 && k <= memo_competences.size())
+        RichEdit1->setPlainText(texte_survol_competence(memo_competences.at(k - 1)));
+    colonne_precedente_ = colonne_survolee_;
+}
+
+void TForm17::vider_survol()
+{
+    if (!RichEdit1->toPlainText().isEmpty())
+        RichEdit1->clear();
+    colonne_survolee_ = -1;
+    colonne_precedente_ = -1;
+}
+
+bool TForm17::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == centralWidget() && e->type() == QEvent::MouseMove)
+        vider_survol();
+    return QMainWindow::eventFilter(objet, e);
+}
+
+void TForm17::closeEvent(QCloseEvent* e)
+{
+    if (suivi_modifie
+        && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"), this))
+        enregistrer_fichier_sous();
+    if (!dialogues::question(QStringLiteral("Fermer l'application ?"), this)) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,73 @@
+#include "tp/propriete_TP.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "core/couleurs.h"
+#include "core/ui/dialogues.h"
+
+namespace {
+
+QPlainTextEdit* memo_lecture(const QString& nom, QWidget* parent)
+{
+    auto* m = new QPlainTextEdit(parent);
+    m->setObjectName(nom);
+    m->setReadOnly(true);
+    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return m;
+}
+
+}  // namespace
+
+Tpropriete_TP::Tpropriete_TP(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("propriete_TP"));
+    setWindowTitle(QStringLiteral("Propriétés du TP"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
+    setPalette(p);
+
+    auto* groupe_competences = new QGroupBox(QStringLiteral(" Compétences  "), this);
+    groupe_competences->setObjectName(QStringLiteral("GroupBox1"));
+    Memo1 = memo_lecture(QStringLiteral("Memo1"), groupe_competences);
+    Memo2 = memo_lecture(QStringLiteral("Memo2"), groupe_competences);
+    auto* colonne_evaluees = new QVBoxLayout;
+    colonne_evaluees->addWidget(new QLabel(QStringLiteral("Evaluées :"), groupe_competences));
+    colonne_evaluees->addWidget(Memo1);
+    auto* colonne_non_evaluees = new QVBoxLayout;
+    colonne_non_evaluees->addWidget(new QLabel(QStringLiteral("Non évaluées :"), groupe_competences));
+    colonne_non_evaluees->addWidget(Memo2);
+    auto* disposition_competences = new QHBoxLayout(groupe_competences);
+    disposition_competences->addLayout(colonne_evaluees);
+    disposition_competences->addLayout(colonne_non_evaluees);
+
+    auto* groupe_bareme = new QGroupBox(QStringLiteral(" Barème ramené à 20 "), this);
+    groupe_bareme->setObjectName(QStringLiteral("GroupBox2"));
+    Memo3 = memo_lecture(QStringLiteral("Memo3"), groupe_bareme);
+    auto* disposition_bareme = new QVBoxLayout(groupe_bareme);
+    disposition_bareme->addWidget(Memo3);
+
+    auto* disposition = new QHBoxLayout(this);
+    disposition->addWidget(groupe_competences, 2);
+    disposition->addWidget(groupe_bareme, 1);
+    resize(520, 300);
+}
+
+void Tpropriete_TP::remplir(const competences_cles& cles)
+{
+    Memo1->setPlainText(cles.evaluees.join(u'\n'));
+    Memo2->setPlainText(cles.non_evaluees.join(u'\n'));
+    Memo3->setPlainText(cles.bareme_sur_20.join(u'\n'));
+}
+
+void afficher_proprietes_TP(const competences_cles& cles, QWidget* parent)
+{
+    Tpropriete_TP fenetre(parent);
+    fenetre.remplir(cles);
+    dialogues::executer(&fenetre);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The key-competence report of a TP ("Propriétés du TP"): the competences the TP
+// evaluates and those it does not, with their points, and the weights out of 20.
+
+#include <QDialog>
+
+#include "tp/competences_cles.h"
+
+class QPlainTextEdit;
+
+class Tpropriete_TP : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Tpropriete_TP(QWidget* parent = nullptr);
+
+    void remplir(const competences_cles& cles);
+
+private:
+    QPlainTextEdit* Memo1;  // "Evaluées :"
+    QPlainTextEdit* Memo2;  // "Non évaluées :"
+    QPlainTextEdit* Memo3;  // "Barème ramené à 20"
+};
+
+// Fills the report from a computation and shows it modally.
+void afficher_proprietes_TP(const competences_cles& cles, QWidget* parent = nullptr);

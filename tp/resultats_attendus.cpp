@@ -1,0 +1,53 @@
+#include "tp/resultats_attendus.h"
+
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "core/codes_competences.h"
+#include "core/couleurs.h"
+#include "core/ui/dialogues.h"
+#include "referentiel/template_fichiers.h"
+
+TForm72* Form72 = nullptr;
+
+TForm72::TForm72(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TForm72"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
+    setPalette(p);
+    setAutoFillBackground(true);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(Memo1);
+    resize(640, 420);
+    if (!Form72)
+        Form72 = this;
+}
+
+void afficher_resultats_attendus(const QString& ligne, QWidget* parent)
+{
+    const QString code = code_ligne(ligne);
+    QString chemin;
+    const bool nom_correct = chemin_resultats_attendus(code, &chemin);
+    if (!nom_correct)
+        chemin = dossier_resultats_attendus() + code + QStringLiteral(".txt");
+    if (!nom_correct || !QFileInfo(chemin).isFile()) {
+        dialogues::information(QStringLiteral("Le fichier ") + chemin + QStringLiteral(" est introuvable"), parent);
+        return;
+    }
+    QString erreur;
+    const std::optional<QStringList> lignes = lire_resultats_attendus(code, &erreur);
+    if (!lignes) {
+        dialogues::erreur(erreur, parent);
+        return;
+    }
+    if (!Form72)
+        new TForm72();
+    Form72->setWindowTitle(code + QStringLiteral(" - Résultats attendus"));
+    Form72->memo()->setPlainText(lignes->join(u'\n'));
+    dialogues::executer(Form72);
+}
