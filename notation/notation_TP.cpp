@@ -1,6 +1,7 @@
 #include "notation/notation_TP.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include "notation/calcul_notes.h"
 #include "notation/choisir_classe.h"
 #include "referentiel/template_fichiers.h"
+#include "tp/resultats_attendus.h"
 
 QString epreuve_notation;
 int eleve_courant = -1;
@@ -226,6 +228,11 @@ TForm27::TForm27()
     connect(grille, &GrilleTexte::cellule_cliquee, this, [this](int c, int r, Qt::MouseButton b) {
         if (b == Qt::LeftButton && colonne_de_lettre(c))
             choisir_lettre(c, r);
+    });
+    connect(grille, &GrilleTexte::souris_enfoncee, this, [this](int x, int y, Qt::MouseButton b, Qt::KeyboardModifiers) {
+        const QPoint cellule = grille->cellule_sous(x, y);
+        if (b == Qt::LeftButton && cellule.x() == COLONNE_COMPETENCE && cellule.y() >= 1)
+            montrer_resultats_attendus(cellule.y());
     });
     connect(grille, &GrilleTexte::souris_deplacee, this, [this](int x, int y) { survol(x, y); });
 
@@ -479,6 +486,28 @@ void TForm27::choisir_lettre(int c, int r)
     grille->definir_cellule(c, r, QStringLiteral("X"));
     grille->definir_cellule(COLONNE_NOTE, r, note);
     enregistrer_notes_eleve();
+}
+
+void TForm27::montrer_resultats_attendus(int r)
+{
+    if (r < 1 || r > int(questions_.size()))
+        return;
+    // The file of the row's competence line, whatever the cell shows.
+    const QString code = code_resultats_attendus(questions_.at(r - 1).competence);
+    QString chemin;
+    if (code.isEmpty() || !chemin_resultats_attendus(code, &chemin) || !QFileInfo(chemin).isFile())
+        return;
+    QString erreur;
+    const std::optional<QStringList> lignes = lire_resultats_attendus(code, &erreur);
+    if (!lignes) {
+        dialogues::erreur(erreur, this);
+        return;
+    }
+    if (!Form72)
+        new TForm72();
+    Form72->setWindowTitle(grille->cellule(COLONNE_COMPETENCE, r) + QStringLiteral(" - Résultats attendus"));
+    Form72->memo()->setPlainText(lignes->join(u'\n'));
+    dialogues::executer(Form72);
 }
 
 void TForm27::survol(int x, int y)

@@ -53,6 +53,7 @@ private:
     bool a_une_note() const;
     QChar filtrer_note(const Frappe& f);
     void choisir_lettre(int c, int r);
+    void montrer_resultats_attendus(int r);
     void survol(int x, int y);
     void focus_sur_notes();
 

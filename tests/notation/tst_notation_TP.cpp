@@ -2,6 +2,7 @@
 // erasing and validation, each stored at once in the record.
 #include <QtTest>
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -395,6 +396,32 @@ private slots:
         tp2.epreuve = QStringLiteral("../secret");
         cliquer_liste(TP(), TP2);
         QCOMPARE(composant<QPlainTextEdit>("Memo2")->toPlainText(), QString());
+    }
+
+    void resultats_attendus()
+    {
+        DossierTest d;
+        d.ecrire("Template/Resultats_attendus/C1-2.txt", "Choisir le matériel\r\nJustifier le choix\r\n");
+        choisir(DUPONT, TP1);
+        QString titre, texte;
+        {
+            RepondeurScripte r;
+            r.modal([&](QDialog* fenetre) {
+                titre = fenetre->windowTitle();
+                texte = fenetre->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+                return 0;
+            });
+            cliquer_cellule(0, 2);  // C12
+        }
+        QCOMPARE(titre, QStringLiteral("C12 - Résultats attendus"));
+        QCOMPARE(texte, QStringLiteral("Choisir le matériel\nJustifier le choix"));
+
+        // No file for C1-1, no competence line for C21 in a shorter list: nothing opens.
+        RepondeurScripte rien;
+        cliquer_cellule(0, 1);
+        memo_competences.removeLast();
+        memo_competences.removeLast();
+        cliquer_cellule(0, 3);
     }
 
     void TP_sans_definition()
