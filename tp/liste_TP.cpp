@@ -118,8 +118,7 @@ TForm17::TForm17()
     StringGrid1->definir_nombre_colonnes(n + 2);
     StringGrid1->definir_nombre_lignes(2);
     StringGrid1->definir_selection_par_ligne(true);
-    // The grid is as wide as its columns; its rows scroll. (The bars are set
-    // once: the grid does not show or hide them when its ranges change.)
+    // The grid is as wide as its columns and its vertical bar; its rows scroll.
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGrid1->definir_hauteur_ligne_defaut(HAUTEUR_LIGNE);

@@ -495,8 +495,8 @@ int GrilleTexte::derniere_colonne_gauche() const
 
 void GrilleTexte::mettre_a_jour_barres()
 {
-    const QSignalBlocker bv(verticalScrollBar());
-    const QSignalBlocker bh(horizontalScrollBar());
+    // Signals stay connected: the scroll area shows or hides each bar when its
+    // range changes, and a clamped value comes back through scrollContentsBy.
     const int max_v = derniere_ligne_haut() - lignes_fixes_;
     const int max_h = derniere_colonne_gauche() - colonnes_fixes_;
     verticalScrollBar()->setRange(0, max_v);

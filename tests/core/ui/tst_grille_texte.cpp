@@ -150,6 +150,21 @@ private slots:
     }
 
     // The same sideways: a wide competence grid keeps its number and name columns.
+    void barres_montrees_selon_le_contenu()
+    {
+        GrilleTexte g;
+        g.resize(300, 200);
+        g.definir_nombre_colonnes(3);
+        g.definir_nombre_lignes(3);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QVERIFY(!g.verticalScrollBar()->isVisible());
+        g.definir_nombre_lignes(30);  // 30 rows of 24 pixels cannot fit in 200
+        QTRY_VERIFY(g.verticalScrollBar()->isVisible());
+        g.definir_nombre_lignes(3);
+        QTRY_VERIFY(!g.verticalScrollBar()->isVisible());
+    }
+
     void defilement_horizontal()
     {
         GrilleTexte g;
