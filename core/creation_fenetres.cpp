@@ -5,7 +5,9 @@
 #include "core/importer_competences.h"
 #include "core/parametres_page.h"
 #include "core/saisie_classes.h"
+#include "notation/choisir_classe.h"
 #include "notation/choix_classe_suivi.h"
+#include "notation/notation_TP.h"
 #include "notation/suivi_classe.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
@@ -27,6 +29,9 @@ void creer_fenetres()
     new TForm22();
     new TForm23();
     new TForm24();
+    new TForm25();
+    new TForm26();
+    new TForm27();
     new TForm28();
     new TForm29();
     new TForm30();

@@ -1,0 +1,202 @@
+#include "notation/choisir_classe.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Ecran_principal.h"
+#include "core/couleurs.h"
+#include "core/ui/dialogues.h"
+#include "core/ui/pages.h"
+#include "core/variables.h"
+#include "notation/notation_TP.h"
+#include "notation/regles_notation.h"
+#include "tp/operations_rotations.h"
+
+TForm25* Form25 = nullptr;
+TForm26* Form26 = nullptr;
+
+void revenir_fenetre_principale()
+{
+    if (Form1)
+        afficher_seul(Form1);
+}
+
+namespace {
+
+void peindre_fond(QWidget* w)
+{
+    QPainter p(w);
+    p.fillRect(w->rect(), couleur_bgr(COULEUR_FOND_PAGE));
+}
+
+}  // namespace
+
+// ---- TForm25 ----
+
+TForm25::TForm25()
+{
+    Form25 = this;
+    setObjectName(QStringLiteral("TForm25"));
+    setWindowTitle(QStringLiteral("Choisir la classe"));
+    // No close box: the window leaves through its buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"),
+                         QStringLiteral("Classe de terminale")});
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems({QStringLiteral("Semestre 1"), QStringLiteral("Semestre 2")});
+    ComboBox3 = new QComboBox(this);
+    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
+    auto* libelle = new QLabel(QStringLiteral("Groupe :"), this);
+    Button2 = new QPushButton(QStringLiteral("OK"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button1 = new QPushButton(QStringLiteral("Annuler"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+
+    auto* grille = new QGridLayout(this);
+    grille->addWidget(ComboBox1, 0, 0, 1, 2);
+    grille->addWidget(ComboBox2, 1, 0, 1, 2);
+    grille->addWidget(libelle, 2, 0);
+    grille->addWidget(ComboBox3, 2, 1);
+    grille->addWidget(Button2, 3, 0);
+    grille->addWidget(Button1, 3, 1);
+    setFixedSize(260, 150);
+
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { remplir_groupes(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { valider(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { annuler(); });
+
+    enregistrer_page(this);
+    if (Form1)
+        if (QAction* a = Form1->action(nom_element_menu(QStringLiteral("Noter les TP d'une rotation"))))
+            connect(a, &QAction::triggered, this, &TForm25::commande_menu);
+}
+
+void TForm25::commande_menu()
+{
+    afficher_seul(this);
+}
+
+void TForm25::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    remplir_groupes();
+}
+
+void TForm25::paintEvent(QPaintEvent*)
+{
+    peindre_fond(this);
+}
+
+void TForm25::closeEvent(QCloseEvent* e)
+{
+    // "Annuler" and a close from the window manager alike: back to the main window.
+    QWidget::closeEvent(e);
+    revenir_fenetre_principale();
+}
+
+void TForm25::remplir_groupes()
+{
+    const QStringList libelles = libelles_groupes(suivi, ComboBox1->currentIndex() + 1);
+    ComboBox3->clear();
+    ComboBox3->addItems(libelles);
+    ComboBox3->setCurrentIndex(0);
+}
+
+void TForm25::valider()
+{
+    classe_courante = std::max(0, ComboBox1->currentIndex()) + 1;
+    semestre_courant = semestre_de(classe_courante, std::max(0, ComboBox2->currentIndex()) + 1);
+    groupe_courant = std::max(0, ComboBox3->currentIndex()) + 1;
+    if (!semestre_a_une_rotation(suivi, semestre_courant)) {
+        dialogues::information(QStringLiteral("Aucune rotation de TP pour ce semestre."), this);
+        annuler();
+        return;
+    }
+    afficher_seul(Form26);
+}
+
+void TForm25::annuler()
+{
+    close();
+}
+
+// ---- TForm26 ----
+
+TForm26::TForm26()
+{
+    Form26 = this;
+    setObjectName(QStringLiteral("TForm26"));
+    setWindowTitle(QStringLiteral("Noter un TP"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    ListBox1 = new QListWidget(GroupBox1);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    auto* dans_boite = new QVBoxLayout(GroupBox1);
+    dans_boite->addWidget(ListBox1);
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+
+    auto* colonne = new QVBoxLayout(this);
+    colonne->addWidget(Label1);
+    colonne->addWidget(GroupBox1);
+    colonne->addWidget(Button1, 0, Qt::AlignHCenter);
+    setFixedSize(260, 240);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { valider(); });
+
+    enregistrer_page(this);
+}
+
+void TForm26::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    GroupBox1->setTitle(QStringLiteral(" Semestre ") + QString::number(semestre_courant) + u' ');
+    static const char* const classes[] = {"Classe de 2nd", "Classe de 1ère", "Classe de terminale"};
+    Label1->setText(classe_courante >= 1 && classe_courante <= 3 ? QString::fromUtf8(classes[classe_courante - 1])
+                                                                 : QString());
+    ListBox1->clear();
+    for (const rotation_listee& r : rotations_du_semestre(semestre_courant, suivi)) {
+        auto* item = new QListWidgetItem(r.nom, ListBox1);
+        item->setData(role_numero_rotation, r.numero);
+    }
+}
+
+void TForm26::paintEvent(QPaintEvent*)
+{
+    peindre_fond(this);
+}
+
+void TForm26::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    revenir_fenetre_principale();
+}
+
+void TForm26::valider()
+{
+    QListWidgetItem* item = ListBox1->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    rotation_courante = item->data(role_numero_rotation).toInt();
+    if (!rotation_a_des_eleves(suivi, semestre_courant, groupe_courant, rotation_courante)) {
+        dialogues::information(QStringLiteral("Pas d'élèves pour ce groupe, veillez modifier la rotation"), this);
+        return;
+    }
+    afficher_seul(Form27);
+}

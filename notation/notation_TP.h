@@ -1,0 +1,91 @@
+#pragma once
+// TForm27, the grading page: the students of a rotation's pairs, its TPs, and for
+// the selected student and TP one grid row per question with its Barème, the Note
+// typed or given by a letter. Every change is stored at once in the student's
+// graded slot.
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include "notation/regles_notation.h"
+
+class GrilleTexte;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+struct Frappe;
+
+// Exam name of the last exam TP selected on the grading page.
+extern QString epreuve_notation;
+// Place (1..30) of the student being marked in the class; -1 none.
+extern int eleve_courant;
+
+class TForm27 : public QWidget {
+    Q_OBJECT
+public:
+    TForm27();
+
+    // Set-up at every show and after a group change.
+    void initialiser_notation();
+
+    QString eleve_selectionne() const;
+    QString TP_selectionne() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void selectionner_eleve();
+    void selectionner_TP();
+    void afficher_notation();  // fills the grid and loads the selected student's notes
+    void remplir_grille_TP();
+    void charger_notes_eleve();
+    void cocher_lettres();
+    void enregistrer_notes_eleve();
+    void rafraichir_note();
+    QList<ligne_saisie> lignes_grille() const;
+    bool a_une_note() const;
+    QChar filtrer_note(const Frappe& f);
+    void choisir_lettre(int c, int r);
+    void montrer_resultats_attendus(int r);
+    void survol(int x, int y);
+    void focus_sur_notes();
+
+    void absent();
+    void appliquer_autre_binome();
+    void effacer_notes();
+    void changer_groupe();
+    void valider();
+    void fermer();
+
+    QListWidget* ListBox1 = nullptr;
+    QListWidget* ListBox2 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* titre_TP = nullptr;
+    QLabel* Label2 = nullptr;
+    GrilleTexte* grille = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+
+    QList<question_TP> questions_;  // the grid's rows 1.. of the selected TP
+    bool enregistrable_ = false;    // the selected student's notes for the TP can be stored
+};
+
+extern TForm27* Form27;
