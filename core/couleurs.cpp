@@ -9,3 +9,14 @@ std::uint32_t valeur_bgr(const QColor& c)
 {
     return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
 }
+
+QColor couleur_code_acquisition(const QString& code)
+{
+    if (code == QLatin1String("EC"))
+        return couleur_bgr(COULEUR_EC);
+    if (code == QLatin1String("ED") || code == QLatin1String("NA"))
+        return couleur_bgr(COULEUR_ED_NA);
+    if (code == QLatin1String("AC"))
+        return couleur_bgr(COULEUR_AC);
+    return QColor();
+}

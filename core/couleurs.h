@@ -2,6 +2,7 @@
 // Colour values written $00BBGGRR (blue in the high byte, red in the low byte).
 
 #include <QColor>
+#include <QString>
 #include <cstdint>
 
 QColor couleur_bgr(std::uint32_t bbggrr);
@@ -13,3 +14,6 @@ inline constexpr std::uint32_t COULEUR_SELECTION = 0xDEDEBC;
 inline constexpr std::uint32_t COULEUR_AC = 0x63C600;
 inline constexpr std::uint32_t COULEUR_EC = 0x80FFFF;
 inline constexpr std::uint32_t COULEUR_ED_NA = 0x0000FF;
+
+// The colour an acquisition code is painted in; invalid for any other text.
+QColor couleur_code_acquisition(const QString& code);

@@ -23,17 +23,6 @@ constexpr int HAUT_GRILLE = 76;
 constexpr int HAUTEUR_GRILLE_MAX = 560;
 constexpr int HAUTEUR_PAGE = 690;
 
-QColor couleur_code(const QString& code)
-{
-    if (code == QLatin1String("EC"))
-        return couleur_bgr(0x80FFFF);
-    if (code == QLatin1String("ED") || code == QLatin1String("NA"))
-        return couleur_bgr(0x0000FF);
-    if (code == QLatin1String("AC"))
-        return couleur_bgr(0x63C600);
-    return QColor();
-}
-
 }  // namespace
 
 TForm28::TForm28()
@@ -154,7 +143,7 @@ void TForm28::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) con
         style.fond = couleur_bgr(0xFFDFDF);
     if (r == 1 && competence)
         style.fond = couleur_bgr(couleur_groupe(c, 1));
-    const QColor code = couleur_code(etat.texte);
+    const QColor code = couleur_code_acquisition(etat.texte);
     if (code.isValid())
         style.fond = code;
     style.cadre = (r == 0 && c <= 2) ? couleur_bgr(0xFFDFDF) : QColor(Qt::black);

@@ -55,14 +55,6 @@ bool slot_valide()
     return semestre_courant >= 1 && semestre_courant <= NB_SEMESTRES && TP_edite >= 1 && TP_edite <= NB_TP;
 }
 
-QWidget* page_nommee(const QString& nom)
-{
-    for (QWidget* p : pages_enregistrees())
-        if (p->objectName() == nom)
-            return p;
-    return nullptr;
-}
-
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte)
 {
     auto* b = new QPushButton(texte, parent);

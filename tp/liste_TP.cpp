@@ -44,15 +44,6 @@ constexpr int HAUTEUR_LIGNE = 22;
 constexpr int HAUTEUR_GRILLE = 384;
 constexpr int LARGEUR_BOUTONS = 840;
 
-// A page of the program by its object name, once it exists.
-QWidget* page_nommee(const QString& nom)
-{
-    for (QWidget* p : pages_enregistrees())
-        if (p->objectName() == nom)
-            return p;
-    return nullptr;
-}
-
 bool semestre_valide() { return semestre_courant >= 1 && semestre_courant <= NB_SEMESTRES; }
 
 }  // namespace

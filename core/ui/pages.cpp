@@ -30,6 +30,14 @@ QList<QWidget*> pages_enregistrees()
     return liste;
 }
 
+QWidget* page_nommee(const QString& nom)
+{
+    for (QWidget* p : pages_enregistrees())
+        if (p->objectName() == nom)
+            return p;
+    return nullptr;
+}
+
 void afficher_seul(QWidget* cible)
 {
     if (Form1 && Form1 != cible)
