@@ -228,6 +228,10 @@ private slots:
         QCOMPARE(int(std::uint8_t(cinq[1])), int(k >> 8));
         QCOMPARE(decodage_texte(QByteArray("BA"), 0, t).size(), 1);
         QCOMPARE(decodage_texte(QByteArray("BAA"), 0, t).size(), 2);
+        // Every weight of a group of 4 and of 3 counts, and the state follows the
+        // decoded byte, not the unscrambled one: with a key that is not 0, the
+        // groups "ABCD" (0x40 0x20 0x0C) and "zy/" (0xB3 0xFC) give these bytes.
+        QCOMPARE(decodage_texte(QByteArray("ABCDzy/"), 0x1234, t), QByteArray::fromHex("527c0688e6"));
 
         const QStringList textes = textes_a_propos();
         QCOMPARE(textes.size(), 9);
