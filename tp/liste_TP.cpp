@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMouseEvent>
@@ -24,6 +23,7 @@
 #include "core/ui/grille_texte.h"
 #include "core/ui/pages.h"
 #include "core/variables.h"
+#include "referentiel/template_fichiers.h"
 #include "tp/affichage_liste_TP.h"
 #include "tp/operations_TP.h"
 
@@ -346,7 +346,7 @@ void TForm17::supprimer_TP_liste()
 // The semester coverage views: each needs its Template file and at least one TP.
 void TForm17::voir_couverture(const QString& fichier, const QString& message_absent, const QString& page)
 {
-    if (!QFile::exists(dossier_programme + QStringLiteral("Template/") + fichier)) {
+    if (!fichier_template_existe(fichier)) {
         dialogues::information(message_absent, this);
         return;
     }
