@@ -172,6 +172,25 @@ private slots:
         QCOMPARE(r.dernier_texte(), QStringLiteral("Fermer l'application ?"));
     }
 
+    // A click on the title saves under a name; "Quitter" runs the close protocol.
+    void titre_cliquable_et_quitter()
+    {
+        DossierTest d;
+        d.ecrire("Template/titre.txt", "MELEC\r\n");
+        TForm1 f;
+        f.show();
+        RepondeurScripte r;
+        r.chemin(QString());  // the save dialog, cancelled
+        QTest::mouseClick(f.findChild<QLabel*>("Label1"), Qt::LeftButton);
+        QCOMPARE(r.demandes().size(), 1);
+        QCOMPARE(r.demandes().first().genre, dialogues::Genre::EnregistrerFichier);
+
+        r.non();
+        f.action("Quitter1")->trigger();
+        QCOMPARE(r.dernier_texte(), QStringLiteral("Fermer l'application ?"));
+        QVERIFY(f.isVisible());
+    }
+
     void touche_F1_sans_aide()
     {
         DossierTest d;
