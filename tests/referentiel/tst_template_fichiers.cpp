@@ -671,6 +671,11 @@ private slots:
         }
         for (const QString& p : parametres)
             QVERIFY2(epreuves.contains(p), qPrintable(p));
+        // The exam a competence is attached to evaluates it (its E2 file holds its line).
+        for (int i = 1; i <= nombre_competences; ++i) {
+            const QStringList evaluees = lire_fichier_epreuve(parametres.at(i - 1), 2).value_or(QStringList{});
+            QVERIFY2(evaluees.contains(memo_competences.at(i - 1)), qPrintable(memo_competences.at(i - 1)));
+        }
 
         // Expected results for every competence.
         for (int i = 1; i <= nombre_competences; ++i) {
