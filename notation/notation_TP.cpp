@@ -344,9 +344,12 @@ void TForm27::selectionner_TP()
         epreuve_notation = epreuve;
         Label2->show();
         Button2->setEnabled(false);
+        // A missing file is passed over; a refused name or an unreadable file is said.
         QString erreur;
         if (const std::optional<QStringList> lignes = lire_fichier_epreuve(epreuve, 2, &erreur))
             Memo2->setPlainText(lignes->join(u'\n'));
+        else if (!epreuve.isEmpty() && !erreur.isEmpty())
+            dialogues::erreur(erreur, this);
     } else {
         Label2->hide();
         Button2->setEnabled(true);
