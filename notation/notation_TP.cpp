@@ -552,6 +552,13 @@ void TForm27::appliquer_autre_binome()
     const QString titre = TP_selectionne();
     if (eleve.isEmpty() || titre.isEmpty())
         return;
+    // The grid holds the student's notes only when they could be read: never copy
+    // an empty grid over the partner's marks.
+    const Ecriture lisible = possibilite_ecriture(suivi, classe_courante, semestre_courant, eleve, titre);
+    if (lisible != Ecriture::Faite) {
+        dialogues::information(message_ecriture(lisible, eleve), this);
+        return;
+    }
     if (!dialogues::question(QStringLiteral("Voulez appliquer les notes de l'élève à l'autre élève du binôme ?"), this))
         return;
     const QString autre =

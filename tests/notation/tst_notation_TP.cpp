@@ -475,6 +475,14 @@ private slots:
         cliquer_cellule(4, 1);
         QCOMPARE(grille()->cellule(3, 1), QString());
         QVERIFY(octets_classe() == avant);
+
+        // Nothing was read for him: his empty grid is never copied over his partner's notes.
+        RepondeurScripte copie;
+        copie.ok();
+        cliquer("Button1");
+        QCOMPARE(copie.textes().size(), 1);
+        QVERIFY(copie.textes().first().contains(QStringLiteral("PARTI Max")));
+        QVERIFY(octets_classe() == avant);
     }
 };
 
