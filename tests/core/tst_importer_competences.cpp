@@ -346,8 +346,8 @@ private slots:
         QVERIFY(suivi_modifie);
         QVERIFY(principale.isVisible());
         for (const char* c : {"Ajouter, modifier des TP par semestre", "Rotation, ajouter, modifier",
-                              "Noter les TP d'une rotation"})
-            QVERIFY(!principale.action(nom_element_menu(QString::fromUtf8(c)))->isEnabled());
+                              "Noter les TP d'une rotation", "Moyennes des TP par semestre"})
+            QVERIFY2(!principale.action(nom_element_menu(QString::fromUtf8(c)))->isEnabled(), c);
         Form1 = nullptr;
     }
 
