@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -233,6 +234,24 @@ private slots:
         QCOMPARE(nom_fichier_affiche, QStringLiteral(" - classe.EVA"));
         QCOMPARE(int(suivi.donnees_importees), 0);
         QVERIFY(suivi_modifie);
+    }
+
+    void fusion_d_un_fichier_tronque_ne_change_rien()
+    {
+        DossierTest d;
+        fichier_ouvert(d, QStringLiteral("classe.EVA"));
+        d.ecrire(QStringLiteral("tronque.EVA"), QByteArray(TAILLE_FICHIER_SUIVI - 1, '\0'));
+        eleve(suivi, 1, 1, QStringLiteral("Alice"));
+        const auto avant = std::make_unique<fichier_suivi>(suivi);
+        RepondeurScripte r;
+        r.chemin(d.chemin(QStringLiteral("tronque.EVA"))).ok();
+        commande_importer_competences();
+        QCOMPARE(r.textes().size(), 1);
+        QVERIFY2(r.textes().first().contains(QStringLiteral("tronque.EVA")), qPrintable(r.textes().first()));
+        QCOMPARE(r.demandes().last().genre, dialogues::Genre::Erreur);
+        QVERIFY(egaux(&suivi, avant.get(), sizeof(fichier_suivi)));
+        QCOMPARE(nom_fichier_affiche, QStringLiteral(" - classe.EVA"));
+        QVERIFY(!suivi_modifie);
     }
 
     void import_TP_avertissement()
