@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtTest/qtestspontaneevent.h>
 #include <cstring>
 #include <memory>
 
@@ -190,6 +191,29 @@ private slots:
         QVERIFY(!deposer_sur(liste("TP_dans_rotation_2"), LISTE_TP, {0}, -1));
         QCOMPARE(liste("TP_dans_rotation_2")->count(), 8);
         QCOMPARE(textes(liste("liste_TP")), QStringList{"TP9"});
+    }
+
+    // Restored by the window system (after being iconified), the editor keeps
+    // what the teacher has done; only a show by the program refills it.
+    void retour_de_la_fenetre_garde_les_modifications()
+    {
+        preparer_semestre_3();
+        ouvrir(3, 1);
+        QVERIFY(deposer_sur(binome(2), LISTE_ELEVES, {0}, -1));
+        editeur->Edit1->setText(QStringLiteral("En cours"));
+
+        QShowEvent restauree;
+        QSpontaneKeyEvent::setSpontaneous(&restauree);
+        QCoreApplication::instance()->notify(editeur, &restauree);  // sendEvent would clear the flag
+        QCOMPARE(editeur->Edit1->text(), QStringLiteral("En cours"));
+        QCOMPARE(textes(binome(2)), QStringList{"Farid"});
+        QCOMPARE(editeur->contenu().groupes[1].binomes[2], QStringList{"Farid"});
+
+        // Shown again by the program: filled from the record.
+        editeur->hide();
+        ouvrir(3, 1);
+        QCOMPARE(editeur->Edit1->text(), QStringLiteral("Atelier"));
+        QCOMPARE(binome(2)->count(), 0);
     }
 
     void dates_et_calendrier()
