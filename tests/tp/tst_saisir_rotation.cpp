@@ -348,6 +348,7 @@ private slots:
             QCOMPARE(r.textes(), QStringList{"Appliquer aux autres rotations du semestre ?"});
         }
         QVERIFY(std::memcmp(avant.get(), &suivi.rotations, sizeof(bloc_rotations)) == 0);
+        QVERIFY(!suivi_modifie);
 
         {
             RepondeurScripte r;
