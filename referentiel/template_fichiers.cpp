@@ -521,9 +521,11 @@ bool enregistrer_epreuve(const QString& epreuve, const definition_epreuve& d, QS
         {4, &d.titre}, {1, &d.definition}, {2, &d.competences}, {3, &d.passation}};
     for (const auto& [partie, lignes] : ordre) {
         QString chemin;
-        if (!chemin_epreuve(epreuve, partie, &chemin, erreur) || !supprimer_fichier(chemin, erreur))
+        if (!chemin_epreuve(epreuve, partie, &chemin, erreur))
             return false;
-        if (!lignes->isEmpty() && !ecrire_lignes(chemin, *lignes, erreur))
+        // An empty text deletes its file; another replaces it whole, so a failed
+        // write leaves the previous file in place instead of having deleted it first.
+        if (lignes->isEmpty() ? !supprimer_fichier(chemin, erreur) : !ecrire_lignes(chemin, *lignes, erreur))
             return false;
     }
     return true;
