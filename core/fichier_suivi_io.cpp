@@ -212,6 +212,9 @@ void ouvrir_fichier_suivi()
     }
     emit notifications_suivi().fichier_ouvert();
     montrer_principale();
+    // Leaving a visible thresholds page stores the defaults it shows for unset
+    // thresholds: the same values, not a change of the teacher's.
+    suivi_modifie = false;
 }
 
 void tout_fermer()
@@ -226,6 +229,7 @@ void tout_fermer()
     nom_fichier_affiche.clear();
     chemin_fichier.clear();
     montrer_principale();
+    suivi_modifie = false;  // see ouvrir_fichier_suivi
     if (Form1)
         Form1->setWindowTitle(titre_fenetre_principale());
 }

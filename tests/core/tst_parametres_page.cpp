@@ -147,6 +147,32 @@ private slots:
         QCOMPARE(reinterpret_cast<const fichier_suivi*>(octets.constData())->parametres.seuils.note_validation[2], 14);
     }
 
+    void fichier_ferme_ou_ouvert_depuis_la_page()
+    {
+        // Leaving the page stores the defaults it shows into the freshly reset or
+        // opened record: that is no change the teacher made, so nothing is asked later.
+        creer(3);
+        suivi.annee_scolaire = QStringLiteral("2026-2027");
+        QVERIFY(ecrire_fichier_suivi(dossier->chemin("Classe.EVA"), suivi));
+        afficher_seul(page.get());
+        tout_fermer();
+        QVERIFY(principale->isVisible());
+        QVERIFY(!page->isVisible());
+        QVERIFY(!suivi_modifie);
+
+        afficher_seul(page.get());
+        {
+            RepondeurScripte r;
+            r.chemin(dossier->chemin("Classe.EVA"));
+            ouvrir_fichier_suivi();
+        }
+        QCOMPARE(suivi.annee_scolaire.texte(), QStringLiteral("2026-2027"));
+        QVERIFY(principale->isVisible());
+        QVERIFY(!suivi_modifie);
+        RepondeurScripte r;  // closing all again asks nothing
+        tout_fermer();
+    }
+
     void commande_du_menu()
     {
         creer(2);
