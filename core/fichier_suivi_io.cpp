@@ -252,7 +252,11 @@ TForm74::TForm74() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogH
     setFixedSize(362, 49);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(16, 16, 325, 20);
+    // Wider fonts than the one the window was drawn for wrap onto a second line
+    // instead of cutting the text.
+    Label1->setGeometry(16, 16, 325, 33);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
     QFont f = Label1->font();
     f.setPixelSize(13);
     Label1->setFont(f);
