@@ -140,8 +140,11 @@ void TForm21::showEvent(QShowEvent* e)
     Memo1.clear();
     lire_competences_seuils(&Memo1);
     Memo2 = lire_epreuves_seuils();
-    calculer_groupes_competences(Memo1, liste_simple_existe());
+    QString erreur;
+    const bool groupes_ok = calculer_groupes_competences(Memo1, liste_simple_existe(), &erreur);
     remplir_seuils();
+    if (!groupes_ok)
+        dialogues::avertissement(erreur, this);
 }
 
 void TForm21::hideEvent(QHideEvent* e)

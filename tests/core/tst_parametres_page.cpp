@@ -173,6 +173,34 @@ private slots:
         tout_fermer();
     }
 
+    void liste_de_competences_fautive_data()
+    {
+        QTest::addColumn<QByteArray>("liste");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("lignes");
+        QTest::newRow("groupe sans chiffre") << QByteArray("C1-1 a\r\nCX-1 b\r\n") << "CX-1" << 2;
+        QTest::newRow("liste vide") << QByteArray() << "vide" << 0;
+    }
+    void liste_de_competences_fautive()
+    {
+        // The page still opens with what it could read, and says what is wrong.
+        QFETCH(QByteArray, liste);
+        QFETCH(QString, message);
+        QFETCH(int, lignes);
+        creer(2);
+        dossier->ecrire("Template/liste_competences.txt", liste);
+        RepondeurScripte r;
+        r.ok();
+        afficher_seul(page.get());
+        QCOMPARE(r.textes().size(), 1);
+        QVERIFY2(r.textes().first().contains(message), qPrintable(r.textes().first()));
+        QVERIFY(page->isVisible());
+        QCOMPARE(page->liste->nombre_lignes(), qMax(lignes + 1, 2));  // a grid keeps one row
+        QCOMPARE(page->liste->cellule(2, 1).isEmpty(), lignes == 0);
+        afficher_seul(principale.get());
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[lignes > 0 ? lignes : 1], lignes > 0 ? 8 : -1);
+    }
+
     void commande_du_menu()
     {
         creer(2);
