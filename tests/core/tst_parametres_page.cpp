@@ -145,6 +145,19 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray octets = f.readAll();
         QCOMPARE(reinterpret_cast<const fichier_suivi*>(octets.constData())->parametres.seuils.note_validation[2], 14);
+        f.close();
+
+        // A value still in the cell's editor is saved too.
+        afficher_seul(page.get());  // the save as went back to the main window
+        QVERIFY(page->liste->definir_cellule_courante(2, 1));
+        page->liste->setFocus();
+        QTest::keyClicks(page->liste, "9");
+        RepondeurScripte r2;
+        r2.ok();
+        enregistrer_fichier_suivi();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(reinterpret_cast<const fichier_suivi*>(f.readAll().constData())->parametres.seuils.moyenne_mini[1], 9);
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[1], 9);
     }
 
     void fichier_ferme_ou_ouvert_depuis_la_page()
