@@ -1,6 +1,7 @@
 #include "core/parametres_page.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,6 +152,15 @@ void TForm21::hideEvent(QHideEvent* e)
 {
     enregistrer_seuils();
     QMainWindow::hideEvent(e);
+}
+
+void TForm21::closeEvent(QCloseEvent* e)
+{
+    // No close box: a close from the window manager leaves for the main window,
+    // which keeps the program running.
+    e->accept();
+    if (!application_terminee() && Form1)
+        afficher_seul(Form1);
 }
 
 void TForm21::paintEvent(QPaintEvent* e)

@@ -214,6 +214,21 @@ private slots:
         QCOMPARE(suivi.parametres.seuils.moyenne_mini[lignes > 0 ? lignes : 1], lignes > 0 ? 8 : -1);
     }
 
+    void fermeture_par_le_gestionnaire_de_fenetres()
+    {
+        // The page has no close box: a close from the window manager goes back to
+        // the main window (storing the grid) and never ends the program.
+        creer(2);
+        afficher_seul(page.get());
+        page->liste->definir_cellule(3, 1, QStringLiteral("4"));
+        QSignalSpy derniere(qApp, &QGuiApplication::lastWindowClosed);
+        page->close();
+        QVERIFY(!page->isVisible());
+        QVERIFY(principale->isVisible());
+        QCOMPARE(derniere.count(), 0);
+        QCOMPARE(suivi.parametres.seuils.nb_validations[1], 4);
+    }
+
     void commande_du_menu()
     {
         creer(2);
