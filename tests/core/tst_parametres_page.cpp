@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "core/Ecran_principal.h"
@@ -212,6 +213,26 @@ private slots:
         QCOMPARE(page->liste->cellule(2, 1).isEmpty(), lignes == 0);
         afficher_seul(principale.get());
         QCOMPARE(suivi.parametres.seuils.moyenne_mini[lignes > 0 ? lignes : 1], lignes > 0 ? 8 : -1);
+    }
+
+    void clic_dans_la_grille()
+    {
+        // A click in the grid stores what was typed; a click that changes nothing leaves the flag.
+        creer(2);
+        afficher_seul(page.get());
+        GrilleTexte* g = page->liste;
+        QVERIFY(!page->menuBar()->actions().isEmpty());  // the main window's menu
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->rectangle_cellule(3, 2).center());
+        QVERIFY(suivi_modifie);  // the defaults shown are now stored
+        suivi_modifie = false;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->rectangle_cellule(4, 1).center());
+        QVERIFY(!suivi_modifie);
+        QVERIFY(g->definir_cellule_courante(2, 1));
+        g->setFocus();
+        QTest::keyClicks(g, "5");
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->rectangle_cellule(3, 2).center());
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[1], 5);
+        QVERIFY(suivi_modifie);
     }
 
     void fermeture_par_le_gestionnaire_de_fenetres()
