@@ -212,6 +212,9 @@ void ouvrir_fichier_suivi()
     }
     emit notifications_suivi().fichier_ouvert();
     montrer_principale();
+    // Leaving a visible thresholds page stores the defaults it shows for unset
+    // thresholds: the same values, not a change of the teacher's.
+    suivi_modifie = false;
 }
 
 void tout_fermer()
@@ -226,6 +229,7 @@ void tout_fermer()
     nom_fichier_affiche.clear();
     chemin_fichier.clear();
     montrer_principale();
+    suivi_modifie = false;  // see ouvrir_fichier_suivi
     if (Form1)
         Form1->setWindowTitle(titre_fenetre_principale());
 }
@@ -248,7 +252,11 @@ TForm74::TForm74() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogH
     setFixedSize(362, 49);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(16, 16, 325, 20);
+    // Wider fonts than the one the window was drawn for wrap onto a second line
+    // instead of cutting the text.
+    Label1->setGeometry(16, 16, 325, 33);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
     QFont f = Label1->font();
     f.setPixelSize(13);
     Label1->setFont(f);

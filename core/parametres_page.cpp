@@ -1,6 +1,7 @@
 #include "core/parametres_page.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,14 +141,26 @@ void TForm21::showEvent(QShowEvent* e)
     Memo1.clear();
     lire_competences_seuils(&Memo1);
     Memo2 = lire_epreuves_seuils();
-    calculer_groupes_competences(Memo1, liste_simple_existe());
+    QString erreur;
+    const bool groupes_ok = calculer_groupes_competences(Memo1, liste_simple_existe(), &erreur);
     remplir_seuils();
+    if (!groupes_ok)
+        dialogues::avertissement(erreur, this);
 }
 
 void TForm21::hideEvent(QHideEvent* e)
 {
     enregistrer_seuils();
     QMainWindow::hideEvent(e);
+}
+
+void TForm21::closeEvent(QCloseEvent* e)
+{
+    // No close box: a close from the window manager leaves for the main window,
+    // which keeps the program running.
+    e->accept();
+    if (!application_terminee() && Form1)
+        afficher_seul(Form1);
 }
 
 void TForm21::paintEvent(QPaintEvent* e)

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <cstring>
+#include <memory>
 
 #include "core/Ecran_principal.h"
 #include "core/fichier_suivi_io.h"
@@ -60,6 +61,15 @@ private slots:
 
     void enregistrement_d_un_suivi_vide()
     {
+        initialiser_suivi();
+        // What the file must hold: the reset record with the three listed competences at 8, 2, 12.
+        auto attendu = std::make_unique<fichier_suivi>();
+        std::memcpy(static_cast<void*>(attendu.get()), &suivi, sizeof(fichier_suivi));
+        for (int i = 1; i <= 3; ++i) {
+            attendu->parametres.seuils.moyenne_mini[i] = 8;
+            attendu->parametres.seuils.nb_validations[i] = 2;
+            attendu->parametres.seuils.note_validation[i] = 12;
+        }
         suivi_modifie = true;
         RepondeurScripte r;
         const QString chemin = dossier->chemin("Classe");
@@ -75,8 +85,12 @@ private slots:
             QCOMPARE(s.nb_validations[i], 2);
             QCOMPARE(s.note_validation[i], 12);
         }
-        QCOMPARE(s.moyenne_mini[4], -1);
-        QCOMPARE(s.note_validation[80], -1);
+        for (int i = 4; i <= 80; ++i) {
+            QCOMPARE(s.moyenne_mini[i], -1);
+            QCOMPARE(s.nb_validations[i], -1);
+            QCOMPARE(s.note_validation[i], -1);
+        }
+        QVERIFY(std::memcmp(octets.constData(), attendu.get(), sizeof(fichier_suivi)) == 0);
         QVERIFY(!suivi_modifie);
         QCOMPARE(chemin_fichier, chemin + ".EVA");
         QCOMPARE(nom_fichier_affiche, QStringLiteral(" - Classe.EVA"));
@@ -187,6 +201,7 @@ private slots:
         QCOMPARE(suivi.annee_scolaire.texte(), QStringLiteral("2025-2026"));
         QCOMPARE(nom_fichier_affiche, QStringLiteral(" - Classe.EVA"));
         QCOMPARE(nom_fichier, QStringLiteral("sans nom"));
+        QVERIFY(chemin_fichier.isEmpty());
         QCOMPARE(fenetre->windowTitle(), titre);
         QVERIFY(fenetre->action("AjoutermodifierdesTPparsemestre1")->isEnabled());
     }
@@ -227,6 +242,36 @@ private slots:
         QCOMPARE(r.demandes().first().dossier, QStringLiteral("Fusion"));
     }
 
+    void commandes_du_menu_et_du_titre()
+    {
+        // Each command reaches its dialog; every answer here cancels it.
+        RepondeurScripte r;
+        r.chemin(QString()).chemin(QString()).chemin(QString());
+        fenetre->action("Enregistrerlefichierdesuivisous1")->trigger();
+        fenetre->show();
+        QTest::mouseClick(fenetre->findChild<QLabel*>("Label1"), Qt::LeftButton);
+        fenetre->action("Ouvrirunfichierdesuivi1")->trigger();
+        QCOMPARE(r.demandes().size(), 3);
+        QCOMPARE(r.demandes().at(0).genre, dialogues::Genre::EnregistrerFichier);
+        QCOMPARE(r.demandes().at(1).genre, dialogues::Genre::EnregistrerFichier);
+        QCOMPARE(r.demandes().at(2).genre, dialogues::Genre::OuvrirFichier);
+        for (const dialogues::Demande& d : r.demandes())
+            QVERIFY(d.filtre.contains("*.EVA") && d.filtre.contains("*.eva"));
+        QVERIFY(chemin_fichier.isEmpty());
+
+        QAction* enregistrer = fenetre->action("Enregistrerlefichierdesuivi1");
+        QVERIFY(!enregistrer->isEnabled());  // no file open yet
+        chemin_fichier = dossier->chemin("Classe.EVA");
+        enregistrer->setEnabled(true);
+        r.ok();
+        enregistrer->trigger();
+        QCOMPARE(r.dernier_texte(), QStringLiteral("Le fichier a bien été enregistré"));
+        QVERIFY(dossier->existe("Classe.EVA"));
+        nom_fichier_affiche = QStringLiteral(" - Classe.EVA");
+        fenetre->action("Toutfermer1")->trigger();
+        QVERIFY(chemin_fichier.isEmpty() && nom_fichier_affiche.isEmpty());
+    }
+
     void question_avant_ouverture()
     {
         suivi_modifie = true;
@@ -235,6 +280,22 @@ private slots:
         ouvrir_fichier_suivi();
         QCOMPARE(r.textes(), QStringList{"Voulez vous enregistrer les modifications apportées au fichier ?"});
         QVERIFY(suivi_modifie);
+    }
+
+    void fenetre_d_attente_lisible()
+    {
+        TForm74& f = fenetre_attente();
+        for (const char* texte : {"Enregistrement du fichier en cours, merci de patienter ...",
+                                  "Chargement du fichier en cours, merci de patienter ..."}) {
+            f.montrer(QStringLiteral("Attente"), QString::fromUtf8(texte));
+            const QFontMetrics m(f.Label1->font());
+            const int largeur = f.Label1->width();
+            const QRect place = m.boundingRect(QRect(0, 0, largeur, 1000), Qt::TextWordWrap, f.Label1->text());
+            QVERIFY2(f.Label1->wordWrap() || m.horizontalAdvance(f.Label1->text()) <= largeur, texte);
+            QVERIFY2(place.height() <= f.Label1->height(), texte);
+            QVERIFY(f.Label1->geometry().bottom() < f.height());
+        }
+        f.hide();
     }
 
     void noms_de_fichier_data()

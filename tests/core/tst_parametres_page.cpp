@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "core/Ecran_principal.h"
@@ -145,6 +146,108 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray octets = f.readAll();
         QCOMPARE(reinterpret_cast<const fichier_suivi*>(octets.constData())->parametres.seuils.note_validation[2], 14);
+        f.close();
+
+        // A value still in the cell's editor is saved too.
+        afficher_seul(page.get());  // the save as went back to the main window
+        QVERIFY(page->liste->definir_cellule_courante(2, 1));
+        page->liste->setFocus();
+        QTest::keyClicks(page->liste, "9");
+        RepondeurScripte r2;
+        r2.ok();
+        enregistrer_fichier_suivi();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(reinterpret_cast<const fichier_suivi*>(f.readAll().constData())->parametres.seuils.moyenne_mini[1], 9);
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[1], 9);
+    }
+
+    void fichier_ferme_ou_ouvert_depuis_la_page()
+    {
+        // Leaving the page stores the defaults it shows into the freshly reset or
+        // opened record: that is no change the teacher made, so nothing is asked later.
+        creer(3);
+        suivi.annee_scolaire = QStringLiteral("2026-2027");
+        QVERIFY(ecrire_fichier_suivi(dossier->chemin("Classe.EVA"), suivi));
+        afficher_seul(page.get());
+        tout_fermer();
+        QVERIFY(principale->isVisible());
+        QVERIFY(!page->isVisible());
+        QVERIFY(!suivi_modifie);
+
+        afficher_seul(page.get());
+        {
+            RepondeurScripte r;
+            r.chemin(dossier->chemin("Classe.EVA"));
+            ouvrir_fichier_suivi();
+        }
+        QCOMPARE(suivi.annee_scolaire.texte(), QStringLiteral("2026-2027"));
+        QVERIFY(principale->isVisible());
+        QVERIFY(!suivi_modifie);
+        RepondeurScripte r;  // closing all again asks nothing
+        tout_fermer();
+    }
+
+    void liste_de_competences_fautive_data()
+    {
+        QTest::addColumn<QByteArray>("liste");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("lignes");
+        QTest::newRow("groupe sans chiffre") << QByteArray("C1-1 a\r\nCX-1 b\r\n") << "CX-1" << 2;
+        QTest::newRow("liste vide") << QByteArray() << "vide" << 0;
+    }
+    void liste_de_competences_fautive()
+    {
+        // The page still opens with what it could read, and says what is wrong.
+        QFETCH(QByteArray, liste);
+        QFETCH(QString, message);
+        QFETCH(int, lignes);
+        creer(2);
+        dossier->ecrire("Template/liste_competences.txt", liste);
+        RepondeurScripte r;
+        r.ok();
+        afficher_seul(page.get());
+        QCOMPARE(r.textes().size(), 1);
+        QVERIFY2(r.textes().first().contains(message), qPrintable(r.textes().first()));
+        QVERIFY(page->isVisible());
+        QCOMPARE(page->liste->nombre_lignes(), qMax(lignes + 1, 2));  // a grid keeps one row
+        QCOMPARE(page->liste->cellule(2, 1).isEmpty(), lignes == 0);
+        afficher_seul(principale.get());
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[lignes > 0 ? lignes : 1], lignes > 0 ? 8 : -1);
+    }
+
+    void clic_dans_la_grille()
+    {
+        // A click in the grid stores what was typed; a click that changes nothing leaves the flag.
+        creer(2);
+        afficher_seul(page.get());
+        GrilleTexte* g = page->liste;
+        QVERIFY(!page->menuBar()->actions().isEmpty());  // the main window's menu
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->rectangle_cellule(3, 2).center());
+        QVERIFY(suivi_modifie);  // the defaults shown are now stored
+        suivi_modifie = false;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->rectangle_cellule(4, 1).center());
+        QVERIFY(!suivi_modifie);
+        QVERIFY(g->definir_cellule_courante(2, 1));
+        g->setFocus();
+        QTest::keyClicks(g, "5");
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->rectangle_cellule(3, 2).center());
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[1], 5);
+        QVERIFY(suivi_modifie);
+    }
+
+    void fermeture_par_le_gestionnaire_de_fenetres()
+    {
+        // The page has no close box: a close from the window manager goes back to
+        // the main window (storing the grid) and never ends the program.
+        creer(2);
+        afficher_seul(page.get());
+        page->liste->definir_cellule(3, 1, QStringLiteral("4"));
+        QSignalSpy derniere(qApp, &QGuiApplication::lastWindowClosed);
+        page->close();
+        QVERIFY(!page->isVisible());
+        QVERIFY(principale->isVisible());
+        QCOMPARE(derniere.count(), 0);
+        QCOMPARE(suivi.parametres.seuils.nb_validations[1], 4);
     }
 
     void commande_du_menu()
