@@ -116,6 +116,7 @@ void editeur_classes::supprimer(int c, int k)
 {
     if (k < 0 || k >= nombre(c))
         return;
+    placer_selon_liste(c);
     listes_[c - 1].removeAt(k);
     auto& places = f_.eleves[c];
     for (int p = k + 1; p < NB_ELEVES; ++p)
@@ -258,6 +259,8 @@ QString editeur_classes::transferer(int s)
     if (!refus.isEmpty())
         return refus;
     const int cible = s + 1;
+    placer_selon_liste(s);
+    placer_selon_liste(cible);
     const QList<nom_coche>& source = listes_[s - 1];
     int n = nombre(cible);
     for (int k = 0; k < source.size(); ++k) {
@@ -284,6 +287,7 @@ void editeur_classes::supprimer_terminale()
     const QList<nom_coche>& l = listes_[2];
     if (l.isEmpty())
         return;
+    placer_selon_liste(3);
     for (int k = 0; k < l.size(); ++k)
         if (!l[k].coche)
             reinitialiser_semestres(3, k + 1);

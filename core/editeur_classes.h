@@ -64,6 +64,8 @@ private:
     void compacter(int c);
     void retirer_coches(int c);
     // Places 1..n of class c receive the records named by the list, in order.
+    // The commands that move records by list position run it first: after a
+    // name import or a rename the places no longer follow the list.
     void placer_selon_liste(int c);
 
     fichier_suivi& f_;

@@ -344,9 +344,12 @@ void TForm27::selectionner_TP()
         epreuve_notation = epreuve;
         Label2->show();
         Button2->setEnabled(false);
+        // A missing file is passed over; a refused name or an unreadable file is said.
         QString erreur;
         if (const std::optional<QStringList> lignes = lire_fichier_epreuve(epreuve, 2, &erreur))
             Memo2->setPlainText(lignes->join(u'\n'));
+        else if (!epreuve.isEmpty() && !erreur.isEmpty())
+            dialogues::erreur(erreur, this);
     } else {
         Label2->hide();
         Button2->setEnabled(true);
@@ -549,6 +552,13 @@ void TForm27::appliquer_autre_binome()
     const QString titre = TP_selectionne();
     if (eleve.isEmpty() || titre.isEmpty())
         return;
+    // The grid holds the student's notes only when they could be read: never copy
+    // an empty grid over the partner's marks.
+    const Ecriture lisible = possibilite_ecriture(suivi, classe_courante, semestre_courant, eleve, titre);
+    if (lisible != Ecriture::Faite) {
+        dialogues::information(message_ecriture(lisible, eleve), this);
+        return;
+    }
     if (!dialogues::question(QStringLiteral("Voulez appliquer les notes de l'élève à l'autre élève du binôme ?"), this))
         return;
     const QString autre =

@@ -53,7 +53,7 @@ TForm22::TForm22()
             const int s = 2 * (c - 1) + k + 1;
             auto* semestre = new QGroupBox(QStringLiteral(" Semestre %1 ").arg(k + 1), classe);
             semestre->setObjectName(QStringLiteral("GroupBox%1").arg(s));
-            semestre->setGeometry(8 + k * 164, 22, 156, 170);
+            semestre->setGeometry(6 + k * 164, 22, 160, 170);
             // The semester boxes and their content keep the page's font and colours.
             QFont normale = font();
             normale.setBold(false);
@@ -65,20 +65,22 @@ TForm22::TForm22()
             auto* l = new QListWidget(semestre);
             l->setObjectName(QStringLiteral("ListBox%1").arg(s));
             l->setSelectionMode(QAbstractItemView::SingleSelection);
-            l->setGeometry(8, 22, 96, 138);
+            // As wide as the box allows, so that a 20-character name shows whole;
+            // the three buttons in a row under it.
+            l->setGeometry(6, 22, 148, 104);
             listes_[s] = l;
 
             auto* plus = new QPushButton(QStringLiteral("+"), semestre);
             plus->setObjectName(QStringLiteral("Button%1").arg(3 * (s - 1) + 1));
             plus->setFont(police_signe);
-            plus->setGeometry(110, 22, 40, 30);
+            plus->setGeometry(6, 132, 44, 30);
             auto* moins = new QPushButton(QStringLiteral("-"), semestre);
             moins->setObjectName(QStringLiteral("Button%1").arg(3 * (s - 1) + 2));
             moins->setFont(police_signe);
-            moins->setGeometry(110, 58, 40, 30);
+            moins->setGeometry(56, 132, 44, 30);
             auto* voir = new QPushButton(QStringLiteral("Voir"), semestre);
             voir->setObjectName(QStringLiteral("Button%1").arg(3 * (s - 1) + 3));
-            voir->setGeometry(110, 130, 40, 30);
+            voir->setGeometry(106, 132, 48, 30);
 
             connect(plus, &QPushButton::clicked, this, [this, s] { ajouter_rotation(s); });
             connect(moins, &QPushButton::clicked, this, [this, s] { supprimer_rotation(s); });

@@ -214,6 +214,8 @@ ListeRotation* TForm23::liste(int numero) const
 void TForm23::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    if (e->spontaneous())
+        return;  // restored by the window system: the editing goes on as it was
     setWindowTitle(QStringLiteral("Propriétés d'une rotation TP") + nom_fichier_affiche);
     contenu_ = lire_rotation(semestre_rotation, rotation_editee);
     for (int g = 1; g <= 2; ++g) {

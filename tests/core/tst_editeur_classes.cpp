@@ -457,6 +457,55 @@ private slots:
         QVERIFY(suivi_modifie);
     }
 
+    // After a name import in another order, list position k no longer names the
+    // student at place k + 1: the commands that move records by position must
+    // still move each student's own record.
+    void commandes_apres_import_dans_un_autre_ordre_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<QStringList>("attendus");  // "class:place:name" after "Valider"
+        QTest::newRow("-") << "moins" << 1 << QStringList{"1:1:Bob", "1:2:Chloé"};
+        QTest::newRow("transfert") << "transfert" << 1 << QStringList{"2:1:Alice", "1:1:Bob", "1:2:Chloé"};
+        QTest::newRow("Supprimer") << "supprimer" << 3 << QStringList{"3:1:Bob", "3:2:Chloé"};
+    }
+    void commandes_apres_import_dans_un_autre_ordre()
+    {
+        QFETCH(QString, commande);
+        QFETCH(int, classe);
+        QFETCH(QStringList, attendus);
+        poser_eleve(classe, 1, QStringLiteral("Bob"), 0.2);
+        poser_eleve(classe, 2, QStringLiteral("Alice"), 0.1);
+        poser_eleve(classe, 3, QStringLiteral("Chloé"), 0.3);
+        QHash<QString, std::shared_ptr<enregistrement_eleve>> avant;
+        for (int i = 1; i <= 3; ++i)
+            avant.insert(suivi.eleves[classe][i].nom.texte(), copie(classe, i));
+        editeur_classes ed(suivi);
+        ed.ouvrir();
+        ed.remplacer_noms(classe, {QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Chloé")});
+
+        if (commande == QLatin1String("moins")) {
+            ed.supprimer(classe, 0);  // Alice
+        } else if (commande == QLatin1String("transfert")) {
+            ed.cocher(classe, 0, true);
+            QCOMPARE(ed.transferer(classe), QString());
+        } else {
+            ed.cocher(classe, 0, true);  // Alice leaves the school
+            ed.supprimer_terminale();
+        }
+        ed.valider(QStringLiteral("2026-2027"));
+
+        for (const QString& a : attendus) {
+            const QStringList p = a.split(u':');
+            const enregistrement_eleve& e = suivi.eleves[p[0].toInt()][p[1].toInt()];
+            QCOMPARE(e.nom.texte(), p[2]);
+            // Semester 3 is reset by none of these commands here.
+            const enregistrement_eleve& origine = *avant.value(p[2]);
+            QVERIFY2(std::memcmp(&e.resultats[3], &origine.resultats[3], sizeof e.resultats[3]) == 0, qPrintable(a));
+        }
+        QVERIFY(place_vide(classe, int(attendus.filter(QRegularExpression(QStringLiteral("^%1:").arg(classe))).size()) + 1));
+    }
+
     void nom_ajoute_apres_suppression_sans_heritage()
     {
         poser_eleve(2, 1, QStringLiteral("Alice"));

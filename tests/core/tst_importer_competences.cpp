@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -235,6 +236,24 @@ private slots:
         QVERIFY(suivi_modifie);
     }
 
+    void fusion_d_un_fichier_tronque_ne_change_rien()
+    {
+        DossierTest d;
+        fichier_ouvert(d, QStringLiteral("classe.EVA"));
+        d.ecrire(QStringLiteral("tronque.EVA"), QByteArray(TAILLE_FICHIER_SUIVI - 1, '\0'));
+        eleve(suivi, 1, 1, QStringLiteral("Alice"));
+        const auto avant = std::make_unique<fichier_suivi>(suivi);
+        RepondeurScripte r;
+        r.chemin(d.chemin(QStringLiteral("tronque.EVA"))).ok();
+        commande_importer_competences();
+        QCOMPARE(r.textes().size(), 1);
+        QVERIFY2(r.textes().first().contains(QStringLiteral("tronque.EVA")), qPrintable(r.textes().first()));
+        QCOMPARE(r.demandes().last().genre, dialogues::Genre::Erreur);
+        QVERIFY(egaux(&suivi, avant.get(), sizeof(fichier_suivi)));
+        QCOMPARE(nom_fichier_affiche, QStringLiteral(" - classe.EVA"));
+        QVERIFY(!suivi_modifie);
+    }
+
     void import_TP_avertissement()
     {
         DossierTest d;
@@ -346,8 +365,8 @@ private slots:
         QVERIFY(suivi_modifie);
         QVERIFY(principale.isVisible());
         for (const char* c : {"Ajouter, modifier des TP par semestre", "Rotation, ajouter, modifier",
-                              "Noter les TP d'une rotation"})
-            QVERIFY(!principale.action(nom_element_menu(QString::fromUtf8(c)))->isEnabled());
+                              "Noter les TP d'une rotation", "Moyennes des TP par semestre"})
+            QVERIFY2(!principale.action(nom_element_menu(QString::fromUtf8(c)))->isEnabled(), c);
         Form1 = nullptr;
     }
 

@@ -287,6 +287,38 @@ private slots:
         QVERIFY(suivi_modifie);
     }
 
+    void import_refuse_garde_la_liste_data()
+    {
+        QTest::addColumn<QString>("choisi");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("fichier ouvert") << "classe.EVA" << "Vous ne pouvez pas importer un fichier déjà ouvert";
+        QTest::newRow("fichier tronqué") << "court.EVA" << "taille incorrecte";
+    }
+    void import_refuse_garde_la_liste()
+    {
+        QFETCH(QString, choisi);
+        QFETCH(QString, message);
+        DossierTest d;
+        d.ecrire("court.EVA", QByteArray(4096, '\0'));
+        chemin_fichier = d.chemin("classe.EVA");
+        poser_eleve(1, 1, QStringLiteral("Alice"));
+        poser_eleve(1, 2, QStringLiteral("Bob"));
+        page = std::make_unique<TForm16>();
+        page->show();
+        QListWidget* liste = element<QListWidget>("eleves_2nd");
+        liste->item(1)->setCheckState(Qt::Unchecked);
+
+        RepondeurScripte r;
+        r.chemin(d.chemin(choisi)).ok();
+        cliquer("Button5");
+
+        QCOMPARE(r.textes().size(), 1);
+        QVERIFY2(r.textes().first().contains(message), qPrintable(r.textes().first()));
+        QCOMPARE(textes(liste), (QStringList{"Alice", "Bob"}));
+        QCOMPARE(coches(liste), (QList<bool>{true, false}));
+        QVERIFY(!suivi_modifie);
+    }
+
     void fermeture_par_la_fenetre_vaut_annuler()
     {
         poser_eleve(1, 1, QStringLiteral("Alice"));

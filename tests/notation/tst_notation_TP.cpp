@@ -378,6 +378,13 @@ private slots:
         enregistrement_TP& tp2 = suivi.TP_semestre[SEMESTRE][2];
         tp2.pour_epreuve = 1;
         tp2.epreuve = QStringLiteral("EP2");
+        enregistrement_TP& tp3 = suivi.TP_semestre[SEMESTRE][3];
+        tp3.titre = QStringLiteral("Examen blanc");
+        tp3.pour_epreuve = 1;
+        tp3.epreuve = QStringLiteral("EP3");
+        tache(tp3, 1, 11, QStringLiteral("1"), QStringLiteral("4"));
+        suivi.rotations[SEMESTRE][GROUPE][ROTATION].seances[3].titre_TP = tp3.titre.texte();
+        page->initialiser_notation();
         choisir(DUPONT, TP2);
         auto* label = composant<QLabel>("Label2");
         QVERIFY(label->isVisible());
@@ -391,10 +398,25 @@ private slots:
         QVERIFY(composant<QPushButton>("Button2")->isEnabled());
         QCOMPARE(composant<QPlainTextEdit>("Memo2")->toPlainText(), QString());
 
-        // An exam name that is not a plain file name reads nothing.
+        // From one exam TP to another whose E2 file is missing: the previous exam's
+        // lines do not stay.
+        cliquer_liste(TP(), TP2);
+        QVERIFY(!composant<QPlainTextEdit>("Memo2")->toPlainText().isEmpty());
+        {
+            RepondeurScripte rien;
+            cliquer_liste(TP(), tp3.titre.texte());
+        }
+        QCOMPARE(label->text(), QStringLiteral("Evaluation certificative : EP3"));
+        QCOMPARE(composant<QPlainTextEdit>("Memo2")->toPlainText(), QString());
+
+        // An exam name that is not a plain file name reads nothing and is said.
         d.ecrire("secret-E2.txt", "non\r\n");
         tp2.epreuve = QStringLiteral("../secret");
+        RepondeurScripte r;
+        r.ok();
         cliquer_liste(TP(), TP2);
+        QCOMPARE(r.textes().size(), 1);
+        QVERIFY(r.textes().first().contains(QStringLiteral("../secret")));
         QCOMPARE(composant<QPlainTextEdit>("Memo2")->toPlainText(), QString());
     }
 
@@ -452,6 +474,14 @@ private slots:
         const QByteArray avant = octets_classe();
         cliquer_cellule(4, 1);
         QCOMPARE(grille()->cellule(3, 1), QString());
+        QVERIFY(octets_classe() == avant);
+
+        // Nothing was read for him: his empty grid is never copied over his partner's notes.
+        RepondeurScripte copie;
+        copie.ok();
+        cliquer("Button1");
+        QCOMPARE(copie.textes().size(), 1);
+        QVERIFY(copie.textes().first().contains(QStringLiteral("PARTI Max")));
         QVERIFY(octets_classe() == avant);
     }
 };

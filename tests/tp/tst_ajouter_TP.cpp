@@ -599,6 +599,96 @@ private slots:
         QVERIFY(std::memcmp(&suivi.TP_semestre[1][1], &avant, sizeof avant) == 0);
     }
 
+    // Weights shown by "Voir" are not what "Valider" stores: rows deleted after it
+    // must not leave a weight behind.
+    void valider_recalcule_les_poids()
+    {
+        Editeur e;
+        enregistrement_TP& tp = suivi.TP_semestre[1][1];
+        tp.titre = QStringLiteral("Mesure");
+        const char* reperes[] = {"A", "A1", "A2"};
+        const int codes[] = {-1, 23, 31};
+        for (int i = 1; i <= 3; ++i) {
+            tp.taches[i].repere = QString::fromLatin1(reperes[i - 1]);
+            tp.taches[i].competence = codes[i - 1];
+            tp.taches[i].bareme = i > 1 ? QStringLiteral("4") : QString();
+        }
+        tp.poids_competences[1] = 20.0;  // left by an older version of the TP
+
+        e.ouvrir(1);
+        {
+            RepondeurScripte r;
+            r.modal(fermer);
+            e.bouton("Button6")->click();  // "Voir": C2-3 and C3-1 are key
+            e.cliquer(2, 3);
+            e.bouton("Button5")->click();  // the C3-1 row goes
+            r.modal(fermer);
+            e.bouton("Button1")->click();
+            QCOMPARE(r.demandes().size(), 2);
+        }
+        QCOMPARE(tp.poids_competences[3], 20.0);
+        QCOMPARE(tp.poids_competences[4], -1.0);
+        QCOMPARE(tp.poids_competences[1], -1.0);
+
+        // Every row deleted after "Voir": no report, no weight at all.
+        e.ouvrir(1);
+        {
+            RepondeurScripte r;
+            r.modal(fermer);
+            e.bouton("Button6")->click();
+            e.cliquer(2, 1);
+            e.bouton("Button5")->click();
+            e.bouton("Button1")->click();
+            QCOMPARE(r.demandes().size(), 1);
+        }
+        QCOMPARE(tp.titre.texte(), QStringLiteral("Mesure"));
+        QVERIFY(tp.taches[1].repere.vide());
+        for (int ligne = 1; ligne <= NB_COMPETENCES_MAX; ++ligne)
+            QCOMPARE(tp.poids_competences[ligne], -1.0);
+    }
+
+    // A leaf of the competence tree whose code has no digit is no competence.
+    void arbre_refuse_un_titre_sans_numero()
+    {
+        Editeur e;
+        e.dossier.ecrire("Template/liste_complete_competences.txt",
+                         fichier({"Référentiel du diplôme", "C2 Réaliser", "C2-3 Réaliser"}));
+        e.nouveau();
+        e.titre()->setText(QStringLiteral("Câblage"));
+        e.bouton("ajouter_question")->click();
+        e.bouton("ajouter_item")->click();
+        RepondeurScripte r;
+        r.modal([](QDialog* d) {
+             QTreeWidget* arbre = d->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+             if (arbre->topLevelItem(0)->childCount() != 0)
+                 return int(QDialog::Accepted);  // the heading must be a leaf here
+             return choisir_noeud(QStringLiteral("Référentiel"))(d);
+         }).ok();
+        e.cliquer(0, 2);
+        QCOMPARE(r.textes(), QStringList{QStringLiteral("Vous devez choisir une compétence bien définie !")});
+        QCOMPARE(e.slot().taches[2].competence, -1);
+        QCOMPARE(e.grille()->cellule(0, 2), QString());
+    }
+
+    // The rename goes by the title the TP had when it was opened, even when the
+    // slot's own title was emptied since (as a copy over it does).
+    void renommage_depuis_le_titre_a_l_ouverture()
+    {
+        Editeur e;
+        semestre_courant = 3;
+        suivi.TP_semestre[3][1].titre = QStringLiteral("Mesure");
+        suivi.eleves[2][4].resultats[3][1].titre_TP = QStringLiteral("Mesure");
+        suivi.rotations[3][1][2].seances[5].titre_TP = QStringLiteral("Mesure");
+        e.ouvrir(1);
+        e.slot().titre.vider();
+        e.titre()->setText(QStringLiteral("Mesure de courant"));
+        RepondeurScripte r;
+        e.bouton("Button1")->click();
+        QCOMPARE(suivi.TP_semestre[3][1].titre.texte(), QStringLiteral("Mesure de courant"));
+        QCOMPARE(suivi.eleves[2][4].resultats[3][1].titre_TP.texte(), QStringLiteral("Mesure de courant"));
+        QCOMPARE(suivi.rotations[3][1][2].seances[5].titre_TP.texte(), QStringLiteral("Mesure de courant"));
+    }
+
     void renommage_en_modification()
     {
         Editeur e;

@@ -172,6 +172,31 @@ private slots:
             QCOMPARE(liste[i].numero, i + 1);
     }
 
+    // A file with a gap (rotations 1 and 3 named, record 2 holding pairs applied
+    // in advance): the shift runs up to the last named record, not up to the count.
+    void suppression_avec_un_trou()
+    {
+        const int s = 6;
+        remplir_rotation(s, 1, 1, QStringLiteral("Un"));
+        remplir_rotation(s, 2, 1, QStringLiteral("Un2"));
+        suivi.rotations[s][1][2].binomes[1][1] = QStringLiteral("Prévu");
+        remplir_rotation(s, 1, 3, QStringLiteral("Trois"));
+        remplir_rotation(s, 2, 3, QStringLiteral("Trois2"));
+        suivi.rotations[s][2][5].binomes[2][2] = QStringLiteral("Plus loin");
+        const auto avant = copie_rotations();
+
+        QVERIFY(supprimer_rotation(s, 1));
+        for (int g = 1; g <= 2; ++g) {
+            QVERIFY(memes_octets(suivi.rotations[s][g][1], (*avant)[s][g][2]));
+            QVERIFY(memes_octets(suivi.rotations[s][g][2], (*avant)[s][g][3]));
+            QVERIFY(rotation_vide(suivi.rotations[s][g][3]));
+            for (int r = 4; r <= NB_ROTATIONS; ++r)
+                QVERIFY(memes_octets(suivi.rotations[s][g][r], (*avant)[s][g][r]));
+        }
+        QCOMPARE(rotations_du_semestre(s), (liste_rotations{{QStringLiteral("Trois"), 2}}));
+        QCOMPARE(premiere_rotation_libre(s), 1);
+    }
+
     void suppression_refusee_sans_rien_changer()
     {
         nommer_rotations(1, 2);

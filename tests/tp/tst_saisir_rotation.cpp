@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtTest/qtestspontaneevent.h>
 #include <cstring>
 #include <memory>
 
@@ -192,6 +193,29 @@ private slots:
         QCOMPARE(textes(liste("liste_TP")), QStringList{"TP9"});
     }
 
+    // Restored by the window system (after being iconified), the editor keeps
+    // what the teacher has done; only a show by the program refills it.
+    void retour_de_la_fenetre_garde_les_modifications()
+    {
+        preparer_semestre_3();
+        ouvrir(3, 1);
+        QVERIFY(deposer_sur(binome(2), LISTE_ELEVES, {0}, -1));
+        editeur->Edit1->setText(QStringLiteral("En cours"));
+
+        QShowEvent restauree;
+        QSpontaneKeyEvent::setSpontaneous(&restauree);
+        QCoreApplication::instance()->notify(editeur, &restauree);  // sendEvent would clear the flag
+        QCOMPARE(editeur->Edit1->text(), QStringLiteral("En cours"));
+        QCOMPARE(textes(binome(2)), QStringList{"Farid"});
+        QCOMPARE(editeur->contenu().groupes[1].binomes[2], QStringList{"Farid"});
+
+        // Shown again by the program: filled from the record.
+        editeur->hide();
+        ouvrir(3, 1);
+        QCOMPARE(editeur->Edit1->text(), QStringLiteral("Atelier"));
+        QCOMPARE(binome(2)->count(), 0);
+    }
+
     void dates_et_calendrier()
     {
         ouvrir(2, 1);
@@ -324,6 +348,7 @@ private slots:
             QCOMPARE(r.textes(), QStringList{"Appliquer aux autres rotations du semestre ?"});
         }
         QVERIFY(std::memcmp(avant.get(), &suivi.rotations, sizeof(bloc_rotations)) == 0);
+        QVERIFY(!suivi_modifie);
 
         {
             RepondeurScripte r;
