@@ -18,6 +18,7 @@
 #include "notation/choix_classe_suivi.h"
 #include "notation/suivi_classe.h"
 #include "support/dossier_test.h"
+#include "support/outils_test.h"
 #include "support/repondeur_scripte.h"
 
 namespace {
@@ -37,25 +38,6 @@ void noter(int classe, int place, int semestre, int slot, int ligne, double note
     r.titre_TP = QStringLiteral("TP %1").arg(slot);
     r.notes_competences[ligne] = note;
 }
-
-// Pages of a PDF written by Qt: count and MediaBox of each.
-QList<QSizeF> pages_pdf(const QString& chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QString texte = QString::fromLatin1(f.readAll());
-    QList<QSizeF> pages;
-    static const QRegularExpression boite(
-        QStringLiteral("/MediaBox\\s*\\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s*\\]"));
-    for (auto it = boite.globalMatch(texte); it.hasNext();) {
-        const auto m = it.next();
-        pages << QSizeF(m.captured(3).toDouble() - m.captured(1).toDouble(),
-                        m.captured(4).toDouble() - m.captured(2).toDouble());
-    }
-    return pages;
-}
-
 
 // The text a PDF written by Qt shows: its glyphs, in drawing order, through the
 // font's ToUnicode map; runs of white space become one space.
@@ -377,7 +359,7 @@ private slots:
             QTest::mouseClick(imprimer, Qt::LeftButton);
             QCOMPARE(r.demandes().size(), 1);
         }
-        const QList<QSizeF> pages = pages_pdf(pdf);
+        const QList<QSizeF> pages = lire_pdf(pdf).formats;
         QCOMPARE(pages.size(), 1);
         QVERIFY(pages[0].width() > pages[0].height());
         QCOMPARE(texte_pdf(pdf),

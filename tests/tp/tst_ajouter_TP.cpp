@@ -19,6 +19,7 @@
 #include "core/cp1252.h"
 #include "core/ui/grille_texte.h"
 #include "support/dossier_test.h"
+#include "support/outils_test.h"
 #include "support/repondeur_scripte.h"
 #include "tp/ajouter_TP.h"
 #include "tp/choix_competence.h"
@@ -57,16 +58,6 @@ void ecrire_template(const DossierTest& d)
     d.ecrire("Template/Resultats_attendus/C2-3.txt", fichier({"Mesurer une tension", "Relever un courant"}));
 }
 
-void taper(QWidget* w, const QString& texte)
-{
-    for (const QChar ch : texte) {
-        const int touche = ch.unicode() < 0x80 ? QChar(ch).toUpper().unicode() : 0;
-        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &appui);
-        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &relache);
-    }
-}
 
 QWidget* cible(GrilleTexte* g)
 {

@@ -9,6 +9,7 @@
 #include "core/couleurs.h"
 #include "core/nombres.h"
 #include "core/ui/grille_texte.h"
+#include "support/outils_test.h"
 #include "support/repondeur_scripte.h"
 
 namespace {
@@ -30,17 +31,6 @@ struct Grille {
     }
 };
 
-// Types a text key by key, accents and other non-ASCII characters included.
-void taper(QWidget* w, const QString& texte)
-{
-    for (const QChar ch : texte) {
-        const int touche = ch.unicode() < 0x80 ? QChar(ch).toUpper().unicode() : 0;
-        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &appui);
-        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &relache);
-    }
-}
 
 // The widget that has the keyboard: the editor while a cell is edited.
 QWidget* cible(GrilleTexte& g)

@@ -8,36 +8,12 @@
 #include <QtTest>
 
 #include "core/ui/impression.h"
+#include "support/outils_test.h"
 #include "support/repondeur_scripte.h"
 
 using namespace impression;
 
 namespace {
-
-struct InfosPdf {
-    int pages = 0;
-    QList<QSizeF> formats;  // MediaBox width and height of each page, in points
-};
-
-// Reads the page objects of a PDF file as Qt writes them (uncompressed dictionaries).
-InfosPdf lire_pdf(const QString& chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QString texte = QString::fromLatin1(f.readAll());
-    InfosPdf infos;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    infos.pages = int(texte.count(page));
-    static const QRegularExpression boite(
-        QStringLiteral("/MediaBox\\s*\\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s*\\]"));
-    for (auto it = boite.globalMatch(texte); it.hasNext();) {
-        const auto m = it.next();
-        infos.formats << QSizeF(m.captured(3).toDouble() - m.captured(1).toDouble(),
-                                m.captured(4).toDouble() - m.captured(2).toDouble());
-    }
-    return infos;
-}
 
 // A picture with a red frame and a blue inside, easy to find on a page.
 QImage motif(int w, int h)

@@ -1,0 +1,18 @@
+#pragma once
+// Small helpers shared by the page tests.
+
+#include <QList>
+#include <QSizeF>
+#include <QString>
+
+class QWidget;
+
+// Types a text key by key, accents and other non-ASCII characters included.
+void taper(QWidget* w, const QString& texte);
+
+// The pages of a PDF file as Qt writes them (uncompressed page dictionaries).
+struct InfosPdf {
+    int pages = 0;
+    QList<QSizeF> formats;  // MediaBox width and height of each page, in points
+};
+InfosPdf lire_pdf(const QString& chemin);
