@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "core/demarrage.h"
+#include "app/demarrage.h"
 
 int main(int argc, char* argv[])
 {

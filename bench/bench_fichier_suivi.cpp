@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/fichier_suivi_io.h"
+#include "core/fichier_suivi.h"
 #include "core/variables.h"
 
 namespace {

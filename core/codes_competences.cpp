@@ -1,7 +1,6 @@
 #include "core/codes_competences.h"
 
 #include "core/variables.h"
-#include "referentiel/template_fichiers.h"
 
 QString code_ligne(const QString& ligne)
 {
@@ -131,11 +130,6 @@ bool calculer_groupes_competences(const QStringList& lignes, bool liste_simple, 
     if (liste_simple)
         groupes_competences[1] = {1, 100};
     return correct;
-}
-
-bool calculer_groupes_competences(QString* erreur)
-{
-    return calculer_groupes_competences(memo_competences, liste_simple_existe(), erreur);
 }
 
 std::uint32_t couleur_groupe(int c, int o)

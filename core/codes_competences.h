@@ -21,11 +21,11 @@ QString code_competence(int i);  // code of line i of the competence list; empty
 QString code_competence_affiche(const QString& ligne);
 int index_competence(int n);     // first line whose code number is n; 0 when none
 
-// Rebuilds groupes_competences from the competence list. Returns false, with a
-// French message, when the list is empty or a group character is not a digit;
-// the table then holds what could be built before the fault.
-bool calculer_groupes_competences(QString* erreur = nullptr);
-// The same over a given list (used by the editors on their own rows).
+// Rebuilds groupes_competences from the given competence lines (a flat list
+// when liste_simple). Returns false, with a French message, when the list is
+// empty or a group character is not a digit; the table then holds what could be
+// built before the fault. calculer_groupes_competences() of the template module
+// runs it on the loaded list.
 bool calculer_groupes_competences(const QStringList& lignes, bool liste_simple, QString* erreur = nullptr);
 
 std::uint32_t couleur_groupe(int c, int o);

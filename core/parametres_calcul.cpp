@@ -4,7 +4,7 @@
 #include "core/echelles.h"
 #include "core/nombres.h"
 #include "core/variables.h"
-#include "referentiel/template_fichiers.h"
+#include "core/referentiel/template_fichiers.h"
 
 bool lire_competences_seuils(QStringList* competences)
 {

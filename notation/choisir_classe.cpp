@@ -11,14 +11,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/Ecran_principal.h"
-#include "core/couleurs.h"
-#include "core/ui/dialogues.h"
-#include "core/ui/pages.h"
+#include "principal/Ecran_principal.h"
+#include "ui/couleurs.h"
+#include "ui/dialogues.h"
+#include "ui/pages.h"
 #include "core/variables.h"
 #include "notation/notation_TP.h"
-#include "notation/regles_notation.h"
-#include "tp/operations_rotations.h"
+#include "core/notation/regles_notation.h"
+#include "core/tp/operations_rotations.h"
 
 TForm25* Form25 = nullptr;
 TForm26* Form26 = nullptr;

@@ -6,14 +6,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/Ecran_principal.h"
-#include "core/couleurs.h"
-#include "core/ui/dialogues.h"
-#include "core/ui/pages.h"
+#include "principal/Ecran_principal.h"
+#include "ui/couleurs.h"
+#include "ui/dialogues.h"
+#include "ui/pages.h"
 #include "core/variables.h"
-#include "notation/calcul_suivi.h"
+#include "core/notation/calcul_suivi.h"
 #include "notation/suivi_classe.h"
-#include "referentiel/template_fichiers.h"
+#include "core/referentiel/template_fichiers.h"
 
 TForm29* Form29 = nullptr;
 

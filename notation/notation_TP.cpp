@@ -15,14 +15,14 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "core/couleurs.h"
-#include "core/ui/dialogues.h"
-#include "core/ui/grille_texte.h"
-#include "core/ui/pages.h"
+#include "ui/couleurs.h"
+#include "ui/dialogues.h"
+#include "ui/grille_texte.h"
+#include "ui/pages.h"
 #include "core/variables.h"
-#include "notation/calcul_notes.h"
+#include "core/notation/calcul_notes.h"
 #include "notation/choisir_classe.h"
-#include "referentiel/template_fichiers.h"
+#include "core/referentiel/template_fichiers.h"
 #include "tp/resultats_attendus.h"
 
 QString epreuve_notation;

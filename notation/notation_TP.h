@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "notation/regles_notation.h"
+#include "core/notation/regles_notation.h"
 
 class GrilleTexte;
 class QGroupBox;

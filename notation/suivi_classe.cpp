@@ -4,13 +4,14 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "core/Ecran_principal.h"
+#include "principal/Ecran_principal.h"
 #include "core/codes_competences.h"
-#include "core/couleurs.h"
+#include "core/referentiel/template_fichiers.h"
+#include "ui/couleurs.h"
 #include "core/parametres.h"
-#include "core/ui/grille_texte.h"
-#include "core/ui/impression.h"
-#include "core/ui/pages.h"
+#include "ui/grille_texte.h"
+#include "ui/impression.h"
+#include "ui/pages.h"
 #include "core/variables.h"
 
 TForm28* Form28 = nullptr;

@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include "notation/calcul_suivi.h"
+#include "core/notation/calcul_suivi.h"
 
 class GrilleTexte;
 class QPushButton;

@@ -4,6 +4,6 @@
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$racine/scripts/installer_paquets.sh"
-cmake -S "$racine" -B "$racine/build-tests" -DCMAKE_BUILD_TYPE=Debug -DTESSAVEL_SANITIZE=ON -DTESSAVEL_TESTS=ON
+cmake -S "$racine" -B "$racine/build-tests" -DCMAKE_BUILD_TYPE=Debug -DTESSAVEL_SANITIZE=ON -DTESSAVEL_TESTS=ON -DTESSAVEL_WERROR=ON
 cmake --build "$racine/build-tests" -j"$(nproc)"
 ctest --test-dir "$racine/build-tests" -j"$(nproc)" --output-on-failure

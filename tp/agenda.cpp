@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTextCharFormat>
 
-#include "core/ui/pages.h"
+#include "ui/pages.h"
 
 TForm24* Form24 = nullptr;
 

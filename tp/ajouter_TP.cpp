@@ -19,23 +19,23 @@
 #include <QVBoxLayout>
 
 #include "core/codes_competences.h"
-#include "core/couleurs.h"
+#include "ui/couleurs.h"
 #include "core/cp1252.h"
-#include "core/Ecran_principal.h"
+#include "principal/Ecran_principal.h"
 #include "core/echelles.h"
 #include "core/nombres.h"
-#include "core/ui/dialogues.h"
-#include "core/ui/grille_texte.h"
-#include "core/ui/pages.h"
+#include "ui/dialogues.h"
+#include "ui/grille_texte.h"
+#include "ui/pages.h"
 #include "core/variables.h"
-#include "referentiel/template_fichiers.h"
+#include "core/referentiel/template_fichiers.h"
 #include "tp/choix_activite.h"
 #include "tp/choix_competence.h"
-#include "tp/competences_guidees.h"
-#include "tp/operations_TP.h"
+#include "core/tp/competences_guidees.h"
+#include "core/tp/operations_TP.h"
 #include "tp/propriete_TP.h"
-#include "tp/saisie_TP.h"
-#include "tp/validation_TP.h"
+#include "core/tp/saisie_TP.h"
+#include "core/tp/validation_TP.h"
 
 TForm18* Form18 = nullptr;
 std::function<void()> ouvrir_copie_TP;

@@ -11,8 +11,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "tp/competences_cles.h"
-#include "tp/reperes_TP.h"
+#include "core/tp/competences_cles.h"
+#include "core/tp/reperes_TP.h"
 
 class GrilleTexte;
 class QCheckBox;

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/codes_competences.h"
-#include "core/couleurs.h"
+#include "ui/couleurs.h"
 
 void construire_arbre(QTreeWidget* arbre, const QStringList& lignes)
 {

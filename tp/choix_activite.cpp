@@ -2,10 +2,10 @@
 
 #include <QTreeWidget>
 
-#include "core/ui/dialogues.h"
-#include "core/ui/pages.h"
-#include "referentiel/template_fichiers.h"
-#include "tp/competences_guidees.h"
+#include "ui/dialogues.h"
+#include "ui/pages.h"
+#include "core/referentiel/template_fichiers.h"
+#include "core/tp/competences_guidees.h"
 
 TForm30* Form30 = nullptr;
 

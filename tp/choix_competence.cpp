@@ -6,11 +6,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "core/couleurs.h"
-#include "core/ui/dialogues.h"
-#include "core/ui/pages.h"
-#include "referentiel/template_fichiers.h"
-#include "tp/competences_guidees.h"
+#include "ui/couleurs.h"
+#include "ui/dialogues.h"
+#include "ui/pages.h"
+#include "core/referentiel/template_fichiers.h"
+#include "core/tp/competences_guidees.h"
 #include "tp/resultats_attendus.h"
 
 TForm49* Form49 = nullptr;

@@ -15,17 +15,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Ecran_principal.h"
+#include "principal/Ecran_principal.h"
 #include "core/codes_competences.h"
-#include "core/couleurs.h"
-#include "core/fichier_suivi_io.h"
-#include "core/ui/dialogues.h"
-#include "core/ui/grille_texte.h"
-#include "core/ui/pages.h"
+#include "ui/couleurs.h"
+#include "principal/commandes_fichier.h"
+#include "ui/dialogues.h"
+#include "ui/grille_texte.h"
+#include "ui/pages.h"
 #include "core/variables.h"
-#include "referentiel/template_fichiers.h"
-#include "tp/affichage_liste_TP.h"
-#include "tp/operations_TP.h"
+#include "core/referentiel/template_fichiers.h"
+#include "core/tp/affichage_liste_TP.h"
+#include "core/tp/operations_TP.h"
 
 TForm17* Form17 = nullptr;
 

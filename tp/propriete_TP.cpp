@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "core/couleurs.h"
-#include "core/ui/dialogues.h"
+#include "ui/couleurs.h"
+#include "ui/dialogues.h"
 
 namespace {
 

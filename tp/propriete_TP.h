@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "tp/competences_cles.h"
+#include "core/tp/competences_cles.h"
 
 class QPlainTextEdit;
 

@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 
 #include "core/codes_competences.h"
-#include "core/couleurs.h"
-#include "core/ui/dialogues.h"
-#include "referentiel/template_fichiers.h"
+#include "ui/couleurs.h"
+#include "ui/dialogues.h"
+#include "core/referentiel/template_fichiers.h"
 
 TForm72* Form72 = nullptr;
 

@@ -8,11 +8,11 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/Ecran_principal.h"
-#include "core/couleurs.h"
-#include "core/ui/dialogues.h"
-#include "core/ui/pages.h"
-#include "tp/operations_rotations.h"
+#include "principal/Ecran_principal.h"
+#include "ui/couleurs.h"
+#include "ui/dialogues.h"
+#include "ui/pages.h"
+#include "core/tp/operations_rotations.h"
 #include "tp/saisir_rotation.h"
 
 TForm22* Form22 = nullptr;

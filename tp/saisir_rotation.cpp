@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/Ecran_principal.h"
-#include "core/couleurs.h"
+#include "principal/Ecran_principal.h"
+#include "ui/couleurs.h"
 #include "core/cp1252.h"
-#include "core/ui/dialogues.h"
-#include "core/ui/pages.h"
+#include "ui/dialogues.h"
+#include "ui/pages.h"
 #include "tp/agenda.h"
 #include "tp/rotation_TP.h"
 

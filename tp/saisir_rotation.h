@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QWidget>
 
-#include "tp/operations_rotations.h"
+#include "core/tp/operations_rotations.h"
 
 class QGroupBox;
 class QLineEdit;

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "core/codes_competences.h"
+#include "core/referentiel/template_fichiers.h"
 #include "core/variables.h"
 #include "support/dossier_test.h"
 

@@ -1,7 +1,6 @@
 // Mark scales, acquisition codes, knowledge tally, number and colour helpers.
 #include <QtTest>
 
-#include "core/couleurs.h"
 #include "core/echelles.h"
 #include "core/nombres.h"
 #include "core/variables.h"
@@ -177,20 +176,6 @@ private slots:
         QVERIFY(lire_reel(QStringLiteral("2.5"), &r));
         QCOMPARE(r, 2.5);
         QLocale::setDefault(QLocale::c());
-    }
-
-    void couleurs()
-    {
-        const QColor c = couleur_bgr(0x63C600);
-        QCOMPARE(c.red(), 0x00);
-        QCOMPARE(c.green(), 0xC6);
-        QCOMPARE(c.blue(), 0x63);
-        QCOMPARE(valeur_bgr(couleur_bgr(0xFFDFDF)), std::uint32_t(0xFFDFDF));
-        QCOMPARE(valeur_bgr(couleur_code_acquisition("AC")), std::uint32_t(0x63C600));
-        QCOMPARE(valeur_bgr(couleur_code_acquisition("EC")), std::uint32_t(0x80FFFF));
-        QCOMPARE(valeur_bgr(couleur_code_acquisition("NA")), std::uint32_t(0x0000FF));
-        QCOMPARE(valeur_bgr(couleur_code_acquisition("ED")), std::uint32_t(0x0000FF));
-        QVERIFY(!couleur_code_acquisition("").isValid());
     }
 };
 

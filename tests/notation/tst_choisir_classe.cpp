@@ -7,9 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "core/Ecran_principal.h"
+#include "principal/Ecran_principal.h"
 #include "core/variables.h"
-#include "core/ui/pages.h"
+#include "ui/pages.h"
 #include "notation/choisir_classe.h"
 #include "notation/notation_TP.h"
 #include "support/fixture_notation.h"

@@ -9,8 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/ui/grille_texte.h"
-#include "core/ui/pages.h"
+#include "ui/grille_texte.h"
+#include "ui/pages.h"
 #include "core/variables.h"
 #include "notation/choisir_classe.h"
 #include "notation/notation_TP.h"

@@ -9,11 +9,11 @@
 #include <QTextEdit>
 #include <memory>
 
-#include "core/Ecran_principal.h"
-#include "core/couleurs.h"
+#include "principal/Ecran_principal.h"
+#include "ui/couleurs.h"
 #include "core/codes_competences.h"
-#include "core/ui/grille_texte.h"
-#include "core/ui/pages.h"
+#include "ui/grille_texte.h"
+#include "ui/pages.h"
 #include "core/variables.h"
 #include "notation/choix_classe_suivi.h"
 #include "notation/suivi_classe.h"

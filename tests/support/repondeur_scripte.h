@@ -10,7 +10,7 @@
 #include <QVariant>
 #include <functional>
 
-#include "core/ui/dialogues.h"
+#include "ui/dialogues.h"
 
 class RepondeurScripte : public dialogues::Repondeur {
 public:

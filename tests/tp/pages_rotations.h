@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "core/Ecran_principal.h"
+#include "principal/Ecran_principal.h"
 #include "support/dossier_test.h"
 #include "tp/agenda.h"
 #include "tp/rotation_TP.h"

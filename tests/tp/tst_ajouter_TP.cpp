@@ -15,18 +15,18 @@
 #include <cstring>
 #include <memory>
 
-#include "core/couleurs.h"
+#include "ui/couleurs.h"
 #include "core/cp1252.h"
-#include "core/ui/grille_texte.h"
+#include "ui/grille_texte.h"
 #include "support/dossier_test.h"
 #include "support/outils_test.h"
 #include "support/repondeur_scripte.h"
 #include "tp/ajouter_TP.h"
 #include "tp/choix_competence.h"
 #include "tp/liste_TP.h"
-#include "tp/operations_TP.h"
+#include "core/tp/operations_TP.h"
 #include "tp/resultats_attendus.h"
-#include "tp/validation_TP.h"
+#include "core/tp/validation_TP.h"
 
 namespace {
 

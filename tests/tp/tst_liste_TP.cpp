@@ -10,15 +10,15 @@
 #include <cstring>
 #include <memory>
 
-#include "core/Ecran_principal.h"
+#include "principal/Ecran_principal.h"
 #include "core/codes_competences.h"
-#include "core/couleurs.h"
-#include "core/ui/grille_texte.h"
-#include "core/ui/pages.h"
+#include "ui/couleurs.h"
+#include "ui/grille_texte.h"
+#include "ui/pages.h"
 #include "support/dossier_test.h"
 #include "support/repondeur_scripte.h"
 #include "tp/liste_TP.h"
-#include "tp/operations_TP.h"
+#include "core/tp/operations_TP.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <cstring>
 #include <memory>
 
-#include "core/Ecran_principal.h"
-#include "core/ui/pages.h"
+#include "principal/Ecran_principal.h"
+#include "ui/pages.h"
 #include "support/dossier_test.h"
 #include "support/repondeur_scripte.h"
 #include "tp/pages_rotations.h"
 #include "tp/agenda.h"
-#include "tp/operations_rotations.h"
+#include "core/tp/operations_rotations.h"
 #include "tp/rotation_TP.h"
 #include "tp/saisir_rotation.h"
 

@@ -1,0 +1,122 @@
+#include "core/notation/calcul_notes.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/codes_competences.h"
+#include "core/echelles.h"
+#include "core/nombres.h"
+#include "core/variables.h"
+#include "core/notation/regles_notation.h"
+
+namespace {
+
+constexpr double ABSENT = 100.0;
+constexpr double AUCUNE = -1.0;
+
+double valeur(const QString& texte)
+{
+    double v = 0;
+    return lire_reel(texte, &v) ? v : 0.0;
+}
+
+}  // namespace
+
+QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre)
+{
+    QStringList rapport;
+    const int t = definition_TP(f, s, titre);
+    if (t == 0)
+        return rapport;
+    const int i = chercher_eleve(f, classe, eleve);
+    if (i == 0)
+        return rapport;
+    const int k = chercher_resultat(f, classe, i, s, titre, false);
+    if (k == 0)
+        return rapport;
+
+    const enregistrement_TP& tp = f.TP_semestre[s][t];
+    resultat_TP& r = f.eleves[classe][i].resultats[s][k];
+    const QList<question_TP> questions = questions_TP(tp);
+
+    // Per competence code number: sums of the Barèmes and of the notes of its questions.
+    std::vector<double> baremes_competence(NB_CODES + 1, 0.0);
+    std::vector<double> notes_competence(NB_CODES + 1, 0.0);
+    double total_baremes = 0, total_notes = 0;
+    const bool absent = r.lignes[1].note == QStringLiteral("ABS");
+
+    for (int j = 1; j <= int(questions.size()); ++j) {
+        const question_TP& q = questions.at(j - 1);
+        const QString note = r.lignes[j].note.texte();
+        const bool code_utilisable = q.competence >= 1 && q.competence <= NB_CODES;
+        if (code_utilisable)
+            baremes_competence[q.competence] += valeur(q.bareme);
+        if (!q.bareme.isEmpty()) {
+            total_baremes += valeur(q.bareme);
+            if (note.isEmpty())
+                rapport.append(eleve + QStringLiteral(" - ") + titre + QStringLiteral(" - Question : ") + q.repere
+                               + QStringLiteral(" - note vide"));
+        }
+        if (note.isEmpty() || note == QStringLiteral("ABS"))
+            continue;
+        if (code_utilisable)
+            notes_competence[q.competence] += valeur(note);
+        total_notes += valeur(note);
+    }
+
+    if (absent)
+        r.note_TP = ABSENT;
+    else if (total_baremes != 0)
+        r.note_TP = total_notes / total_baremes * 20;
+
+    for (int n = 1; n <= NB_CODES; ++n) {
+        if (baremes_competence[n] == 0)
+            continue;
+        const int ligne = index_competence(n);
+        if (ligne < 1 || ligne > NB_COMPETENCES_MAX)
+            continue;
+        if (tp.poids_competences[ligne] == AUCUNE)
+            continue;
+        r.notes_competences[ligne] = absent ? ABSENT : notes_competence[n] / baremes_competence[n] * 20;
+    }
+
+    if (!absent) {
+        const int lignes = std::clamp(nombre_competences, 0, NB_COMPETENCES_MAX);
+        int nombre = 0;
+        double somme = 0;
+        for (int l = 1; l <= lignes; ++l) {
+            const double m = r.notes_competences[l];
+            if (m == AUCUNE || m == ABSENT)
+                continue;
+            ++nombre;
+            somme += m;
+        }
+        if (nombre != 0)
+            r.moyenne_competences = somme / nombre;
+    }
+    return rapport;
+}
+
+QStringList valider_notation(fichier_suivi& f, int classe, int groupe, int s, const QStringList& eleves,
+                             const QStringList& TP)
+{
+    suivi_modifie = true;
+    QStringList rapport;
+    if (eleves.isEmpty() || TP.isEmpty())
+        return rapport;
+    for (const QString& eleve : eleves)
+        for (const QString& titre : TP)
+            if (!TP_pour_epreuve(f, s, titre))
+                rapport += calculer_notes_TP(f, classe, s, eleve, titre);
+    if (classe < 1 || classe > NB_CLASSES || (groupe != 1 && groupe != 2))
+        return rapport;
+    for (const QString& titre : TP) {
+        const int t = definition_TP(f, s, titre);
+        if (t == 0)
+            continue;
+        for (const auto& savoir : f.TP_semestre[s][t].savoirs)
+            if (!savoir.vide())
+                ajouter_savoir(f, classe, groupe, savoir.texte());
+    }
+    return rapport;
+}

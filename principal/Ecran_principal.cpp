@@ -1,0 +1,369 @@
+#include "principal/Ecran_principal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+#include <QUrl>
+
+#include "ui/couleurs.h"
+#include "principal/commandes_fichier.h"
+#include "core/textes_programme.h"
+#include "ui/dialogues.h"
+#include "ui/pages.h"
+#include "core/referentiel/template_fichiers.h"
+
+QString libelle_groupe_1 = QStringLiteral("1");
+QString libelle_groupe_2 = QStringLiteral("2");
+bool fiche_modifiee = false;
+bool edition_TP_ouverte = false;
+QString version_programme;
+bool moyennes_par_semestre = true;
+const tab1<std::uint32_t, 10> COULEURS_AFFICHAGE_DEPART = {{0xE1FFFF, 0xC0DCC0, 0xE1FFFF, 0xF8E4D8, 0xEBB99D,
+                                                            0xF8E4D8, 0xC0DCC0, 0xEBB99D, 0xC0DCC0, 0xF8E4D8}};
+tab1<std::uint32_t, 10> couleurs_affichage = COULEURS_AFFICHAGE_DEPART;
+bool premier_passage = true;
+int nombre_TP_liste = 0;
+QString epreuve_courante;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const int LARGEUR = 1016;
+const int HAUTEUR = 684;
+
+bool ouvrir_avec_bureau(const QString& chemin)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+}
+
+OuvreurDocument ouvreur_document = &ouvrir_avec_bureau;
+
+// The central area: the gradient under the two labels.
+class FondDegrade : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        peindre_degrade(p, width(), height());
+    }
+};
+
+}  // namespace
+
+QString nom_element_menu(const QString& caption)
+{
+    QString nom;
+    for (QChar c : caption)
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            nom += c;
+    return nom + u'1';
+}
+
+namespace {
+bool fin_demandee = false;
+}
+
+bool protocole_fermeture(QWidget* parent, bool question_fiche)
+{
+    if (question_fiche && fiche_modifiee)
+        dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), parent);
+    if (suivi_modifie
+        && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"),
+                               parent))
+        enregistrer_fichier_sous();
+    if (!dialogues::question(QStringLiteral("Fermer l'application ?"), parent))
+        return false;
+    terminer_application();
+    return true;
+}
+
+void terminer_application()
+{
+    // Only a running program ends; a test without an event loop keeps its windows usable.
+    if (QThread::currentThread()->loopLevel() == 0)
+        return;
+    fin_demandee = true;
+    // exit() leaves the event loop without sending close events to every window again.
+    QCoreApplication::exit(0);
+}
+
+bool application_terminee()
+{
+    return fin_demandee;
+}
+
+QString titre_fenetre_principale()
+{
+    return titre_application + QStringLiteral(" - Outil de suivi ") + version_programme + nom_fichier_affiche;
+}
+
+bool verifier_resolution(int hauteur_ecran)
+{
+    if (hauteur_ecran >= 760)
+        return true;
+    dialogues::information(
+        QStringLiteral("La résolution du moniteur ( au moins 1024x768 ) ne permet pas de lancer l'application"));
+    return false;
+}
+
+void definir_ouvreur_document(OuvreurDocument ouvreur)
+{
+    ouvreur_document = ouvreur ? ouvreur : &ouvrir_avec_bureau;
+}
+
+bool ouvrir_document(const QString& chemin)
+{
+    return ouvreur_document(chemin);
+}
+
+void peindre_degrade(QPainter& p, int largeur, int hauteur)
+{
+    const int h = (hauteur + 255) / 256;
+    for (int i = 0; i < 256; ++i)
+        p.fillRect(0, i * h, largeur, h, QColor(0, 0, i));
+}
+
+void TitreCliquable::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    emit clique();
+}
+
+TForm1::TForm1()
+{
+    Form1 = this;
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* fond = new FondDegrade(this);
+    fond->setObjectName(QStringLiteral("fond"));
+    fond->setFixedSize(LARGEUR, HAUTEUR);
+    setCentralWidget(fond);
+
+    const QColor couleur_texte = QApplication::palette().color(QPalette::Base);
+    Label1 = new TitreCliquable(fond);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(15, 16);
+    Label2 = new QLabel(QStringLiteral("Outil d'évaluation et de diagnostic orienté compétences"), fond);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(12, 72);
+    Label2->setFixedWidth(833);
+    for (QLabel* l : {static_cast<QLabel*>(Label1), Label2}) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(29);  // a line 35 pixels high
+        l->setFont(f);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, couleur_texte);
+        l->setPalette(pal);
+    }
+    connect(Label1, &TitreCliquable::clique, this, [] { enregistrer_fichier_sous(); });
+
+    construire_menus();
+
+    // Creation: the record, the program's texts, then the Template settings.
+    initialiser_suivi();
+    fiche_modifiee = false;
+    libelle_groupe_1 = QStringLiteral("1");
+    libelle_groupe_2 = QStringLiteral("2");
+    semestre_courant = 1;
+    nom_fichier_affiche.clear();
+    chemin_fichier.clear();
+    nom_fichier = QStringLiteral("sans nom");
+    edition_TP_ouverte = false;
+    version_programme = version_depuis_textes();
+    lire_template();
+    moyennes_par_semestre = true;
+
+    dialogues::apres_dialogue_commun([] { activer_minuteries(); });
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::lire_template()
+{
+    const template_demarrage t = charger_template_demarrage();
+    messages_creation_ = t.messages;
+    if (t.taille_titre) {
+        QFont f = Label1->font();
+        f.setPointSize(*t.taille_titre);
+        Label1->setFont(f);
+    }
+    Label1->setText(titre_application);
+    Label1->adjustSize();
+    construire_menu_CCF();
+}
+
+QAction* TForm1::ajouter(QMenu* menu, const QString& caption)
+{
+    QAction* a = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
+    a->setObjectName(nom_element_menu(caption));
+    return a;
+}
+
+void TForm1::construire_menus()
+{
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* fichier = menuBar()->addMenu(QStringLiteral("Fichier"));
+    fichier->menuAction()->setObjectName(QStringLiteral("Fichier1"));
+    ajouter(fichier, QStringLiteral("Ouvrir un fichier de suivi"));
+    ajouter(fichier, QStringLiteral("Enregistrer le fichier de suivi"))->setEnabled(false);
+    ajouter(fichier, QStringLiteral("Enregistrer le fichier de suivi sous ..."));
+    fichier->addSeparator();
+    ajouter(fichier, QStringLiteral("Importer des compétences d'un autre fichier de suivi"));
+    ajouter(fichier, QStringLiteral("Exporter les compétences d'un élève"));
+    ajouter(fichier, QStringLiteral("Importer les compétences d'un élève"));
+    fichier->addSeparator();
+    ajouter(fichier, QStringLiteral("Tout fermer"));
+    fichier->addSeparator();
+    ajouter(fichier, QStringLiteral("Importer un template"));
+
+    QMenu* memo = menuBar()->addMenu(QStringLiteral("Memo référentiel"));
+    memo->menuAction()->setObjectName(QStringLiteral("Memorfrentiel1"));
+    ajouter(memo, QStringLiteral("RAP"));
+    ajouter(memo, QStringLiteral("Certification"));
+    ajouter(memo, QStringLiteral("Compétences/Activités"));
+
+    ajouter(nullptr, QStringLiteral("Saisie des élèves"));
+
+    QMenu* evaluation = menuBar()->addMenu(QStringLiteral("Evaluation par compétences"));
+    evaluation->menuAction()->setObjectName(QStringLiteral("Evaluationparcomptences1"));
+    ajouter(evaluation, QStringLiteral("Paramètres"));
+    evaluation->addSeparator();
+    ajouter(evaluation, QStringLiteral("Ajouter, modifier des TP par semestre"));
+    ajouter(evaluation, QStringLiteral("Importer des TP(s) d 'un autre fichier de suivi"));
+    ajouter(evaluation, QStringLiteral("Rotation, ajouter, modifier"));
+    ajouter(evaluation, QStringLiteral("Noter les TP d'une rotation"));
+    evaluation->addSeparator();
+    ajouter(evaluation, QStringLiteral("Suivi des compétences d'une classe"));
+    menu_CCF_ = evaluation->addMenu(QStringLiteral("Suivi des compétences CCF"));
+    menu_CCF_->menuAction()->setObjectName(QStringLiteral("SuividescomptencesCCF1"));
+    for (int k = 1; k <= 10; ++k) {
+        QAction* a = menu_CCF_->addAction(QString());
+        a->setObjectName(QStringLiteral("CCF%1").arg(k));
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, k] { emit epreuve_choisie(k); });
+    }
+    menu_moyennes_ = evaluation->addMenu(QStringLiteral("Moyennes des TP par semestre"));
+    menu_moyennes_->menuAction()->setObjectName(nom_element_menu(QStringLiteral("Moyennes des TP par semestre")));
+    ajouter(menu_moyennes_, QStringLiteral("Par semestre"));
+    // The caption reads "l'année": the doubled apostrophe was only a quoting artefact.
+    QAction* annee = ajouter(menu_moyennes_, QStringLiteral("Choisir des TP sur l'année"));
+    annee->setObjectName(QStringLiteral("ChoisirdesTPsurlanne1"));
+
+    QAction* aide = ajouter(nullptr, QStringLiteral("Aide"));
+    connect(aide, &QAction::triggered, this, [this] { ouvrir_aide(true); });
+    ajouter(nullptr, QStringLiteral("MAJ"));
+
+    QMenu* interface = menuBar()->addMenu(QStringLiteral("Interface"));
+    interface->menuAction()->setObjectName(QStringLiteral("Interface1"));
+    for (const char* c : {"Titre", "Compétences", "Résultats atendus par compétence", "Activités", "Tableau croisé",
+                          "Liste des épreuves certificatives", "Épreuves", "Notation"})
+        ajouter(interface, QString::fromUtf8(c));
+    interface->addSeparator();
+    ajouter(interface, QStringLiteral("Exporter le template"));
+    ajouter(interface, QStringLiteral("Supprimer le template"));
+
+    ajouter(nullptr, QStringLiteral("A propos"));
+    QAction* quitter = ajouter(nullptr, QStringLiteral("Quitter"));
+    connect(quitter, &QAction::triggered, this, &QWidget::close);
+}
+
+QAction* TForm1::action(const QString& nom) const
+{
+    return findChild<QAction*>(nom);
+}
+
+void TForm1::construire_menu_CCF()
+{
+    const QStringList epreuves = lire_epreuves_menu();
+    for (int k = 1; k <= 10; ++k) {
+        QAction* a = action(QStringLiteral("CCF%1").arg(k));
+        const bool present = k <= epreuves.size();
+        a->setText(present ? epreuves.at(k - 1) : QString());
+        a->setVisible(present);
+    }
+}
+
+void TForm1::activer_menus_TP()
+{
+    for (const char* c : {"Ajouter, modifier des TP par semestre", "Rotation, ajouter, modifier",
+                          "Noter les TP d'une rotation"})
+        action(nom_element_menu(QString::fromUtf8(c)))->setEnabled(true);
+    menu_moyennes_->menuAction()->setEnabled(true);
+}
+
+void TForm1::desactiver_menus_TP()
+{
+    for (const char* c : {"Ajouter, modifier des TP par semestre", "Rotation, ajouter, modifier",
+                          "Noter les TP d'une rotation"})
+        action(nom_element_menu(QString::fromUtf8(c)))->setEnabled(false);
+    menu_moyennes_->menuAction()->setEnabled(false);
+}
+
+void TForm1::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    nombre_TP_liste = 0;
+    setWindowTitle(titre_fenetre_principale());
+    Label1->setText(titre_application);
+    Label1->adjustSize();
+    if (!messages_montres_) {
+        messages_montres_ = true;
+        for (const QString& m : messages_creation_)
+            dialogues::erreur(m, this);
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* e)
+{
+    if (application_terminee() || protocole_fermeture(this, true)) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    afficher_seul(this);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1) {
+        ouvrir_aide(false);
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void TForm1::ouvrir_aide(bool depuis_menu)
+{
+    const QString chemin = dossier_programme + QStringLiteral("Tessavel.chm");
+    if (QFile::exists(chemin)) {
+        ouvrir_document(chemin);
+        return;
+    }
+    if (depuis_menu)
+        dialogues::information(QStringLiteral("Le fichier d'aide n'existe pas ou n'est pas dans le bon dossier !"), this);
+    else
+        dialogues::information(QStringLiteral("le fichier d'aide n'existe pas ou n'est pas dans le bon dossier !"), this);
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The main window: title, menus, caption, background, F1 and the close protocol.
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "core/variables.h"
+
+class QAction;
+class QMenu;
+
+// Globals of the program shell.
+extern QString libelle_groupe_1;
+extern QString libelle_groupe_2;
+extern bool fiche_modifiee;
+extern bool edition_TP_ouverte;
+extern QString version_programme;
+extern bool moyennes_par_semestre;
+extern tab1<std::uint32_t, 10> couleurs_affichage;
+extern const tab1<std::uint32_t, 10> COULEURS_AFFICHAGE_DEPART;
+extern bool premier_passage;
+extern int nombre_TP_liste;
+extern QString epreuve_courante;
+
+// The object name of a menu item built from its caption: letters and digits
+// only, then "1" ("Tout fermer" gives "Toutfermer1").
+QString nom_element_menu(const QString& caption);
+
+// The main window's caption: title, " - Outil de suivi ", version, open file.
+QString titre_fenetre_principale();
+
+// The close protocol: the work sheet question (when asked for), the save
+// question, then "Fermer l'application ?". Yes ends the program and returns true.
+bool protocole_fermeture(QWidget* parent, bool question_fiche);
+// Ends the program; the close events the ending sends to pages are accepted silently.
+void terminer_application();
+bool application_terminee();
+
+// Screen check at start-up: false (after the message) when the screen is lower than 760 pixels.
+bool verifier_resolution(int hauteur_ecran);
+
+// Opens a document with the desktop's application; replaceable by tests.
+using OuvreurDocument = bool (*)(const QString& chemin);
+void definir_ouvreur_document(OuvreurDocument ouvreur);
+bool ouvrir_document(const QString& chemin);
+
+class TitreCliquable : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clique();
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // A menu command by its object name (see nom_element_menu).
+    QAction* action(const QString& nom) const;
+    QMenu* menu_CCF() const { return menu_CCF_; }
+
+    void construire_menu_CCF();
+    void activer_menus_TP();
+    void desactiver_menus_TP();
+    // Re-reads the start-up settings of the Template folder (title, size, style, competences).
+    void lire_template();
+    // Messages met while reading the Template folder at creation (shown once shown).
+    QStringList messages_creation() const { return messages_creation_; }
+
+signals:
+    // Hooks for other pages: the item k (1..10) of the CCF submenu was chosen.
+    void epreuve_choisie(int k);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QAction* ajouter(QMenu* menu, const QString& caption);
+    void construire_menus();
+    void ouvrir_aide(bool depuis_menu);
+
+    TitreCliquable* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QMenu* menu_CCF_ = nullptr;
+    QMenu* menu_moyennes_ = nullptr;
+    QStringList messages_creation_;
+    bool messages_montres_ = false;
+};
+
+extern TForm1* Form1;
+
+// Draws the main window's background: 256 bands from black to blue.
+void peindre_degrade(QPainter& p, int largeur, int hauteur);

@@ -1,0 +1,198 @@
+#include "principal/commandes_fichier.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QScreen>
+#include <cstring>
+#include <memory>
+
+#include "principal/Ecran_principal.h"
+#include "core/cp1252.h"
+#include "core/parametres.h"
+#include "ui/dialogues.h"
+#include "ui/pages.h"
+
+int resultat_es = 0;
+const QString FILTRE_EVA = QStringLiteral("Fichiers de suivi (*.EVA *.eva)");
+
+namespace {
+
+const QString MESSAGE_SUCCES = QStringLiteral("Le fichier a bien été enregistré");
+const QString MESSAGE_ECHEC = QStringLiteral("Une erreur s'est produite au moment de l'enregistrement du fichier");
+
+QAction* action_enregistrer()
+{
+    return Form1 ? Form1->action(QStringLiteral("Enregistrerlefichierdesuivi1")) : nullptr;
+}
+
+void activer_enregistrer(bool actif)
+{
+    if (QAction* a = action_enregistrer())
+        a->setEnabled(actif);
+}
+
+void montrer_principale()
+{
+    if (Form1)
+        afficher_seul(Form1);
+}
+
+// Prepares then writes the record, with the please-wait window. The modified
+// flag is cleared only when the write succeeded.
+bool ecrire_avec_attente(const QString& chemin)
+{
+    emit notifications_suivi().avant_enregistrement();
+    QString message;
+    if (!preparer_enregistrement(&message))
+        dialogues::avertissement(message);
+    fenetre_attente().montrer(QStringLiteral("Enregistrement du fichier"),
+                              QStringLiteral("Enregistrement du fichier en cours, merci de patienter ..."));
+    QString erreur;
+    const bool ok = ecrire_fichier_suivi(chemin, suivi, &erreur);
+    fenetre_attente().hide();
+    if (ok)
+        suivi_modifie = false;
+    return ok;
+}
+
+}  // namespace
+
+NotificationsSuivi& notifications_suivi()
+{
+    static NotificationsSuivi n;
+    return n;
+}
+
+void enregistrer_fichier_suivi()
+{
+    const bool ok = ecrire_avec_attente(chemin_fichier);
+    dialogues::information(ok ? MESSAGE_SUCCES : MESSAGE_ECHEC);
+}
+
+void enregistrer_fichier_sous()
+{
+    QString chemin = dialogues::enregistrer_fichier(QStringLiteral("Enregistrer le fichier de suivi sous"),
+                                                    nom_fichier, FILTRE_EVA, QStringLiteral("EVA"), Form1);
+    if (chemin.isEmpty())
+        return;
+    if (QFileInfo(chemin).suffix().isEmpty())
+        chemin += QStringLiteral(".EVA");
+    const QString nom = QFileInfo(chemin).fileName();
+    if (QFileInfo::exists(chemin) && !dialogues::question(QStringLiteral("Ecraser ") + nom + QStringLiteral(" ?"), Form1))
+        return;
+    const bool ok = ecrire_avec_attente(chemin);
+    resultat_es = ok ? 0 : 1;
+    if (ok) {
+        chemin_fichier = chemin;
+        nom_fichier_affiche = QStringLiteral(" - ") + nom;
+        activer_enregistrer(true);
+    }
+    dialogues::information(ok ? MESSAGE_SUCCES : MESSAGE_ECHEC);
+    montrer_principale();
+}
+
+void demander_enregistrement()
+{
+    if (suivi_modifie
+        && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?")))
+        enregistrer_fichier_sous();
+}
+
+void ouvrir_fichier_suivi()
+{
+    demander_enregistrement();
+    const QString chemin = dialogues::ouvrir_fichier(QStringLiteral("Ouvrir un fichier de suivi"), QString(),
+                                                     FILTRE_EVA, Form1);
+    if (chemin.isEmpty())
+        return;
+    fenetre_attente().montrer(QStringLiteral("Chargement du fichier"),
+                              QStringLiteral("Chargement du fichier en cours, merci de patienter ..."));
+    QString erreur;
+    const bool ok = lire_fichier_suivi(chemin, suivi, &erreur);
+    fenetre_attente().hide();
+    if (!ok) {
+        dialogues::erreur(erreur);
+        return;
+    }
+    suivi_modifie = false;
+    const QString nom = QFileInfo(chemin).fileName();
+    nom_fichier_affiche = QStringLiteral(" - ") + nom;
+    nom_fichier = nom_sans_extension_suivi(chemin);
+    chemin_fichier = chemin;
+    activer_enregistrer(true);
+    if (Form1) {
+        Form1->activer_menus_TP();
+        if (suivi.donnees_importees == 1)
+            Form1->desactiver_menus_TP();
+    }
+    emit notifications_suivi().fichier_ouvert();
+    montrer_principale();
+    // Leaving a visible thresholds page stores the defaults it shows for unset
+    // thresholds: the same values, not a change of the teacher's.
+    suivi_modifie = false;
+}
+
+void tout_fermer()
+{
+    demander_enregistrement();
+    initialiser_suivi();
+    suivi_modifie = false;
+    if (Form1)
+        Form1->activer_menus_TP();
+    emit notifications_suivi().tout_ferme();
+    activer_enregistrer(false);
+    nom_fichier_affiche.clear();
+    chemin_fichier.clear();
+    montrer_principale();
+    suivi_modifie = false;  // see ouvrir_fichier_suivi
+    if (Form1)
+        Form1->setWindowTitle(titre_fenetre_principale());
+}
+
+void brancher_commandes_fichier()
+{
+    if (!Form1)
+        return;
+    QObject::connect(Form1->action(QStringLiteral("Ouvrirunfichierdesuivi1")), &QAction::triggered,
+                     [] { ouvrir_fichier_suivi(); });
+    QObject::connect(action_enregistrer(), &QAction::triggered, [] { enregistrer_fichier_suivi(); });
+    QObject::connect(Form1->action(nom_element_menu(QStringLiteral("Enregistrer le fichier de suivi sous ..."))),
+                     &QAction::triggered, [] { enregistrer_fichier_sous(); });
+    QObject::connect(Form1->action(QStringLiteral("Toutfermer1")), &QAction::triggered, [] { tout_fermer(); });
+}
+
+TForm74::TForm74() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("TForm74"));
+    setFixedSize(362, 49);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    // Wider fonts than the one the window was drawn for wrap onto a second line
+    // instead of cutting the text.
+    Label1->setGeometry(16, 16, 325, 33);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    QFont f = Label1->font();
+    f.setPixelSize(13);
+    Label1->setFont(f);
+}
+
+void TForm74::montrer(const QString& titre, const QString& texte)
+{
+    setWindowTitle(titre);
+    Label1->setText(texte);
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->geometry().center() - rect().center());
+    show();
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+TForm74& fenetre_attente()
+{
+    static TForm74* f = new TForm74();
+    return *f;
+}

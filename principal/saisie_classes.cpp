@@ -1,0 +1,388 @@
+#include "principal/saisie_classes.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <cstring>
+
+#include "principal/Ecran_principal.h"
+#include "ui/couleurs.h"
+#include "principal/importer_competences.h"
+#include "ui/dialogues.h"
+#include "ui/pages.h"
+
+TForm16* Form16 = nullptr;
+
+namespace {
+
+const char* const TITRES_BOITES[] = {" Classe de 2nd ", " Classe de 1ère ", " Classe de Terminale "};
+const char* const NOMS_CHAMPS[] = {"nom_eleve", "Edit1", "Edit2"};
+const char* const NOMS_LISTES[] = {"eleves_2nd", "eleves_1ere", "eleves_ter"};
+const QString TEXTE_ATTENTION = QStringLiteral(
+    "Attention, toutes les données du fichier vont être modifiées, continuer quand même ?");
+
+constexpr int LARGEUR_BOITE = 300;
+constexpr int HAUTEUR_BOITE = 545;
+constexpr int HAUT_BOITES = 50;
+
+QPushButton* bouton(QWidget* parent, int numero, const QString& texte, int x, int y, int l, int h = 25)
+{
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(QStringLiteral("Button%1").arg(numero));
+    b->setGeometry(x, y, l, h);
+    return b;
+}
+
+}  // namespace
+
+TForm16::TForm16() : QWidget(nullptr), editeur_(suivi)
+{
+    setObjectName(QStringLiteral("Form16"));
+    // No close box: the page is left through "Annuler" or "Valider".
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    setFixedSize(3 * LARGEUR_BOITE + 2 * 45 + 20, HAUT_BOITES + HAUTEUR_BOITE + 55);
+    if (!Form16)
+        Form16 = this;
+
+    auto* annee = new QLabel(QStringLiteral("Année scolaire : "), this);
+    annee->setObjectName(QStringLiteral("Label1"));
+    QFont gras = annee->font();
+    gras.setBold(true);
+    annee->setFont(gras);
+    QPalette p = annee->palette();
+    p.setColor(QPalette::WindowText, Qt::blue);
+    annee->setPalette(p);
+    annee->setGeometry(16, 16, 130, 22);
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(false);
+    ComboBox1->setGeometry(150, 14, 120, 25);
+
+    for (int c = 1; c <= NB_CLASSES; ++c)
+        construire_boite(c, 10 + (c - 1) * (LARGEUR_BOITE + 45));
+
+    BitBtn1 = new QPushButton(QStringLiteral("→"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(10 + LARGEUR_BOITE + 5, HAUT_BOITES + 220, 35, 40);
+    BitBtn1->setToolTip(QStringLiteral("Transférer les élèves cochés en classe de première"));
+    BitBtn2 = new QPushButton(QStringLiteral("→"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(10 + 2 * LARGEUR_BOITE + 45 + 5, HAUT_BOITES + 220, 35, 40);
+    BitBtn2->setToolTip(QStringLiteral("Transférer les élèves cochés en classe de terminale"));
+    QFont fleche = BitBtn1->font();
+    fleche.setPointSize(16);
+    fleche.setBold(true);
+    BitBtn1->setFont(fleche);
+    BitBtn2->setFont(fleche);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { transferer(1); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { transferer(2); });
+
+    const int bas = HAUT_BOITES + HAUTEUR_BOITE + 15;
+    QPushButton* b_annuler = bouton(this, 26, QStringLiteral("Annuler"), width() / 2 - 130, bas, 120, 28);
+    QPushButton* b_valider = bouton(this, 27, QStringLiteral("Valider"), width() / 2 + 10, bas, 120, 28);
+    connect(b_annuler, &QPushButton::clicked, this, [this] { annuler(); });
+    connect(b_valider, &QPushButton::clicked, this, [this] { valider(); });
+
+    enregistrer_page(this);
+    if (Form1)
+        connect(Form1->action(nom_element_menu(QStringLiteral("Saisie des élèves"))), &QAction::triggered, this,
+                [this] { afficher_seul(this); });
+}
+
+TForm16::~TForm16()
+{
+    if (Form16 == this)
+        Form16 = nullptr;
+}
+
+void TForm16::construire_boite(int c, int x)
+{
+    auto* g = new QGroupBox(QString::fromUtf8(TITRES_BOITES[c - 1]), this);
+    g->setObjectName(QStringLiteral("GroupBox%1").arg(c));
+    g->setGeometry(x, HAUT_BOITES, LARGEUR_BOITE, HAUTEUR_BOITE);
+    boite_classe& b = boites_[c - 1];
+    const int n = 8 * (c - 1);  // button numbers of this box: n + 1 .. n + 8
+
+    auto* l = new QLabel(QStringLiteral("Nom, prénom :"), g);
+    l->setObjectName(QStringLiteral("Label%1").arg(c + 1));
+    l->setGeometry(10, 22, 200, 18);
+    b.nom = new QLineEdit(g);
+    b.nom->setObjectName(QString::fromLatin1(NOMS_CHAMPS[c - 1]));
+    b.nom->setGeometry(10, 42, 200, 25);
+    b.plus = bouton(g, n + 1, QStringLiteral("+"), 216, 42, 35);
+    b.moins = bouton(g, n + 2, QStringLiteral("-"), 256, 42, 35);
+
+    b.liste = new QListWidget(g);
+    b.liste->setObjectName(QString::fromLatin1(NOMS_LISTES[c - 1]));
+    b.liste->setGeometry(10, 74, 200, 330);
+    b.modifier = bouton(g, n + 3, QStringLiteral("Modifier"), 216, 74, 75);
+    b.ok = bouton(g, n + 4, QStringLiteral("OK"), 216, 104, 75);
+    b.ok->setEnabled(false);
+
+    b.importer = bouton(g, n + 5, QStringLiteral("Importer à partir d'un autre fichier"), 10, 412, 281);
+    b.ordre = bouton(g, n + 6, QStringLiteral("Ordre alphabétique"), 10, 442, 281);
+    b.tout = bouton(g, n + 7, QStringLiteral("Tout sélectionner"), 10, 472, 138);
+    b.rien = bouton(g, n + 8, QStringLiteral("Tout désélectionner"), 153, 472, 138);
+    if (c == 3) {
+        Button25 = bouton(g, 25, QStringLiteral("Supprimer"), 10, 502, 281);
+        connect(Button25, &QPushButton::clicked, this, [this] { supprimer_terminale(); });
+    }
+
+    connect(b.plus, &QPushButton::clicked, this, [this, c] { ajouter(c); });
+    connect(b.nom, &QLineEdit::returnPressed, this, [this, c] {
+        if (boites_[c - 1].renomme < 0)
+            ajouter(c);
+        else
+            valider_nom(c);
+    });
+    connect(b.moins, &QPushButton::clicked, this, [this, c] { supprimer(c); });
+    connect(b.modifier, &QPushButton::clicked, this, [this, c] { modifier(c); });
+    connect(b.ok, &QPushButton::clicked, this, [this, c] { valider_nom(c); });
+    connect(b.importer, &QPushButton::clicked, this, [this, c] { importer(c); });
+    connect(b.ordre, &QPushButton::clicked, this, [this, c] { ordre_alphabetique(c); });
+    connect(b.tout, &QPushButton::clicked, this, [this, c] { cocher_tout(c, true); });
+    connect(b.rien, &QPushButton::clicked, this, [this, c] { cocher_tout(c, false); });
+    connect(b.liste, &QListWidget::itemChanged, this, [this, c](QListWidgetItem* i) { coche_changee(c, i); });
+}
+
+void TForm16::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        ouvrir();
+}
+
+void TForm16::ouvrir()
+{
+    setWindowTitle(QStringLiteral("Saisie classes") + nom_fichier_affiche);
+
+    QStringList annees = liste_annees_scolaires(QDate::currentDate());
+    const QString stockee = suivi.annee_scolaire.texte();
+    if (!stockee.isEmpty() && !annees.contains(stockee)) {
+        annees << stockee;
+        annees.sort();
+    }
+    ComboBox1->clear();
+    ComboBox1->addItems(annees);
+    ComboBox1->setCurrentIndex(std::max(0, int(annees.lastIndexOf(stockee))));
+
+    editeur_.ouvrir();
+    for (int c = 1; c <= NB_CLASSES; ++c) {
+        boites_[c - 1].renomme = -1;
+        boites_[c - 1].nom->clear();
+        afficher_liste(c);
+    }
+    mettre_a_jour_commandes();
+    std::memcpy(static_cast<void*>(&suivi_sauvegarde), &suivi, sizeof(fichier_suivi));
+    ferme_par_bouton_ = false;
+    ouvert_ = true;
+}
+
+void TForm16::afficher_liste(int c)
+{
+    QListWidget* l = boites_[c - 1].liste;
+    const int ligne = l->currentRow();
+    const QSignalBlocker bloque(l);
+    l->clear();
+    for (const nom_coche& e : editeur_.liste(c)) {
+        auto* item = new QListWidgetItem(e.nom, l);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(e.coche ? Qt::Checked : Qt::Unchecked);
+    }
+    if (ligne >= 0 && ligne < l->count())
+        l->setCurrentRow(ligne);
+}
+
+void TForm16::mettre_a_jour_commandes()
+{
+    bool un_renommage = false;
+    for (int c = 1; c <= NB_CLASSES; ++c) {
+        boite_classe& b = boites_[c - 1];
+        const bool libre = b.renomme < 0;
+        un_renommage = un_renommage || !libre;
+        for (QWidget* w : {static_cast<QWidget*>(b.plus), static_cast<QWidget*>(b.moins),
+                           static_cast<QWidget*>(b.liste), static_cast<QWidget*>(b.modifier),
+                           static_cast<QWidget*>(b.importer), static_cast<QWidget*>(b.ordre),
+                           static_cast<QWidget*>(b.tout), static_cast<QWidget*>(b.rien)})
+            w->setEnabled(libre);
+        b.ok->setEnabled(!libre);
+        if (c == 3)
+            Button25->setEnabled(libre);
+    }
+    BitBtn1->setEnabled(!un_renommage);
+    BitBtn2->setEnabled(!un_renommage);
+}
+
+int TForm16::selection(int c) const
+{
+    const QListWidget* l = boites_[c - 1].liste;
+    const QListWidgetItem* i = l->currentItem();
+    return i && i->isSelected() ? l->row(i) : -1;
+}
+
+void TForm16::ajouter(int c)
+{
+    boite_classe& b = boites_[c - 1];
+    bool ajoute = false;
+    const QString refus = editeur_.ajouter(c, b.nom->text(), &ajoute);
+    if (!refus.isEmpty()) {
+        dialogues::avertissement(refus, this);
+        return;
+    }
+    if (!ajoute)
+        return;
+    afficher_liste(c);
+    b.nom->clear();
+    b.nom->setFocus();
+}
+
+void TForm16::supprimer(int c)
+{
+    const int k = selection(c);
+    if (k < 0)
+        return;
+    suivi_modifie = true;
+    if (!dialogues::question(QStringLiteral("Attention, la suppression de cet élève entrainera la perte de toutes "
+                                            "les données le concernant. Voulez vous continuer ?"),
+                             this))
+        return;
+    editeur_.supprimer(c, k);
+    afficher_liste(c);
+}
+
+void TForm16::modifier(int c)
+{
+    const int k = selection(c);
+    if (k < 0)
+        return;
+    if (editeur_.eleve_note(c, k)) {
+        dialogues::avertissement(
+            QStringLiteral("Impossible de modifier le nom de cet élève puisqu'il a déjà des TP notés !"), this);
+        return;
+    }
+    boite_classe& b = boites_[c - 1];
+    b.renomme = k;
+    b.nom->setText(editeur_.liste(c)[k].nom);
+    mettre_a_jour_commandes();
+    b.nom->setFocus();
+}
+
+void TForm16::valider_nom(int c)
+{
+    boite_classe& b = boites_[c - 1];
+    if (b.renomme < 0)
+        return;
+    const QString refus = editeur_.renommer(c, b.renomme, b.nom->text());
+    if (!refus.isEmpty()) {
+        dialogues::avertissement(refus, this);
+        return;
+    }
+    b.renomme = -1;
+    b.nom->clear();
+    afficher_liste(c);
+    mettre_a_jour_commandes();
+}
+
+void TForm16::importer(int c)
+{
+    QStringList noms;
+    if (!lire_fichier_import(c, noms, this))
+        return;
+    editeur_.remplacer_noms(c, noms);
+    afficher_liste(c);
+}
+
+void TForm16::ordre_alphabetique(int c)
+{
+    editeur_.ordre_alphabetique(c);
+    afficher_liste(c);
+}
+
+void TForm16::cocher_tout(int c, bool coche)
+{
+    editeur_.cocher_tout(c, coche);
+    afficher_liste(c);
+}
+
+void TForm16::coche_changee(int c, QListWidgetItem* item)
+{
+    editeur_.cocher(c, boites_[c - 1].liste->row(item), item->checkState() == Qt::Checked);
+}
+
+void TForm16::transferer(int s)
+{
+    if (editeur_.nombre(s) == 0)
+        return;
+    const QString refus = editeur_.verifier_transfert(s);
+    if (!refus.isEmpty()) {
+        dialogues::avertissement(refus, this);
+        return;
+    }
+    if (!dialogues::question(QStringLiteral("Transférer tous les élèves cochés ?"), this)
+        || !dialogues::question(TEXTE_ATTENTION, this))
+        return;
+    editeur_.transferer(s);
+    afficher_liste(s);
+    afficher_liste(s + 1);
+}
+
+void TForm16::supprimer_terminale()
+{
+    if (editeur_.nombre(3) == 0)
+        return;
+    if (!dialogues::question(QStringLiteral("Supprimer tous les élèves cochés ?"), this)
+        || !dialogues::question(TEXTE_ATTENTION, this))
+        return;
+    editeur_.supprimer_terminale();
+    afficher_liste(3);
+}
+
+void TForm16::valider()
+{
+    editeur_.valider(ComboBox1->currentText());
+    fermer();
+}
+
+void TForm16::annuler()
+{
+    std::memcpy(static_cast<void*>(&suivi), &suivi_sauvegarde, sizeof(fichier_suivi));
+    fermer();
+}
+
+void TForm16::fermer()
+{
+    if (editeur_.listes_changees())
+        suivi_modifie = true;
+    ouvert_ = false;
+    ferme_par_bouton_ = true;
+    if (Form1)
+        afficher_seul(Form1);
+    else
+        hide();
+}
+
+void TForm16::closeEvent(QCloseEvent* e)
+{
+    // A close from the window manager acts as "Annuler".
+    if (ouvert_ && !ferme_par_bouton_)
+        annuler();
+    e->accept();
+}
+
+void TForm16::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    p.fillRect(rect(), couleur_bgr(COULEUR_FOND_PAGE));
+    QWidget::paintEvent(e);
+}
