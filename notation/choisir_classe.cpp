@@ -1,4 +1,5 @@
 #include "notation/choisir_classe.h"
+#include "ui/noms_pages.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -44,7 +45,7 @@ void peindre_fond(QWidget* w)
 TForm25::TForm25()
 {
     Form25 = this;
-    setObjectName(QStringLiteral("TForm25"));
+    setObjectName(noms_pages::TForm25);
     setWindowTitle(QStringLiteral("Choisir la classe"));
     // No close box: the window leaves through its buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -79,7 +80,7 @@ TForm25::TForm25()
 
     enregistrer_page(this);
     if (Form1)
-        if (QAction* a = Form1->action(nom_element_menu(QStringLiteral("Noter les TP d'une rotation"))))
+        if (QAction* a = Form1->commandes().noter_TP)
             connect(a, &QAction::triggered, this, &TForm25::commande_menu);
 }
 
@@ -137,7 +138,7 @@ void TForm25::annuler()
 TForm26::TForm26()
 {
     Form26 = this;
-    setObjectName(QStringLiteral("TForm26"));
+    setObjectName(noms_pages::TForm26);
     setWindowTitle(QStringLiteral("Noter un TP"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 

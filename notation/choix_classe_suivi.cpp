@@ -1,4 +1,5 @@
 #include "notation/choix_classe_suivi.h"
+#include "ui/noms_pages.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,7 +22,7 @@ TForm29::TForm29()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     Form29 = this;
-    setObjectName(QStringLiteral("Form29"));
+    setObjectName(noms_pages::TForm29);
     setWindowTitle(QStringLiteral("Choisir la classe"));
     setFixedSize(320, 130);
     QPalette pal = palette();
@@ -48,7 +49,7 @@ TForm29::TForm29()
 
     enregistrer_page(this);
     if (Form1) {
-        if (QAction* a = Form1->action(nom_element_menu(QStringLiteral("Suivi des compétences d'une classe"))))
+        if (QAction* a = Form1->commandes().suivi_classe)
             connect(a, &QAction::triggered, this, &TForm29::commande_menu);
     }
 }

@@ -1,4 +1,5 @@
 #include "notation/notation_TP.h"
+#include "ui/noms_pages.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -64,7 +65,7 @@ QGroupBox* boite(QWidget* parent, const QString& titre, QWidget* contenu)
 TForm27::TForm27()
 {
     Form27 = this;
-    setObjectName(QStringLiteral("TForm27"));
+    setObjectName(noms_pages::TForm27);
     // No close box: the page is left through its buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
 

@@ -1,4 +1,5 @@
 #include "notation/suivi_classe.h"
+#include "ui/noms_pages.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -29,7 +30,7 @@ constexpr int HAUTEUR_PAGE = 690;
 TForm28::TForm28()
 {
     Form28 = this;
-    setObjectName(QStringLiteral("Form28"));
+    setObjectName(noms_pages::TForm28);
     setWindowTitle(titre_page_suivi(1));
     auto* centre = new QWidget(this);
     centre->setObjectName(QStringLiteral("fond"));

@@ -1,4 +1,5 @@
 #include "principal/Ecran_principal.h"
+#include "ui/noms_pages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -145,7 +146,8 @@ void TitreCliquable::mouseReleaseEvent(QMouseEvent* e)
 TForm1::TForm1()
 {
     Form1 = this;
-    setObjectName(QStringLiteral("TForm1"));
+    definir_fenetre_principale(this);
+    setObjectName(noms_pages::TForm1);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
@@ -224,70 +226,78 @@ QAction* TForm1::ajouter(QMenu* menu, const QString& caption)
 
 void TForm1::construire_menus()
 {
+    commandes_principales& c = commandes_;
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     QMenu* fichier = menuBar()->addMenu(QStringLiteral("Fichier"));
     fichier->menuAction()->setObjectName(QStringLiteral("Fichier1"));
-    ajouter(fichier, QStringLiteral("Ouvrir un fichier de suivi"));
-    ajouter(fichier, QStringLiteral("Enregistrer le fichier de suivi"))->setEnabled(false);
-    ajouter(fichier, QStringLiteral("Enregistrer le fichier de suivi sous ..."));
+    c.ouvrir = ajouter(fichier, QStringLiteral("Ouvrir un fichier de suivi"));
+    c.enregistrer = ajouter(fichier, QStringLiteral("Enregistrer le fichier de suivi"));
+    c.enregistrer->setEnabled(false);
+    c.enregistrer_sous = ajouter(fichier, QStringLiteral("Enregistrer le fichier de suivi sous ..."));
     fichier->addSeparator();
-    ajouter(fichier, QStringLiteral("Importer des compétences d'un autre fichier de suivi"));
-    ajouter(fichier, QStringLiteral("Exporter les compétences d'un élève"));
-    ajouter(fichier, QStringLiteral("Importer les compétences d'un élève"));
+    c.importer_competences = ajouter(fichier, QStringLiteral("Importer des compétences d'un autre fichier de suivi"));
+    c.exporter_competences_eleve = ajouter(fichier, QStringLiteral("Exporter les compétences d'un élève"));
+    c.importer_competences_eleve = ajouter(fichier, QStringLiteral("Importer les compétences d'un élève"));
     fichier->addSeparator();
-    ajouter(fichier, QStringLiteral("Tout fermer"));
+    c.tout_fermer = ajouter(fichier, QStringLiteral("Tout fermer"));
     fichier->addSeparator();
-    ajouter(fichier, QStringLiteral("Importer un template"));
+    c.importer_template = ajouter(fichier, QStringLiteral("Importer un template"));
 
     QMenu* memo = menuBar()->addMenu(QStringLiteral("Memo référentiel"));
     memo->menuAction()->setObjectName(QStringLiteral("Memorfrentiel1"));
-    ajouter(memo, QStringLiteral("RAP"));
-    ajouter(memo, QStringLiteral("Certification"));
-    ajouter(memo, QStringLiteral("Compétences/Activités"));
+    c.rap = ajouter(memo, QStringLiteral("RAP"));
+    c.certification = ajouter(memo, QStringLiteral("Certification"));
+    c.competences_activites = ajouter(memo, QStringLiteral("Compétences/Activités"));
 
-    ajouter(nullptr, QStringLiteral("Saisie des élèves"));
+    c.saisie_eleves = ajouter(nullptr, QStringLiteral("Saisie des élèves"));
 
     QMenu* evaluation = menuBar()->addMenu(QStringLiteral("Evaluation par compétences"));
     evaluation->menuAction()->setObjectName(QStringLiteral("Evaluationparcomptences1"));
-    ajouter(evaluation, QStringLiteral("Paramètres"));
+    c.parametres = ajouter(evaluation, QStringLiteral("Paramètres"));
     evaluation->addSeparator();
-    ajouter(evaluation, QStringLiteral("Ajouter, modifier des TP par semestre"));
-    ajouter(evaluation, QStringLiteral("Importer des TP(s) d 'un autre fichier de suivi"));
-    ajouter(evaluation, QStringLiteral("Rotation, ajouter, modifier"));
-    ajouter(evaluation, QStringLiteral("Noter les TP d'une rotation"));
+    c.TP_par_semestre = ajouter(evaluation, QStringLiteral("Ajouter, modifier des TP par semestre"));
+    c.importer_TP = ajouter(evaluation, QStringLiteral("Importer des TP(s) d 'un autre fichier de suivi"));
+    c.rotations = ajouter(evaluation, QStringLiteral("Rotation, ajouter, modifier"));
+    c.noter_TP = ajouter(evaluation, QStringLiteral("Noter les TP d'une rotation"));
     evaluation->addSeparator();
-    ajouter(evaluation, QStringLiteral("Suivi des compétences d'une classe"));
+    c.suivi_classe = ajouter(evaluation, QStringLiteral("Suivi des compétences d'une classe"));
     menu_CCF_ = evaluation->addMenu(QStringLiteral("Suivi des compétences CCF"));
     menu_CCF_->menuAction()->setObjectName(QStringLiteral("SuividescomptencesCCF1"));
     for (int k = 1; k <= 10; ++k) {
         QAction* a = menu_CCF_->addAction(QString());
         a->setObjectName(QStringLiteral("CCF%1").arg(k));
         a->setVisible(false);
+        actions_CCF_[k - 1] = a;
         connect(a, &QAction::triggered, this, [this, k] { emit epreuve_choisie(k); });
     }
     menu_moyennes_ = evaluation->addMenu(QStringLiteral("Moyennes des TP par semestre"));
     menu_moyennes_->menuAction()->setObjectName(nom_element_menu(QStringLiteral("Moyennes des TP par semestre")));
-    ajouter(menu_moyennes_, QStringLiteral("Par semestre"));
+    c.moyennes_par_semestre = ajouter(menu_moyennes_, QStringLiteral("Par semestre"));
     // The caption reads "l'année": the doubled apostrophe was only a quoting artefact.
-    QAction* annee = ajouter(menu_moyennes_, QStringLiteral("Choisir des TP sur l'année"));
-    annee->setObjectName(QStringLiteral("ChoisirdesTPsurlanne1"));
+    c.moyennes_annee = ajouter(menu_moyennes_, QStringLiteral("Choisir des TP sur l'année"));
+    c.moyennes_annee->setObjectName(QStringLiteral("ChoisirdesTPsurlanne1"));
 
-    QAction* aide = ajouter(nullptr, QStringLiteral("Aide"));
-    connect(aide, &QAction::triggered, this, [this] { ouvrir_aide(true); });
-    ajouter(nullptr, QStringLiteral("MAJ"));
+    c.aide = ajouter(nullptr, QStringLiteral("Aide"));
+    connect(c.aide, &QAction::triggered, this, [this] { ouvrir_aide(true); });
+    c.maj = ajouter(nullptr, QStringLiteral("MAJ"));
 
     QMenu* interface = menuBar()->addMenu(QStringLiteral("Interface"));
     interface->menuAction()->setObjectName(QStringLiteral("Interface1"));
-    for (const char* c : {"Titre", "Compétences", "Résultats atendus par compétence", "Activités", "Tableau croisé",
-                          "Liste des épreuves certificatives", "Épreuves", "Notation"})
-        ajouter(interface, QString::fromUtf8(c));
+    c.titre = ajouter(interface, QStringLiteral("Titre"));
+    c.competences = ajouter(interface, QStringLiteral("Compétences"));
+    c.resultats_attendus = ajouter(interface, QStringLiteral("Résultats atendus par compétence"));
+    c.activites = ajouter(interface, QStringLiteral("Activités"));
+    c.tableau_croise = ajouter(interface, QStringLiteral("Tableau croisé"));
+    c.liste_epreuves = ajouter(interface, QStringLiteral("Liste des épreuves certificatives"));
+    c.epreuves = ajouter(interface, QStringLiteral("Épreuves"));
+    c.notation = ajouter(interface, QStringLiteral("Notation"));
     interface->addSeparator();
-    ajouter(interface, QStringLiteral("Exporter le template"));
-    ajouter(interface, QStringLiteral("Supprimer le template"));
+    c.exporter_template = ajouter(interface, QStringLiteral("Exporter le template"));
+    c.supprimer_template = ajouter(interface, QStringLiteral("Supprimer le template"));
 
-    ajouter(nullptr, QStringLiteral("A propos"));
-    QAction* quitter = ajouter(nullptr, QStringLiteral("Quitter"));
-    connect(quitter, &QAction::triggered, this, &QWidget::close);
+    c.a_propos = ajouter(nullptr, QStringLiteral("A propos"));
+    c.quitter = ajouter(nullptr, QStringLiteral("Quitter"));
+    connect(c.quitter, &QAction::triggered, this, &QWidget::close);
 }
 
 QAction* TForm1::action(const QString& nom) const
@@ -299,7 +309,7 @@ void TForm1::construire_menu_CCF()
 {
     const QStringList epreuves = lire_epreuves_menu();
     for (int k = 1; k <= 10; ++k) {
-        QAction* a = action(QStringLiteral("CCF%1").arg(k));
+        QAction* a = actions_CCF_[k - 1];
         const bool present = k <= epreuves.size();
         a->setText(present ? epreuves.at(k - 1) : QString());
         a->setVisible(present);
@@ -308,17 +318,15 @@ void TForm1::construire_menu_CCF()
 
 void TForm1::activer_menus_TP()
 {
-    for (const char* c : {"Ajouter, modifier des TP par semestre", "Rotation, ajouter, modifier",
-                          "Noter les TP d'une rotation"})
-        action(nom_element_menu(QString::fromUtf8(c)))->setEnabled(true);
+    for (QAction* a : {commandes_.TP_par_semestre, commandes_.rotations, commandes_.noter_TP})
+        a->setEnabled(true);
     menu_moyennes_->menuAction()->setEnabled(true);
 }
 
 void TForm1::desactiver_menus_TP()
 {
-    for (const char* c : {"Ajouter, modifier des TP par semestre", "Rotation, ajouter, modifier",
-                          "Noter les TP d'une rotation"})
-        action(nom_element_menu(QString::fromUtf8(c)))->setEnabled(false);
+    for (QAction* a : {commandes_.TP_par_semestre, commandes_.rotations, commandes_.noter_TP})
+        a->setEnabled(false);
     menu_moyennes_->menuAction()->setEnabled(false);
 }
 

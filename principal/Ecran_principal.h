@@ -57,13 +57,59 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
+// The main window's menu commands, for the pages and commands that connect to
+// them. Each item's object name is nom_element_menu of its caption (tests find
+// them by it).
+struct commandes_principales {
+    // Fichier
+    QAction* ouvrir = nullptr;
+    QAction* enregistrer = nullptr;
+    QAction* enregistrer_sous = nullptr;
+    QAction* importer_competences = nullptr;
+    QAction* exporter_competences_eleve = nullptr;
+    QAction* importer_competences_eleve = nullptr;
+    QAction* tout_fermer = nullptr;
+    QAction* importer_template = nullptr;
+    // Memo référentiel
+    QAction* rap = nullptr;
+    QAction* certification = nullptr;
+    QAction* competences_activites = nullptr;
+    QAction* saisie_eleves = nullptr;
+    // Evaluation par compétences
+    QAction* parametres = nullptr;
+    QAction* TP_par_semestre = nullptr;
+    QAction* importer_TP = nullptr;
+    QAction* rotations = nullptr;
+    QAction* noter_TP = nullptr;
+    QAction* suivi_classe = nullptr;
+    QAction* moyennes_par_semestre = nullptr;
+    QAction* moyennes_annee = nullptr;
+    QAction* aide = nullptr;
+    QAction* maj = nullptr;
+    // Interface
+    QAction* titre = nullptr;
+    QAction* competences = nullptr;
+    QAction* resultats_attendus = nullptr;
+    QAction* activites = nullptr;
+    QAction* tableau_croise = nullptr;
+    QAction* liste_epreuves = nullptr;
+    QAction* epreuves = nullptr;
+    QAction* notation = nullptr;
+    QAction* exporter_template = nullptr;
+    QAction* supprimer_template = nullptr;
+    QAction* a_propos = nullptr;
+    QAction* quitter = nullptr;
+};
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     TForm1();
     ~TForm1() override;
 
-    // A menu command by its object name (see nom_element_menu).
+    // The menu commands.
+    const commandes_principales& commandes() const { return commandes_; }
+    // A menu command by its object name (see nom_element_menu), for tests.
     QAction* action(const QString& nom) const;
     QMenu* menu_CCF() const { return menu_CCF_; }
 
@@ -91,6 +137,8 @@ private:
 
     TitreCliquable* Label1 = nullptr;
     QLabel* Label2 = nullptr;
+    commandes_principales commandes_;
+    QAction* actions_CCF_[10] = {};
     QMenu* menu_CCF_ = nullptr;
     QMenu* menu_moyennes_ = nullptr;
     QStringList messages_creation_;

@@ -1,4 +1,5 @@
 #include "principal/commandes_fichier.h"
+#include "ui/noms_pages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +26,7 @@ const QString MESSAGE_ECHEC = QStringLiteral("Une erreur s'est produite au momen
 
 QAction* action_enregistrer()
 {
-    return Form1 ? Form1->action(QStringLiteral("Enregistrerlefichierdesuivi1")) : nullptr;
+    return Form1 ? Form1->commandes().enregistrer : nullptr;
 }
 
 void activer_enregistrer(bool actif)
@@ -156,17 +157,17 @@ void brancher_commandes_fichier()
 {
     if (!Form1)
         return;
-    QObject::connect(Form1->action(QStringLiteral("Ouvrirunfichierdesuivi1")), &QAction::triggered,
+    QObject::connect(Form1->commandes().ouvrir, &QAction::triggered,
                      [] { ouvrir_fichier_suivi(); });
     QObject::connect(action_enregistrer(), &QAction::triggered, [] { enregistrer_fichier_suivi(); });
-    QObject::connect(Form1->action(nom_element_menu(QStringLiteral("Enregistrer le fichier de suivi sous ..."))),
+    QObject::connect(Form1->commandes().enregistrer_sous,
                      &QAction::triggered, [] { enregistrer_fichier_sous(); });
-    QObject::connect(Form1->action(QStringLiteral("Toutfermer1")), &QAction::triggered, [] { tout_fermer(); });
+    QObject::connect(Form1->commandes().tout_fermer, &QAction::triggered, [] { tout_fermer(); });
 }
 
 TForm74::TForm74() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("TForm74"));
+    setObjectName(noms_pages::TForm74);
     setFixedSize(362, 49);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -1,4 +1,5 @@
 #include "principal/importer_competences.h"
+#include "ui/noms_pages.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -110,7 +111,7 @@ bool lire_fichier_import(int c, QStringList& noms, QWidget* parent)
 
 TForm41::TForm41(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form41"));
+    setObjectName(noms_pages::TForm41);
     if (!Form41)
         Form41 = this;
     setWindowTitle(QStringLiteral("Importation de données"));
@@ -146,7 +147,7 @@ void brancher_importer_competences()
 {
     if (!Form1)
         return;
-    QObject::connect(Form1->action(nom_element_menu(QStringLiteral("Importer des compétences d'un autre fichier de suivi"))),
+    QObject::connect(Form1->commandes().importer_competences,
                      &QAction::triggered, [] { commande_importer_competences(); });
 }
 

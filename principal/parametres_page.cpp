@@ -1,4 +1,5 @@
 #include "principal/parametres_page.h"
+#include "ui/noms_pages.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -38,7 +39,7 @@ QChar chiffre_seulement(const Frappe& f)
 TForm21::TForm21()
 {
     Form21 = this;
-    setObjectName(QStringLiteral("TForm21"));
+    setObjectName(noms_pages::TForm21);
     setWindowTitle(QStringLiteral("Paramètres"));
     // No close box: the teacher leaves through the menu.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
@@ -118,7 +119,7 @@ TForm21::TForm21()
     connect(&notifications_suivi(), &NotificationsSuivi::tout_ferme, this, rafraichir);
 
     if (Form1)
-        connect(Form1->action(nom_element_menu(QStringLiteral("Paramètres"))), &QAction::triggered, this,
+        connect(Form1->commandes().parametres, &QAction::triggered, this,
                 &TForm21::commande_menu);
     enregistrer_page(this);
 }

@@ -1,4 +1,5 @@
 #include "principal/saisie_classes.h"
+#include "ui/noms_pages.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -47,7 +48,7 @@ QPushButton* bouton(QWidget* parent, int numero, const QString& texte, int x, in
 
 TForm16::TForm16() : QWidget(nullptr), editeur_(suivi)
 {
-    setObjectName(QStringLiteral("Form16"));
+    setObjectName(noms_pages::TForm16);
     // No close box: the page is left through "Annuler" or "Valider".
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(3 * LARGEUR_BOITE + 2 * 45 + 20, HAUT_BOITES + HAUTEUR_BOITE + 55);
@@ -96,7 +97,7 @@ TForm16::TForm16() : QWidget(nullptr), editeur_(suivi)
 
     enregistrer_page(this);
     if (Form1)
-        connect(Form1->action(nom_element_menu(QStringLiteral("Saisie des élèves"))), &QAction::triggered, this,
+        connect(Form1->commandes().saisie_eleves, &QAction::triggered, this,
                 [this] { afficher_seul(this); });
 }
 

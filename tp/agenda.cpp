@@ -1,4 +1,5 @@
 #include "tp/agenda.h"
+#include "ui/noms_pages.h"
 
 #include <QCalendarWidget>
 #include <QLocale>
@@ -12,7 +13,7 @@ TForm24* Form24 = nullptr;
 TForm24::TForm24(QWidget* parent) : QDialog(parent)
 {
     Form24 = this;
-    setObjectName(QStringLiteral("TForm24"));
+    setObjectName(noms_pages::TForm24);
     setWindowTitle(QStringLiteral("Calendrier"));
     // No border icons: the window leaves through its buttons (a window-manager
     // close acts as "Annuler").

@@ -1,4 +1,5 @@
 #include "tp/ajouter_TP.h"
+#include "ui/noms_pages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,7 +67,7 @@ QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte)
 
 TForm18::TForm18(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("TForm18"));
+    setObjectName(noms_pages::TForm18);
     QPalette p = palette();
     p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
     setPalette(p);
@@ -770,7 +771,7 @@ void TForm18::annuler()
 void TForm18::quitter()
 {
     en_sortie_ = true;
-    QWidget* liste = page_nommee(QStringLiteral("TForm17"));
+    QWidget* liste = page_nommee(noms_pages::TForm17);
     afficher_seul(liste ? liste : static_cast<QWidget*>(Form1));
     if (!liste && !Form1)
         hide();

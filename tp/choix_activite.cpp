@@ -1,4 +1,5 @@
 #include "tp/choix_activite.h"
+#include "ui/noms_pages.h"
 
 #include <QTreeWidget>
 
@@ -12,7 +13,7 @@ TForm30* Form30 = nullptr;
 TForm30::TForm30(QWidget* parent)
     : FenetreArbre(QStringLiteral("Associer l'activité"), QStringLiteral("Associer l'activité"), parent)
 {
-    setObjectName(QStringLiteral("TForm30"));
+    setObjectName(noms_pages::TForm30);
     if (!Form30)
         Form30 = this;
     enregistrer_page(this);

@@ -1,4 +1,5 @@
 #include "tp/choix_competence.h"
+#include "ui/noms_pages.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -18,7 +19,7 @@ TForm19* Form19 = nullptr;
 
 TForm49::TForm49(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("TForm49"));
+    setObjectName(noms_pages::TForm49);
     setWindowTitle(QStringLiteral("Associer une compétence"));
     QPalette p = palette();
     p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
@@ -76,7 +77,7 @@ void TForm49::preparer(const QStringList& lignes)
 TForm19::TForm19(QWidget* parent)
     : FenetreArbre(QStringLiteral("Associer une compétence"), QStringLiteral("Associer la compétence"), parent)
 {
-    setObjectName(QStringLiteral("TForm19"));
+    setObjectName(noms_pages::TForm19);
     Button4 = new QPushButton(QStringLiteral("Résultats attendus de la compétences"), this);
     Button4->setObjectName(QStringLiteral("Button4"));
     boutons_->insertWidget(boutons_->count() - 1, Button4);

@@ -1,4 +1,5 @@
 #include "tp/liste_TP.h"
+#include "ui/noms_pages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,7 +62,7 @@ int largeur_ecran()
 TForm17::TForm17()
 {
     Form17 = this;
-    setObjectName(QStringLiteral("TForm17"));
+    setObjectName(noms_pages::TForm17);
     setWindowTitle(QStringLiteral("Liste des TP"));
 
     // The grid's geometry follows the competence count read at start-up.
@@ -189,24 +190,24 @@ TForm17::TForm17()
     connect(Button3, &QPushButton::clicked, this, &TForm17::supprimer_TP_liste);
     connect(Button1, &QPushButton::clicked, this, &TForm17::voir_modifier_TP);
     connect(Button4, &QPushButton::clicked, this, [] {
-        if (QWidget* organiser = page_nommee(QStringLiteral("TForm48")))
+        if (QWidget* organiser = page_nommee(noms_pages::TForm48))
             afficher_seul(organiser);
     });
     connect(Button5, &QPushButton::clicked, this, &TForm17::exporter_fichier_TPC);
     connect(Button7, &QPushButton::clicked, this, &TForm17::importer_fichier_TPC);
     connect(Button6, &QPushButton::clicked, this, [this] {
         voir_couverture(QStringLiteral("liste_activites.txt"), QStringLiteral("Le fichier des activités est introuvable"),
-                        QStringLiteral("TForm77"));
+                        noms_pages::TForm77);
     });
     connect(Button8, &QPushButton::clicked, this, [this] {
         voir_couverture(QStringLiteral("liste_complete_competences.txt"),
-                        QStringLiteral("Le fichier des compétences est introuvable"), QStringLiteral("TForm78"));
+                        QStringLiteral("Le fichier des compétences est introuvable"), noms_pages::TForm78);
     });
 
     fond->setFixedSize(largeur_fenetre_TP_, haut_boutons + 92 + 8);
 
     if (Form1)
-        if (QAction* a = Form1->action(nom_element_menu(QStringLiteral("Ajouter, modifier des TP par semestre"))))
+        if (QAction* a = Form1->commandes().TP_par_semestre)
             connect(a, &QAction::triggered, this, &TForm17::commande_menu);
     enregistrer_page(this);
 
@@ -282,7 +283,7 @@ void TForm17::remplir_liste_TP()
 
 void TForm17::ajouter_TP_liste()
 {
-    QWidget* editeur = page_nommee(QStringLiteral("TForm18"));
+    QWidget* editeur = page_nommee(noms_pages::TForm18);
     if (!editeur || !semestre_valide())
         return;
     const int r = StringGrid1->ligne_courante();
@@ -314,7 +315,7 @@ void TForm17::voir_modifier_TP()
     const int r = StringGrid1->ligne_courante();
     if (StringGrid1->cellule(0, r).isEmpty() || !semestre_valide())
         return;
-    QWidget* editeur = page_nommee(QStringLiteral("TForm18"));
+    QWidget* editeur = page_nommee(noms_pages::TForm18);
     if (!editeur)
         return;
     suivi_modifie = true;
@@ -344,7 +345,7 @@ void TForm17::supprimer_TP_liste()
 }
 
 // The semester coverage views: each needs its Template file and at least one TP.
-void TForm17::voir_couverture(const QString& fichier, const QString& message_absent, const QString& page)
+void TForm17::voir_couverture(const QString& fichier, const QString& message_absent, QLatin1String page)
 {
     if (!fichier_template_existe(fichier)) {
         dialogues::information(message_absent, this);

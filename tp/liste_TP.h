@@ -44,7 +44,7 @@ private:
     void supprimer_TP_liste();   // "-"
     void voir_modifier_TP();     // "Voir, modifier"
     // "Activités mobilisées pour le  semestre" and "Compétences évaluées ".
-    void voir_couverture(const QString& fichier, const QString& message_absent, const QString& page);
+    void voir_couverture(const QString& fichier, const QString& message_absent, QLatin1String page);
     void survoler(int x, int y);
     void vider_survol();
     void choisir_combos();

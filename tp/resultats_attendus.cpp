@@ -1,4 +1,5 @@
 #include "tp/resultats_attendus.h"
+#include "ui/noms_pages.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -13,7 +14,7 @@ TForm72* Form72 = nullptr;
 
 TForm72::TForm72(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("TForm72"));
+    setObjectName(noms_pages::TForm72);
     QPalette p = palette();
     p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
     setPalette(p);

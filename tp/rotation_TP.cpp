@@ -1,4 +1,5 @@
 #include "tp/rotation_TP.h"
+#include "ui/noms_pages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +29,7 @@ const char* const TITRES_CLASSES[NB_CLASSES] = {" Classe de seconde ", " Classe 
 TForm22::TForm22()
 {
     Form22 = this;
-    setObjectName(QStringLiteral("TForm22"));
+    setObjectName(noms_pages::TForm22);
     setWindowTitle(QStringLiteral("Rotations des TP"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
@@ -89,7 +90,7 @@ TForm22::TForm22()
     }
 
     if (Form1)
-        if (QAction* a = Form1->action(nom_element_menu(QStringLiteral("Rotation, ajouter, modifier"))))
+        if (QAction* a = Form1->commandes().rotations)
             connect(a, &QAction::triggered, this, &TForm22::commande_menu);
     enregistrer_page(this);
 }

@@ -1,4 +1,5 @@
 #include "tp/saisir_rotation.h"
+#include "ui/noms_pages.h"
 
 #include <QCloseEvent>
 #include <QDrag>
@@ -115,7 +116,7 @@ QPushButton* bouton(const QString& nom, const QString& texte, QWidget* parent, i
 TForm23::TForm23()
 {
     Form23 = this;
-    setObjectName(QStringLiteral("TForm23"));
+    setObjectName(noms_pages::TForm23);
     setWindowTitle(QStringLiteral("Propriétés d'une rotation TP"));
     // No border icons: the page is left through "Valider" or "Annuler" (a
     // window-manager close acts as "Annuler").

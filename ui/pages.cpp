@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
-#include "principal/Ecran_principal.h"
+#include "ui/noms_pages.h"
 
 namespace {
 
@@ -14,7 +14,18 @@ QList<QPointer<QWidget>>& registre()
     return pages;
 }
 
+QPointer<QMainWindow>& principale()
+{
+    static QPointer<QMainWindow> fenetre;
+    return fenetre;
+}
+
 }  // namespace
+
+void definir_fenetre_principale(QMainWindow* fenetre)
+{
+    principale() = fenetre;
+}
 
 void enregistrer_page(QWidget* page)
 {
@@ -30,8 +41,9 @@ QList<QWidget*> pages_enregistrees()
     return liste;
 }
 
-QWidget* page_nommee(const QString& nom)
+QWidget* page_nommee(QLatin1String nom)
 {
+    Q_ASSERT_X(noms_pages::tous().contains(nom), "page_nommee", "nom de page inconnu");
     for (QWidget* p : pages_enregistrees())
         if (p->objectName() == nom)
             return p;
@@ -40,8 +52,8 @@ QWidget* page_nommee(const QString& nom)
 
 void afficher_seul(QWidget* cible)
 {
-    if (Form1 && Form1 != cible)
-        Form1->hide();
+    if (QMainWindow* p = principale(); p && p != cible)
+        p->hide();
     for (QWidget* p : pages_enregistrees())
         if (p != cible)
             p->hide();
@@ -56,11 +68,12 @@ void afficher_seul(QWidget* cible)
 
 void installer_menu_principal(QMainWindow* page)
 {
-    if (!Form1 || !page)
+    QMainWindow* p = principale();
+    if (!p || !page)
         return;
     QMenuBar* barre = page->menuBar();
     barre->clear();
-    barre->addActions(Form1->menuBar()->actions());
+    barre->addActions(p->menuBar()->actions());
 }
 
 void activer_minuteries()

@@ -355,7 +355,7 @@ private slots:
         principale.action(nom_element_menu(QStringLiteral("Importer des compétences d'un autre fichier de suivi")))
             ->trigger();
 
-        QCOMPARE(r.demandes().last().nom_fenetre, QStringLiteral("Form41"));
+        QCOMPARE(r.demandes().last().nom_fenetre, QStringLiteral("TForm41"));
         QCOMPARE(gauche, QStringLiteral("Semestre 1 :\n\nTP-B"));
         QCOMPARE(droite, QStringLiteral("Classe de seconde\n\nAlice"));
         QCOMPARE(suivi.eleves[1][1].resultats[1][1].note_TP, 15.0);
