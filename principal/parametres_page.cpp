@@ -56,8 +56,8 @@ TForm21::TForm21()
         l->setGeometry(16, 8 + 20 * i, 620, 18);
     }
 
-    QLineEdit** edits[3] = {&Edit1, &Edit2, &Edit3};
-    QPushButton** boutons[3] = {&SpeedButton1, &SpeedButton2, &SpeedButton3};
+    QLineEdit** edits[3] = {&champ_N1, &champ_N2, &champ_N3};
+    QPushButton** boutons[3] = {&bouton_colonne_N1, &bouton_colonne_N2, &bouton_colonne_N3};
     for (int i = 0; i < 3; ++i) {
         auto* e = new QLineEdit(fond);
         e->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
@@ -174,9 +174,9 @@ void TForm21::paintEvent(QPaintEvent* e)
 void TForm21::remplir_seuils()
 {
     liste->fermer_editeur();
-    Edit1->clear();
-    Edit2->clear();
-    Edit3->clear();
+    champ_N1->clear();
+    champ_N2->clear();
+    champ_N3->clear();
     const QList<ligne_seuils> lignes = ::remplir_seuils(suivi, Memo1, Memo2);
     const int n = int(lignes.size());
     liste->definir_nombre_lignes(n + 1);
