@@ -105,7 +105,7 @@ void TForm28::showEvent(QShowEvent* e)
     panneau_.clear();
     texte_survol->clear();
     // A missing exam list leaves the exam band empty.
-    Memo2 = lire_epreuves_seuils();
+    epreuves_competences = lire_epreuves_seuils();
     calculer_groupes_competences();
     remplir_suivi_classe();
     QMainWindow::showEvent(e);
@@ -168,7 +168,7 @@ void TForm28::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) con
         else if (r == 1)
             texte = code_competence_affiche(memo_competences.value(c - 2));
         else
-            texte = Memo2.value(c - 2);
+            texte = epreuves_competences.value(c - 2);
         style.texte = texte;
         style.texte_tourne = true;
         style.alignement = Qt::AlignLeft | Qt::AlignVCenter;
@@ -183,7 +183,7 @@ void TForm28::survol(int x, int y)
     const bool change = deplacer_survol(
         survol_, x, y, w_, nb_, panneau_,
         [](int c) { return texte_competence_survol(memo_competences.value(c - 1)); },
-        [this](int c) { return titre_epreuve_suivi(Memo2.value(c - 1)); });
+        [this](int c) { return titre_epreuve_suivi(epreuves_competences.value(c - 1)); });
     if (change)
         texte_survol->setPlainText(panneau_.join(u'\n'));
 }

@@ -35,7 +35,7 @@ private:
     GrilleTexte* grille_suivi = nullptr;
     QTextEdit* texte_survol = nullptr;
     QPushButton* bouton_imprimer = nullptr;
-    QStringList Memo2;  // exam of each competence line
+    QStringList epreuves_competences;  // exam of each competence line
     int nb_ = 0;        // competence columns
     int w_ = 22;
     etat_survol survol_;

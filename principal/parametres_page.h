@@ -41,8 +41,8 @@ private:
     void appliquer_colonne(int colonne, QLineEdit* edit);
     void commande_menu();
 
-    QStringList Memo1;  // the competence list
-    QStringList Memo2;  // the exam of each competence
+    QStringList lignes_competences;  // the competence list
+    QStringList epreuves_competences;  // the exam of each competence
     parametres_suivi sauvegarde_{};
 };
 
