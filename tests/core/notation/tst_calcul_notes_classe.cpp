@@ -3,7 +3,7 @@
 // and the layout of its printout.
 #include <QtTest>
 
-#include "core/notation/notes_classe.h"
+#include "core/notation/calcul_notes_classe.h"
 #include "core/notation/regles_notation.h"
 #include "core/tp/operations_rotations.h"
 #include "core/variables.h"
@@ -27,7 +27,7 @@ void noter(int c, int i, int s, int slot, const QString& titre, double note)
 
 }  // namespace
 
-class TestNotesClasse : public QObject {
+class TestCalculNotesClasse : public QObject {
     Q_OBJECT
 
 private slots:
@@ -434,5 +434,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNotesClasse)
-#include "tst_notes_classe.moc"
+QTEST_GUILESS_MAIN(TestCalculNotesClasse)
+#include "tst_calcul_notes_classe.moc"

@@ -1,4 +1,4 @@
-#include "core/notation/notes_classe.h"
+#include "core/notation/calcul_notes_classe.h"
 
 #include <QFile>
 #include <QSaveFile>
