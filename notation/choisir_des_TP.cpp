@@ -85,15 +85,9 @@ void ListeSelectionTP::repondre_survol(QDragMoveEvent* e)
     }
 }
 
-void ListeSelectionTP::dragEnterEvent(QDragEnterEvent* e)
-{
-    repondre_survol(e);
-}
+void ListeSelectionTP::dragEnterEvent(QDragEnterEvent* e) { repondre_survol(e); }
 
-void ListeSelectionTP::dragMoveEvent(QDragMoveEvent* e)
-{
-    repondre_survol(e);
-}
+void ListeSelectionTP::dragMoveEvent(QDragMoveEvent* e) { repondre_survol(e); }
 
 void ListeSelectionTP::dropEvent(QDropEvent* e)
 {
@@ -112,8 +106,7 @@ void ListeSelectionTP::dropEvent(QDropEvent* e)
 
 // ---------------------------------------------------------------------------
 
-TForm79::TForm79()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TForm79::TForm79() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     Form79 = this;
     setObjectName(noms_pages::TForm79);
@@ -243,8 +236,7 @@ void TForm79::valider()
 void TForm79::annuler()
 {
     hide();
-    if (Form1)
-        afficher_seul(Form1);
+    revenir_fenetre_principale();
 }
 
 void TForm79::enregistrer_fichier_LIS()
@@ -252,9 +244,9 @@ void TForm79::enregistrer_fichier_LIS()
     const QStringList choisis = titres(LISTE_TP_CHOISIS);
     if (choisis.isEmpty())
         return;
-    QString chemin = dialogues::enregistrer_fichier(QStringLiteral("Enregistrer la liste des TP"),
-                                                    dossier_fichiers_selection() + u'/', FILTRE_LIS,
-                                                    QStringLiteral("LIS"), this);
+    QString chemin =
+        dialogues::enregistrer_fichier(QStringLiteral("Enregistrer la liste des TP"),
+                                       dossier_fichiers_selection() + u'/', FILTRE_LIS, QStringLiteral("LIS"), this);
     if (chemin.isEmpty())
         return;
     if (QFileInfo(chemin).suffix().isEmpty())

@@ -62,14 +62,14 @@ private:
     void remplir(ListeSelectionTP* liste, const QStringList& titres);
     ListeSelectionTP* liste(int numero) const;
 
-    QLabel* libelle_annee = nullptr;         // Label1
-    QLabel* libelle_choisis = nullptr;       // Label2
-    ListeSelectionTP* liste_annee = nullptr;   // ListBox1
-    ListeSelectionTP* liste_choisis = nullptr; // ListBox2
-    QPushButton* bouton_ok = nullptr;          // Button1
-    QPushButton* bouton_annuler = nullptr;     // Button2
-    QPushButton* bouton_enregistrer = nullptr; // Button3
-    QPushButton* bouton_ouvrir = nullptr;      // Button4
+    QLabel* libelle_annee = nullptr;            // Label1
+    QLabel* libelle_choisis = nullptr;          // Label2
+    ListeSelectionTP* liste_annee = nullptr;    // ListBox1
+    ListeSelectionTP* liste_choisis = nullptr;  // ListBox2
+    QPushButton* bouton_ok = nullptr;           // Button1
+    QPushButton* bouton_annuler = nullptr;      // Button2
+    QPushButton* bouton_enregistrer = nullptr;  // Button3
+    QPushButton* bouton_ouvrir = nullptr;       // Button4
 };
 
 extern TForm79* Form79;

@@ -16,8 +16,7 @@
 
 TForm32* Form32 = nullptr;
 
-TForm32::TForm32()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TForm32::TForm32() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     Form32 = this;
     setObjectName(noms_pages::TForm32);
@@ -43,8 +42,8 @@ void TForm32::construire()
 
     combo_classe = new QComboBox(this);
     combo_classe->setObjectName(QStringLiteral("ComboBox1"));
-    combo_classe->addItems({QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"),
-                            QStringLiteral("Classe de terminale")});
+    combo_classe->addItems(
+        {QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"), QStringLiteral("Classe de terminale")});
     combo_classe->setGeometry(40, 20, 240, 26);
     combo_semestre = new QComboBox(this);
     combo_semestre->setObjectName(QStringLiteral("ComboBox2"));
@@ -106,8 +105,7 @@ void TForm32::valider()
 void TForm32::annuler()
 {
     hide();
-    if (Form1)
-        afficher_seul(Form1);
+    revenir_fenetre_principale();
 }
 
 void TForm32::closeEvent(QCloseEvent* e)

@@ -27,9 +27,9 @@ private:
     void construire();
     void brancher();
 
-    QComboBox* combo_classe = nullptr;    // ComboBox1
-    QComboBox* combo_semestre = nullptr;  // ComboBox2
-    QPushButton* bouton_ok = nullptr;     // Button2
+    QComboBox* combo_classe = nullptr;      // ComboBox1
+    QComboBox* combo_semestre = nullptr;    // ComboBox2
+    QPushButton* bouton_ok = nullptr;       // Button2
     QPushButton* bouton_annuler = nullptr;  // Button1
 };
 

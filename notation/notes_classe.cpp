@@ -32,15 +32,12 @@ constexpr std::uint32_t COULEUR_NUMEROS_TP = 0x97CBFF;
 constexpr std::uint32_t COULEUR_CADRE_BOUTON = 0xFF0000;
 constexpr std::uint32_t COULEUR_NOTE_FAIBLE = 0x0000FF;
 
-bool style_couleurs()
-{
-    return mode_notation == QLatin1String("001");
-}
+bool style_couleurs() { return mode_notation == QLatin1String("001"); }
 
 // The page's background: its colour, and a blue frame round "Imprimer" while it shows.
 class FondNotes : public QWidget {
 public:
-    explicit FondNotes(QWidget* parent) : QWidget(parent) {}
+    explicit FondNotes(QWidget* parent) : QWidget(parent) { }
     QPushButton* bouton = nullptr;
 
 protected:
@@ -136,8 +133,8 @@ void Tform33::showEvent(QShowEvent* e)
 
 void Tform33::remplir_notes_classe()
 {
-    tableau_ = ::remplir_notes_classe(suivi, classe_courante, semestre_courant, moyennes_par_semestre,
-                                      TP_selectionnes, mode_notation);
+    tableau_ = ::remplir_notes_classe(suivi, classe_courante, semestre_courant, moyennes_par_semestre, TP_selectionnes,
+                                      mode_notation);
     GrilleTexte* g = grille_notes;
     g->definir_nombre_lignes(std::max(int(tableau_.lignes.size()), 1) + 2);
     for (int r = 2; r < g->nombre_lignes(); ++r)

@@ -37,8 +37,8 @@ private:
     void dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const;
     void imprimer_grille_notes(QPainter& p, QPrinter& imprimante);
 
-    QLabel* libelle_titre = nullptr;     // Label1
-    GrilleTexte* grille_notes = nullptr; // StringGrid1
+    QLabel* libelle_titre = nullptr;         // Label1
+    GrilleTexte* grille_notes = nullptr;     // StringGrid1
     QPushButton* bouton_imprimer = nullptr;  // Button1
     tableau_notes_classe tableau_;
 };

@@ -15,15 +15,9 @@ QStringList TP_selectionnes;
 
 namespace {
 
-bool classe_valide(int c)
-{
-    return c >= 1 && c <= NB_CLASSES;
-}
+bool classe_valide(int c) { return c >= 1 && c <= NB_CLASSES; }
 
-bool semestre_valide(int s)
-{
-    return s >= 1 && s <= NB_SEMESTRES;
-}
+bool semestre_valide(int s) { return s >= 1 && s <= NB_SEMESTRES; }
 
 bool semestre_a_un_TP(const fichier_suivi& f, int s)
 {
@@ -46,11 +40,11 @@ struct note_affichee {
 note_affichee afficher_note(double m, const QString& mode)
 {
     note_affichee n;
-    if (m == 100.0) {
+    if (m == NOTE_ABSENT) {
         n.texte = QStringLiteral("ABS");
         return n;
     }
-    if (m == -1.0)
+    if (m == NOTE_AUCUNE)
         return n;
     n.comptee = true;
     if (mode == QLatin1String("100")) {
@@ -105,10 +99,14 @@ QStringList titres_selection(const QStringList& liste)
 QString titre_page_notes(int classe)
 {
     switch (classe) {
-    case 1: return QStringLiteral("Notes des TP de la classe de 2nd ");
-    case 2: return QStringLiteral("Notes des TP de la classe de première ");
-    case 3: return QStringLiteral("Notes des TP de la classe de terminale ");
-    default: return QStringLiteral("Notes des TP ");
+    case 1:
+        return QStringLiteral("Notes des TP de la classe de 2nd ");
+    case 2:
+        return QStringLiteral("Notes des TP de la classe de première ");
+    case 3:
+        return QStringLiteral("Notes des TP de la classe de terminale ");
+    default:
+        return QStringLiteral("Notes des TP ");
     }
 }
 
@@ -116,10 +114,10 @@ QString message_periode_sans_TP(const fichier_suivi& f, int classe, int semestre
 {
     if (par_semestre)
         return semestre_a_un_TP(f, semestre_de(classe, semestre_annee)) ? QString()
-                                                                          : QStringLiteral("Pas de TP pour ce semestre.");
+                                                                        : QStringLiteral("Pas de TP pour ce semestre.");
     return semestre_a_un_TP(f, 2 * classe - 1) || semestre_a_un_TP(f, 2 * classe)
-               ? QString()
-               : QStringLiteral("Pas de TP sur l'année.");
+        ? QString()
+        : QStringLiteral("Pas de TP sur l'année.");
 }
 
 // ---- Selection page ----
@@ -170,7 +168,7 @@ QString message_doublons(const QStringList& doublons)
     for (const QString& d : doublons)
         liste += d + QStringLiteral(", ");
     return QStringLiteral("Les fichiers ") + liste
-           + QStringLiteral(" sont en doublons, il n'est pas posible de calculer les moyennes pour les TP demandés");
+        + QStringLiteral(" sont en doublons, il n'est pas posible de calculer les moyennes pour les TP demandés");
 }
 
 // ---- LIS file ----
@@ -302,8 +300,8 @@ tableau_notes_classe remplir_notes_classe(const fichier_suivi& f, int classe, in
         for (const source_colonne& c : sources) {
             for (int k = 1; k <= NB_SLOTS; ++k) {
                 const resultat_TP& r = e.resultats[c.semestre][k];
-                const bool meme = c.titre ? (!r.titre_TP.vide() && r.titre_TP == *c.titre)
-                                          : r.titre_TP.texte() == c.titre_selection;
+                const bool meme =
+                    c.titre ? (!r.titre_TP.vide() && r.titre_TP == *c.titre) : r.titre_TP.texte() == c.titre_selection;
                 if (!meme)
                     continue;
                 const note_affichee a = afficher_note(r.note_TP, mode);

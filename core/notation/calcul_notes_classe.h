@@ -87,8 +87,8 @@ struct ligne_notes_classe {
     QString nom;
     QString moyenne;
     QChar drapeau_moyenne;
-    QStringList notes;       // NB_COLONNES_TP_NOTES texts, column k = TP k
-    QList<QChar> drapeaux;   // NB_COLONNES_TP_NOTES flags
+    QStringList notes;      // NB_COLONNES_TP_NOTES texts, column k = TP k
+    QList<QChar> drapeaux;  // NB_COLONNES_TP_NOTES flags
 };
 
 struct tableau_notes_classe {
@@ -141,10 +141,10 @@ struct page_impression_notes {
 };
 
 struct mesures_impression_notes {
-    QSize page;                 // printable page, printer pixels
+    QSize page;  // printable page, printer pixels
     int dpi_imprimante = 300;
-    int dpi_ecran = 96;         // the form's pixels per inch
-    int hauteur_texte = 40;     // one line of the legend (and of the page header texts)
+    int dpi_ecran = 96;      // the form's pixels per inch
+    int hauteur_texte = 40;  // one line of the legend (and of the page header texts)
 };
 
 // Every screen length s prints as round(s * printer dpi / screen ppi).

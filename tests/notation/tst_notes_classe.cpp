@@ -130,7 +130,6 @@ private slots:
     void init()
     {
         reinitialiser_globales();
-        TP_selectionnes.clear();
         style("100");
         afficher_seul(f1.get());
     }
@@ -414,8 +413,9 @@ private slots:
         RepondeurScripte r;
         r.ok();
         choisir(false, 1);
-        QCOMPARE(r.textes(), QStringList{QStringLiteral("Les fichiers mesure,  sont en doublons, il n'est pas "
-                                                        "posible de calculer les moyennes pour les TP demandés")});
+        QCOMPARE(r.textes(),
+                 QStringList{QStringLiteral("Les fichiers mesure,  sont en doublons, il n'est pas "
+                                            "posible de calculer les moyennes pour les TP demandés")});
         QVERIFY(f79->isVisible());
         QVERIFY(!bouton(f79.get(), "Button1")->isEnabled());
         QVERIFY(bouton(f79.get(), "Button3")->isEnabled());

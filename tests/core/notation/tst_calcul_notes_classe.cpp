@@ -221,16 +221,20 @@ private slots:
         QTest::addColumn<QChar>("drapeau_moyenne");
         using L = QList<double>;
         QTest::newRow("100 absences") << "100" << L{0.0, 100.0, -1.0, 12.0} << QStringList{"0.0", "ABS", "", "12.0"}
-                                      << "M..." << "6.0" << QChar(u'M');
-        QTest::newRow("100 seuil") << "100" << L{10.0, 9.9, 10.1} << QStringList{"10.0", "9.9", "10.1"} << ".M." << "10.0"
-                                   << QChar();
-        QTest::newRow("100 arrondi") << "100" << L{9.96} << QStringList{"10.0"} << "M" << "10.0" << QChar(u'M');
-        QTest::newRow("010") << "010" << L{16.0, 15.99, 100.0} << QStringList{"A", "B", "ABS"} << "..." << "B"
-                             << QChar();
-        QTest::newRow("001") << "001" << L{16.0, 3.0, 100.0} << QStringList{"", "", "ABS"} << "AE." << ""
-                             << QChar();
-        QTest::newRow("sans style") << "" << L{12.0, 100.0} << QStringList{"", "ABS"} << ".." << "" << QChar();
-        QTest::newRow("absent seulement") << "100" << L{100.0} << QStringList{"ABS"} << "." << "" << QChar();
+                                      << "M..."
+                                      << "6.0" << QChar(u'M');
+        QTest::newRow("100 seuil") << "100" << L{10.0, 9.9, 10.1} << QStringList{"10.0", "9.9", "10.1"} << ".M."
+                                   << "10.0" << QChar();
+        QTest::newRow("100 arrondi") << "100" << L{9.96} << QStringList{"10.0"} << "M"
+                                     << "10.0" << QChar(u'M');
+        QTest::newRow("010") << "010" << L{16.0, 15.99, 100.0} << QStringList{"A", "B", "ABS"} << "..."
+                             << "B" << QChar();
+        QTest::newRow("001") << "001" << L{16.0, 3.0, 100.0} << QStringList{"", "", "ABS"} << "AE."
+                             << "" << QChar();
+        QTest::newRow("sans style") << "" << L{12.0, 100.0} << QStringList{"", "ABS"} << ".."
+                                    << "" << QChar();
+        QTest::newRow("absent seulement") << "100" << L{100.0} << QStringList{"ABS"} << "."
+                                          << "" << QChar();
     }
     void remplissage()
     {
@@ -282,8 +286,7 @@ private slots:
 
         // Printed: every titled slot is headed and listed, the exam TP included.
         const QList<TP_imprime> TP = TP_imprimes(suivi, 2, true, {});
-        QCOMPARE(legende_impression_notes(TP),
-                 (QStringList{"TP1 = Mesure", "TP2 = Examen", "TP4 = Câblage"}));
+        QCOMPARE(legende_impression_notes(TP), (QStringList{"TP1 = Mesure", "TP2 = Examen", "TP4 = Câblage"}));
         const QList<QStringList> lignes = lignes_impression_notes(t, TP);
         QCOMPARE(lignes.size(), 3);
         QCOMPARE(lignes[0].mid(0, 7), (QStringList{"N°", "Elève", "Moyenne", "TP1", "TP2", "", "TP4"}));
@@ -299,10 +302,10 @@ private slots:
         definir_TP(3, 2, QStringLiteral("Examen"));
         definir_TP(4, 2, QStringLiteral("Examen"), true);
         noter(2, 1, 3, 5, QStringLiteral("Mesure"), 8);
-        noter(2, 1, 4, 5, QStringLiteral("Mesure"), 14);   // graded in both semesters: both count
+        noter(2, 1, 4, 5, QStringLiteral("Mesure"), 14);  // graded in both semesters: both count
         noter(2, 1, 3, 6, QStringLiteral("Examen"), 12);
-        noter(2, 1, 4, 6, QStringLiteral("Examen"), 20);   // exam TP of semester 4: skipped
-        noter(2, 1, 1, 6, QStringLiteral("Examen"), 0);    // another class year's semester
+        noter(2, 1, 4, 6, QStringLiteral("Examen"), 20);  // exam TP of semester 4: skipped
+        noter(2, 1, 1, 6, QStringLiteral("Examen"), 0);   // another class year's semester
         const QStringList selection{QStringLiteral("Examen"), QStringLiteral("Mesure")};
         const tableau_notes_classe t = remplir_notes_classe(suivi, 2, 1, false, selection, QStringLiteral("100"));
         QCOMPARE(t.lignes.size(), 1);
