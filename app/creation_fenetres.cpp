@@ -3,6 +3,7 @@
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
 #include "principal/importer_competences.h"
+#include "principal/importer_TP.h"
 #include "principal/parametres_page.h"
 #include "principal/saisie_classes.h"
 #include "notation/choisir_classe.h"
@@ -36,6 +37,7 @@ void creer_fenetres()
     new TForm29();
     new TForm30();
     new TForm41();
+    new TForm51();
     new TForm49();
     new TForm72();
     brancher_commandes_fichier();
