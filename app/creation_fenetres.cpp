@@ -3,6 +3,9 @@
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
 #include "principal/importer_competences.h"
+#include "principal/importer_TP.h"
+#include "principal/choisir_classe_import_eleve.h"
+#include "principal/choisir_eleve_export.h"
 #include "principal/parametres_page.h"
 #include "principal/saisie_classes.h"
 #include "notation/choisir_classe.h"
@@ -41,6 +44,9 @@ void creer_fenetres()
     new TForm32();
     new Tform33();
     new TForm41();
+    new TForm51();
+    new TForm53();
+    new TForm54();
     new TForm49();
     new TForm72();
     new TForm79();
