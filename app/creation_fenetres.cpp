@@ -7,6 +7,8 @@
 #include "principal/saisie_classes.h"
 #include "notation/choisir_classe.h"
 #include "notation/choix_classe_suivi.h"
+#include "notation/diagnostic_eleve.h"
+#include "notation/fiche_eleve.h"
 #include "notation/notation_TP.h"
 #include "notation/suivi_classe.h"
 #include "tp/agenda.h"
@@ -35,7 +37,9 @@ void creer_fenetres()
     new TForm28();
     new TForm29();
     new TForm30();
+    new TForm31();
     new TForm41();
+    new TForm47();
     new TForm49();
     new TForm72();
     brancher_commandes_fichier();
