@@ -101,6 +101,7 @@ void TForm31::disposer()
     StringGrid1->setGeometry(gauche, HAUT_GRILLE, largeur_grille, hauteur_grille_fiche(1));
     Button1->setGeometry(gauche + largeur_grille - 100, 30, 100, 28);
     centralWidget()->setFixedSize(largeur_page, HAUT_GRILLE + HAUTEUR_GRILLE_FICHE_MAX + 20);
+    adjustSize();
 }
 
 void TForm31::showEvent(QShowEvent* e)
@@ -117,6 +118,10 @@ void TForm31::calculer_fiche_eleve()
         disposer();
     fiche_ = ::calculer_fiche_eleve(suivi, classe_courante, eleve_selectionne, nb_);
 
+    // The grid's height first, so that its scroll bar follows the new rows.
+    const QRect g = StringGrid1->geometry();
+    StringGrid1->setGeometry(g.x(), g.y(), g.width(), hauteur_grille_fiche(int(fiche_.lignes.size())));
+
     // Every cell is written, so nothing of the previous student stays.
     const int nb_lignes = std::max(int(fiche_.lignes.size()), 1);
     StringGrid1->definir_nombre_lignes(PREMIERE_LIGNE_FICHE + nb_lignes);
@@ -128,8 +133,6 @@ void TForm31::calculer_fiche_eleve()
         for (int c = 0; c < nb_ + 2; ++c)
             StringGrid1->definir_cellule(c, PREMIERE_LIGNE_FICHE + k, fiche_.lignes[k][c]);
 
-    const QRect g = StringGrid1->geometry();
-    StringGrid1->setGeometry(g.x(), g.y(), g.width(), hauteur_grille_fiche(int(fiche_.lignes.size())));
     StringGrid1->definir_ligne_haut(PREMIERE_LIGNE_FICHE);
     StringGrid1->definir_ligne_courante(PREMIERE_LIGNE_FICHE);
     StringGrid1->viewport()->update();
