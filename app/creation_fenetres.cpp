@@ -6,11 +6,13 @@
 #include "principal/parametres_page.h"
 #include "principal/saisie_classes.h"
 #include "notation/choisir_classe.h"
+#include "notation/choix_classe_epreuve.h"
 #include "notation/choix_classe_suivi.h"
 #include "notation/diagnostic_eleve.h"
 #include "notation/fiche_eleve.h"
 #include "notation/notation_TP.h"
 #include "notation/suivi_classe.h"
+#include "notation/suivi_epreuves.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
 #include "tp/choix_activite.h"
@@ -38,9 +40,11 @@ void creer_fenetres()
     new TForm29();
     new TForm30();
     new TForm31();
+    new TForm35();
     new TForm41();
     new TForm47();
     new TForm49();
+    new TForm61();
     new TForm72();
     brancher_commandes_fichier();
     brancher_importer_competences();

@@ -1,0 +1,172 @@
+#include "notation/suivi_epreuves.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+
+#include "core/notation/calcul_suivi_epreuve.h"
+#include "core/referentiel/template_fichiers.h"
+#include "core/variables.h"
+#include "principal/Ecran_principal.h"
+#include "ui/couleurs.h"
+#include "ui/dialogues.h"
+#include "ui/grille_texte.h"
+#include "ui/noms_pages.h"
+#include "ui/pages.h"
+
+TForm61* Form61 = nullptr;
+
+namespace {
+
+constexpr int LARGEUR_PAGE_MIN = 900;
+// Wider exams scroll sideways rather than leave the screen.
+constexpr int LARGEUR_PAGE_MAX = 1000;
+constexpr int HAUTEUR_PAGE = 690;
+constexpr int HAUT_GRILLE = 262;
+constexpr int HAUTEUR_GRILLE_MAX = HAUTEUR_PAGE - HAUT_GRILLE - 10;
+
+QPlainTextEdit* memo(QWidget* parent, const char* nom)
+{
+    auto* m = new QPlainTextEdit(parent);
+    m->setObjectName(QString::fromLatin1(nom));
+    m->setReadOnly(true);
+    return m;
+}
+
+}  // namespace
+
+TForm61::TForm61()
+{
+    Form61 = this;
+    setObjectName(noms_pages::TForm61);
+    setWindowTitle(QStringLiteral("Suivi des épreuves - "));
+    construire();
+    enregistrer_page(this);
+}
+
+TForm61::~TForm61()
+{
+    if (Form61 == this)
+        Form61 = nullptr;
+}
+
+void TForm61::construire()
+{
+    auto* centre = new QWidget(this);
+    centre->setObjectName(QStringLiteral("fond"));
+    QPalette pal = centre->palette();
+    pal.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
+    centre->setPalette(pal);
+    centre->setAutoFillBackground(true);
+    setCentralWidget(centre);
+
+    Memo1 = memo(centre, "Memo1");
+    Memo2 = memo(centre, "Memo2");
+    Memo3 = memo(centre, "Memo3");
+
+    StringGrid1 = new GrilleTexte(centre);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->definir_colonnes_fixes(0);
+    StringGrid1->definir_lignes_fixes(1);
+    StringGrid1->definir_hauteur_ligne_defaut(18);
+    StringGrid1->definir_dessin_cellule(
+        [this](const EtatCellule& etat, StyleCellule& style) { dessiner_cellule(etat, style); });
+}
+
+void TForm61::showEvent(QShowEvent* e)
+{
+    setWindowTitle(QStringLiteral("Suivi des épreuves - ") + epreuve_courante);
+    lire_textes();
+    disposer_colonnes();
+    installer_menu_principal(this);
+    remplir_suivi_epreuve();
+    StringGrid1->definir_ligne_courante(1);
+    QMainWindow::showEvent(e);
+    StringGrid1->setFocus();
+}
+
+void TForm61::lire_textes()
+{
+    Memo1->clear();
+    Memo2->clear();
+    Memo3->clear();
+    memo4.clear();
+    // A missing file leaves its memo empty; a file that cannot be read is said.
+    QStringList messages;
+    const auto lire = [&messages](int partie) {
+        QString erreur;
+        const QStringList lignes = lire_fichier_epreuve(epreuve_courante, partie, &erreur).value_or(QStringList());
+        if (!erreur.isEmpty() && !messages.contains(erreur))
+            messages.append(erreur);
+        return lignes;
+    };
+    Memo1->setPlainText(lire(1).join(u'\n'));
+    memo4 = lignes_E2_suivies(lire(2));
+    QStringList affichees;
+    for (const QString& ligne : memo4)
+        affichees.append(ligne_memo_epreuve(ligne));
+    Memo2->setPlainText(affichees.join(u'\n'));
+    Memo3->setPlainText(lire(3).join(u'\n'));
+    for (const QString& m : messages)
+        dialogues::avertissement(m, this);
+}
+
+void TForm61::disposer_colonnes()
+{
+    const int nb = int(memo4.size());
+    const int w = largeur_colonne_epreuve(nb);
+    StringGrid1->definir_nombre_colonnes(nb + 2);
+    StringGrid1->definir_largeur_colonne(0, 30);
+    StringGrid1->definir_largeur_colonne(1, 220);
+    StringGrid1->definir_cellule(0, 0, QStringLiteral("N°"));
+    StringGrid1->definir_cellule(1, 0, QStringLiteral("Elève"));
+    for (int k = 1; k <= nb; ++k) {
+        StringGrid1->definir_largeur_colonne(k + 1, w);
+        StringGrid1->definir_cellule(k + 1, 0, entete_colonne_epreuve(memo4[k - 1]));
+    }
+
+    const int largeur_page = std::clamp(largeur_grille_epreuve(nb) + 40, LARGEUR_PAGE_MIN, LARGEUR_PAGE_MAX);
+    const int largeur_grille = std::min(largeur_grille_epreuve(nb), largeur_page - 40);
+    const int gauche = qRound((largeur_page - largeur_grille) / 2.0);
+    const int moitie = (largeur_page - 30) / 2;
+    Memo1->setGeometry(10, 8, moitie, 120);
+    Memo3->setGeometry(20 + moitie, 8, moitie, 120);
+    Memo2->setGeometry(10, 134, largeur_page - 20, 120);
+    StringGrid1->setGeometry(gauche, HAUT_GRILLE, largeur_grille, HAUTEUR_GRILLE_MAX);
+    centralWidget()->setFixedSize(largeur_page, HAUTEUR_PAGE);
+    adjustSize();
+}
+
+void TForm61::remplir_suivi_epreuve()
+{
+    const int nb = int(memo4.size());
+    const QList<QStringList> lignes =
+        ::remplir_suivi_epreuve(suivi, classe_courante, memo_competences, nombre_competences, memo4);
+    StringGrid1->definir_nombre_lignes(std::max(int(lignes.size()), 1) + 1);
+    StringGrid1->vider_ligne(1);
+    for (int r = 1; r <= lignes.size(); ++r)
+        for (int c = 0; c < nb + 2; ++c)
+            StringGrid1->definir_cellule(c, r, lignes[r - 1].value(c));
+    // The grid keeps to its rows, up to the page's room.
+    const QRect g = StringGrid1->geometry();
+    StringGrid1->setGeometry(g.x(), g.y(), g.width(),
+                             std::min(StringGrid1->taille_totale().height(), HAUTEUR_GRILLE_MAX));
+    StringGrid1->viewport()->update();
+}
+
+void TForm61::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const
+{
+    const QColor code = couleur_code_acquisition(etat.texte);
+    if (code.isValid())
+        style.fond = code;
+    style.police.setBold(etat.ligne == 0 || etat.colonne <= 1);
+    style.cadre = Qt::black;
+    style.alignement = Qt::AlignCenter;
+}
+
+void TForm61::closeEvent(QCloseEvent* e)
+{
+    // Back to the main window.
+    e->accept();
+    if (Form1)
+        afficher_seul(Form1);
+}
