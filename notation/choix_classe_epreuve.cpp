@@ -86,7 +86,8 @@ void TForm35::valider()
         annuler();
         return;
     }
-    afficher_seul(page_nommee(noms_pages::TForm61));
+    if (QWidget* page = page_nommee(noms_pages::TForm61))
+        afficher_seul(page);
 }
 
 void TForm35::annuler()
@@ -100,5 +101,6 @@ void TForm35::closeEvent(QCloseEvent* e)
 {
     // The chooser has no close box: a close from the window manager is "Annuler".
     e->accept();
-    annuler();
+    if (!application_terminee())
+        annuler();
 }

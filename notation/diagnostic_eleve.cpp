@@ -9,6 +9,7 @@
 #include <QScrollArea>
 
 #include "core/referentiel/template_fichiers.h"
+#include "principal/Ecran_principal.h"
 #include "ui/couleurs.h"
 #include "ui/impression.h"
 #include "ui/noms_pages.h"
@@ -174,6 +175,8 @@ void TForm47::closeEvent(QCloseEvent* e)
 {
     // Back to the student sheet.
     e->accept();
+    if (application_terminee())
+        return;
     if (QWidget* fiche = page_nommee(noms_pages::TForm31))
         afficher_seul(fiche);
 }

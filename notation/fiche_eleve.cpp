@@ -7,6 +7,7 @@
 #include "core/codes_competences.h"
 #include "core/referentiel/template_fichiers.h"
 #include "core/variables.h"
+#include "principal/Ecran_principal.h"
 #include "notation/diagnostic_eleve.h"
 #include "notation/suivi_classe.h"
 #include "ui/couleurs.h"
@@ -192,15 +193,18 @@ bool TForm31::imprimer()
 
 void TForm31::afficher_diagramme()
 {
-    if (Form47)
-        Form47->preparer(eleve_selectionne, calculer_diagramme(fiche_));
-    afficher_seul(page_nommee(noms_pages::TForm47));
+    if (!Form47)
+        return;
+    Form47->preparer(eleve_selectionne, calculer_diagramme(fiche_));
+    afficher_seul(Form47);
 }
 
 void TForm31::closeEvent(QCloseEvent* e)
 {
     // Back to the class follow-up page.
     e->accept();
+    if (application_terminee())
+        return;
     if (QWidget* suivi_classe = page_nommee(noms_pages::TForm28))
         afficher_seul(suivi_classe);
 }

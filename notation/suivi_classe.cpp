@@ -199,8 +199,10 @@ void TForm28::double_clic(int, int r)
     if (k < 0 || k >= lignes_.size())
         return;
     eleve_selectionne = lignes_[k].nom;
-    if (lignes_[k].a_des_codes())
-        afficher_seul(page_nommee(noms_pages::TForm31));
+    if (!lignes_[k].a_des_codes())
+        return;
+    if (QWidget* fiche = page_nommee(noms_pages::TForm31))
+        afficher_seul(fiche);
 }
 
 bool TForm28::imprimer()

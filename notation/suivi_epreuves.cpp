@@ -167,6 +167,6 @@ void TForm61::closeEvent(QCloseEvent* e)
 {
     // Back to the main window.
     e->accept();
-    if (Form1)
+    if (Form1 && !application_terminee())
         afficher_seul(Form1);
 }
