@@ -150,6 +150,9 @@ QImage TForm47::dessiner_diagramme(const QString& nom, const donnees_diagramme& 
                    QString::fromUtf8(l.texte));
     }
 
+    // Without any evaluation there is no scale, and no bar to draw.
+    if (donnees.echelle <= 0)
+        return image;
     for (int k = 1; k <= nb; ++k) {
         const barre_diagramme& b = donnees.barres[k - 1];
         const int x = gauche_barres(k);

@@ -345,7 +345,8 @@ private slots:
         montrer_fiche(MARTIN);
         f31->afficher_diagramme();
         QVERIFY(f47->isVisible());
-        QCOMPARE(f47->image().pixelColor(66, 429), QColor(Qt::white));
+        for (int y = 400; y <= 440; ++y)
+            QCOMPARE(f47->image().pixelColor(66, y), QColor(Qt::white));
         QCOMPARE(f47->image().width(), 900);
     }
 };
