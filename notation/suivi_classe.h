@@ -36,10 +36,10 @@ private:
     void survol(int x, int y);
     void double_clic(int c, int r);
 
-    GrilleTexte* StringGrid1 = nullptr;
-    QTextEdit* RichEdit1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QStringList Memo2;  // exam of each competence line
+    GrilleTexte* grille_suivi = nullptr;
+    QTextEdit* texte_survol = nullptr;
+    QPushButton* bouton_imprimer = nullptr;
+    QStringList epreuves_competences;  // exam of each competence line
     QList<ligne_suivi_classe> lignes_;  // the rows shown, from row 2
     int nb_ = 0;        // competence columns
     int w_ = 22;
