@@ -15,8 +15,7 @@
 
 TForm35* Form35 = nullptr;
 
-TForm35::TForm35()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TForm35::TForm35() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     Form35 = this;
     setObjectName(noms_pages::TForm35);
@@ -27,19 +26,19 @@ TForm35::TForm35()
     setPalette(pal);
     setAutoFillBackground(true);
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setGeometry(40, 14, 280, 26);
+    choix_classe = new QComboBox(this);
+    choix_classe->setObjectName(QStringLiteral("ComboBox1"));
+    choix_classe->setGeometry(40, 14, 280, 26);
 
-    Button2 = new QPushButton(QStringLiteral("OK"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(50, 56, 110, 28);
-    Button2->setDefault(true);
-    Button1 = new QPushButton(QStringLiteral("Annuler"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(200, 56, 110, 28);
-    connect(Button2, &QPushButton::clicked, this, &TForm35::valider);
-    connect(Button1, &QPushButton::clicked, this, &TForm35::annuler);
+    bouton_ok = new QPushButton(QStringLiteral("OK"), this);
+    bouton_ok->setObjectName(QStringLiteral("Button2"));
+    bouton_ok->setGeometry(50, 56, 110, 28);
+    bouton_ok->setDefault(true);
+    bouton_annuler = new QPushButton(QStringLiteral("Annuler"), this);
+    bouton_annuler->setObjectName(QStringLiteral("Button1"));
+    bouton_annuler->setGeometry(200, 56, 110, 28);
+    connect(bouton_ok, &QPushButton::clicked, this, &TForm35::valider);
+    connect(bouton_annuler, &QPushButton::clicked, this, &TForm35::annuler);
 
     enregistrer_page(this);
     if (Form1)
@@ -71,16 +70,16 @@ void TForm35::epreuve_choisie(int k)
 
 void TForm35::showEvent(QShowEvent* e)
 {
-    ComboBox1->clear();
-    ComboBox1->addItems({QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"),
-                         QStringLiteral("Classe de terminale")});
-    ComboBox1->setCurrentIndex(0);
+    choix_classe->clear();
+    choix_classe->addItems(
+        {QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"), QStringLiteral("Classe de terminale")});
+    choix_classe->setCurrentIndex(0);
     QWidget::showEvent(e);
 }
 
 void TForm35::valider()
 {
-    classe_courante = ComboBox1->currentIndex() + 1;
+    classe_courante = choix_classe->currentIndex() + 1;
     if (nombre_eleves_classe(suivi, classe_courante) == 0) {
         dialogues::information(QStringLiteral("Aucun élève pour cette classe."), this);
         annuler();

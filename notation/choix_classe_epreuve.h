@@ -16,17 +16,17 @@ public:
 
     // Exam item k of the submenu: the exam of line k of the exam list.
     void epreuve_choisie(int k);
-    void valider();   // "OK"
-    void annuler();   // "Annuler"
+    void valider();  // "OK"
+    void annuler();  // "Annuler"
 
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    QComboBox* ComboBox1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QComboBox* choix_classe = nullptr;
+    QPushButton* bouton_ok = nullptr;
+    QPushButton* bouton_annuler = nullptr;
 };
 
 extern TForm35* Form35;

@@ -26,10 +26,7 @@ constexpr int BASE_BARRES = 430;
 constexpr int LARGEUR_BARRE = 12;
 constexpr int PAS_BARRES = 32;
 
-int gauche_barres(int k)
-{
-    return 60 + (k - 1) * PAS_BARRES;
-}
+int gauche_barres(int k) { return 60 + (k - 1) * PAS_BARRES; }
 
 void barre(QPainter& p, int gauche, int hauteur, std::uint32_t couleur, const QString& texte)
 {
@@ -78,9 +75,9 @@ void TForm47::construire()
     defilement->setGeometry(0, 0, LARGEUR_PAGE, HAUTEUR_IMAGE + 20);
     defilement->setFrameShape(QFrame::NoFrame);
     defilement->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Image1 = new QLabel;
-    Image1->setObjectName(QStringLiteral("Image1"));
-    defilement->setWidget(Image1);
+    vue_diagramme = new QLabel;
+    vue_diagramme->setObjectName(QStringLiteral("Image1"));
+    defilement->setWidget(vue_diagramme);
 
     const auto memo = [centre](const char* nom, int gauche) {
         auto* m = new QPlainTextEdit(centre);
@@ -90,13 +87,13 @@ void TForm47::construire()
         m->setGeometry(gauche, HAUTEUR_IMAGE + 24, 435, 150);
         return m;
     };
-    Memo1 = memo("Memo1", 10);
-    Memo2 = memo("Memo2", 455);
+    competences_1_12 = memo("Memo1", 10);
+    competences_13_24 = memo("Memo2", 455);
 
-    Button1 = new QPushButton(QStringLiteral("Imprimer"), centre);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(LARGEUR_PAGE - 110, HAUTEUR_PAGE - 34, 100, 28);
-    connect(Button1, &QPushButton::clicked, this, [this] { imprimer(); });
+    bouton_imprimer = new QPushButton(QStringLiteral("Imprimer"), centre);
+    bouton_imprimer->setObjectName(QStringLiteral("Button1"));
+    bouton_imprimer->setGeometry(LARGEUR_PAGE - 110, HAUTEUR_PAGE - 34, 100, 28);
+    connect(bouton_imprimer, &QPushButton::clicked, this, [this] { imprimer(); });
 }
 
 void TForm47::preparer(const QString& nom, const donnees_diagramme& donnees)
@@ -108,13 +105,13 @@ void TForm47::preparer(const QString& nom, const donnees_diagramme& donnees)
 void TForm47::showEvent(QShowEvent* e)
 {
     image_ = dessiner_diagramme(nom_, donnees_);
-    Image1->setPixmap(QPixmap::fromImage(image_));
-    Image1->resize(image_.size());
+    vue_diagramme->setPixmap(QPixmap::fromImage(image_));
+    vue_diagramme->resize(image_.size());
 
     // The competence list, 12 lines in each memo; a missing list leaves them empty.
     const QStringList lignes = lire_fichier_template(FICHIER_LISTE_COMPETENCES).value_or(QStringList());
-    Memo1->setPlainText(lignes.mid(0, 12).join(u'\n'));
-    Memo2->setPlainText(lignes.mid(12, 12).join(u'\n'));
+    competences_1_12->setPlainText(lignes.mid(0, 12).join(u'\n'));
+    competences_13_24->setPlainText(lignes.mid(12, 12).join(u'\n'));
     QMainWindow::showEvent(e);
 }
 
@@ -146,8 +143,7 @@ QImage TForm47::dessiner_diagramme(const QString& nom, const donnees_diagramme& 
     for (const auto& l : legende) {
         p.fillRect(QRect(220, l.haut, 40, 15), couleur_bgr(l.couleur));
         p.setPen(Qt::black);
-        p.drawText(QRect(270, l.haut, largeur - 280, 15), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(l.texte));
+        p.drawText(QRect(270, l.haut, largeur - 280, 15), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(l.texte));
     }
 
     // Without any evaluation there is no scale, and no bar to draw.
@@ -159,18 +155,17 @@ QImage TForm47::dessiner_diagramme(const QString& nom, const donnees_diagramme& 
         barre(p, x, b.hauteur_n, b.couleur, b.texte_n);
         barre(p, x + LARGEUR_BARRE, b.hauteur_v, b.couleur_v, b.texte_v);
         p.setPen(Qt::black);
-        p.drawText(QRect(x - 4, BASE_BARRES + 5, 2 * LARGEUR_BARRE + 8, 16), Qt::AlignHCenter | Qt::AlignTop,
-                   b.code);
+        p.drawText(QRect(x - 4, BASE_BARRES + 5, 2 * LARGEUR_BARRE + 8, 16), Qt::AlignHCenter | Qt::AlignTop, b.code);
     }
     return image;
 }
 
 bool TForm47::imprimer()
 {
-    Button1->hide();
+    bouton_imprimer->hide();
     const QImage capture = impression::capturer(centralWidget());
     const bool imprime = impression::imprimer_capture(capture, impression::Options{}, this);
-    Button1->show();
+    bouton_imprimer->show();
     return imprime;
 }
 

@@ -35,10 +35,10 @@ protected:
 private:
     void construire();
 
-    QLabel* Image1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QLabel* vue_diagramme = nullptr;
+    QPlainTextEdit* competences_1_12 = nullptr;
+    QPlainTextEdit* competences_13_24 = nullptr;
+    QPushButton* bouton_imprimer = nullptr;
     QString nom_;
     donnees_diagramme donnees_;
     QImage image_;

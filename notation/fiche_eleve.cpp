@@ -54,60 +54,60 @@ void TForm31::construire()
     centre->setAutoFillBackground(true);
     setCentralWidget(centre);
 
-    Label1 = new QLabel(QStringLiteral("Fiche individuelle de l'élève :"), centre);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont police = Label1->font();
+    libelle_titre = new QLabel(QStringLiteral("Fiche individuelle de l'élève :"), centre);
+    libelle_titre->setObjectName(QStringLiteral("Label1"));
+    QFont police = libelle_titre->font();
     police.setPointSize(12);
     police.setBold(true);
-    Label1->setFont(police);
+    libelle_titre->setFont(police);
 
-    Label2 = new QLabel(centre);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(police);
-    QPalette vert = Label2->palette();
+    libelle_nom = new QLabel(centre);
+    libelle_nom->setObjectName(QStringLiteral("Label2"));
+    libelle_nom->setFont(police);
+    QPalette vert = libelle_nom->palette();
     vert.setColor(QPalette::WindowText, couleur_bgr(0x007700));
-    Label2->setPalette(vert);
+    libelle_nom->setPalette(vert);
 
-    StringGrid1 = new GrilleTexte(centre);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setFont(QFont(QStringLiteral("Arial"), 8));
-    StringGrid1->definir_dessin_cellule(
+    grille_fiche = new GrilleTexte(centre);
+    grille_fiche->setObjectName(QStringLiteral("StringGrid1"));
+    grille_fiche->setFont(QFont(QStringLiteral("Arial"), 8));
+    grille_fiche->definir_dessin_cellule(
         [this](const EtatCellule& etat, StyleCellule& style) { dessiner_cellule(etat, style); });
 
-    Button1 = new QPushButton(QStringLiteral("Imprimer"), centre);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, [this] { imprimer(); });
+    bouton_imprimer = new QPushButton(QStringLiteral("Imprimer"), centre);
+    bouton_imprimer->setObjectName(QStringLiteral("Button1"));
+    connect(bouton_imprimer, &QPushButton::clicked, this, [this] { imprimer(); });
 }
 
 void TForm31::disposer()
 {
     nb_ = competences_suivies(nombre_competences);
     w_ = largeur_colonne_fiche(nb_);
-    StringGrid1->definir_nombre_colonnes(nb_ + 2);
-    StringGrid1->definir_nombre_lignes(PREMIERE_LIGNE_FICHE + 1);
-    StringGrid1->definir_colonnes_fixes(0);
-    StringGrid1->definir_lignes_fixes(LIGNES_ENTETE_FICHE);
-    StringGrid1->definir_hauteur_ligne_defaut(24);
-    StringGrid1->definir_hauteur_ligne(4, 50);
-    StringGrid1->definir_largeur_colonne(0, 30);
-    StringGrid1->definir_largeur_colonne(1, 220);
+    grille_fiche->definir_nombre_colonnes(nb_ + 2);
+    grille_fiche->definir_nombre_lignes(PREMIERE_LIGNE_FICHE + 1);
+    grille_fiche->definir_colonnes_fixes(0);
+    grille_fiche->definir_lignes_fixes(LIGNES_ENTETE_FICHE);
+    grille_fiche->definir_hauteur_ligne_defaut(24);
+    grille_fiche->definir_hauteur_ligne(4, 50);
+    grille_fiche->definir_largeur_colonne(0, 30);
+    grille_fiche->definir_largeur_colonne(1, 220);
     for (int j = 1; j <= nb_; ++j)
-        StringGrid1->definir_largeur_colonne(j + 1, w_);
+        grille_fiche->definir_largeur_colonne(j + 1, w_);
 
     const int largeur_page = std::min(largeur_grille_fiche(nb_) + 50, LARGEUR_PAGE_MAX);
     const int largeur_grille = std::min(largeur_grille_fiche(nb_), largeur_page - 50);
     const int gauche = qRound((largeur_page - largeur_grille) / 2.0);
-    Label1->setGeometry(gauche, 12, 300, 24);
-    Label2->setGeometry(gauche, 42, largeur_grille - 130, 24);
-    StringGrid1->setGeometry(gauche, HAUT_GRILLE, largeur_grille, hauteur_grille_fiche(1));
-    Button1->setGeometry(gauche + largeur_grille - 100, 30, 100, 28);
+    libelle_titre->setGeometry(gauche, 12, 300, 24);
+    libelle_nom->setGeometry(gauche, 42, largeur_grille - 130, 24);
+    grille_fiche->setGeometry(gauche, HAUT_GRILLE, largeur_grille, hauteur_grille_fiche(1));
+    bouton_imprimer->setGeometry(gauche + largeur_grille - 100, 30, 100, 28);
     centralWidget()->setFixedSize(largeur_page, HAUT_GRILLE + HAUTEUR_GRILLE_FICHE_MAX + 20);
     adjustSize();
 }
 
 void TForm31::showEvent(QShowEvent* e)
 {
-    Label2->setText(eleve_selectionne);
+    libelle_nom->setText(eleve_selectionne);
     calculer_groupes_competences();
     calculer_fiche_eleve();
     QMainWindow::showEvent(e);
@@ -120,23 +120,23 @@ void TForm31::calculer_fiche_eleve()
     fiche_ = ::calculer_fiche_eleve(suivi, classe_courante, eleve_selectionne, nb_);
 
     // The grid's height first, so that its scroll bar follows the new rows.
-    const QRect g = StringGrid1->geometry();
-    StringGrid1->setGeometry(g.x(), g.y(), g.width(), hauteur_grille_fiche(int(fiche_.lignes.size())));
+    const QRect g = grille_fiche->geometry();
+    grille_fiche->setGeometry(g.x(), g.y(), g.width(), hauteur_grille_fiche(int(fiche_.lignes.size())));
 
     // Every cell is written, so nothing of the previous student stays.
     const int nb_lignes = std::max(int(fiche_.lignes.size()), 1);
-    StringGrid1->definir_nombre_lignes(PREMIERE_LIGNE_FICHE + nb_lignes);
+    grille_fiche->definir_nombre_lignes(PREMIERE_LIGNE_FICHE + nb_lignes);
     for (int r = 0; r < LIGNES_ENTETE_FICHE; ++r)
         for (int c = 0; c < nb_ + 2; ++c)
-            StringGrid1->definir_cellule(c, r, fiche_.entetes[r][c]);
-    StringGrid1->vider_ligne(PREMIERE_LIGNE_FICHE);
+            grille_fiche->definir_cellule(c, r, fiche_.entetes[r][c]);
+    grille_fiche->vider_ligne(PREMIERE_LIGNE_FICHE);
     for (int k = 0; k < fiche_.lignes.size(); ++k)
         for (int c = 0; c < nb_ + 2; ++c)
-            StringGrid1->definir_cellule(c, PREMIERE_LIGNE_FICHE + k, fiche_.lignes[k][c]);
+            grille_fiche->definir_cellule(c, PREMIERE_LIGNE_FICHE + k, fiche_.lignes[k][c]);
 
-    StringGrid1->definir_ligne_haut(PREMIERE_LIGNE_FICHE);
-    StringGrid1->definir_ligne_courante(PREMIERE_LIGNE_FICHE);
-    StringGrid1->viewport()->update();
+    grille_fiche->definir_ligne_haut(PREMIERE_LIGNE_FICHE);
+    grille_fiche->definir_ligne_courante(PREMIERE_LIGNE_FICHE);
+    grille_fiche->viewport()->update();
 }
 
 void TForm31::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const
@@ -180,14 +180,14 @@ void TForm31::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) con
 
 bool TForm31::imprimer()
 {
-    Button1->hide();
+    bouton_imprimer->hide();
     const QImage image =
         impression::capturer(centralWidget(), QRect(0, 0, centralWidget()->width() - 20, HAUTEUR_IMPRIMEE));
     impression::Options options;
     options.origine = QPoint(0, 0);
     const bool imprime = impression::imprimer_capture(image, options, this);
-    Button1->show();
-    StringGrid1->viewport()->update();
+    bouton_imprimer->show();
+    grille_fiche->viewport()->update();
     return imprime;
 }
 

@@ -34,10 +34,10 @@ private:
     void disposer();
     void dessiner_cellule(const struct EtatCellule& etat, struct StyleCellule& style) const;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    GrilleTexte* StringGrid1 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QLabel* libelle_titre = nullptr;
+    QLabel* libelle_nom = nullptr;
+    GrilleTexte* grille_fiche = nullptr;
+    QPushButton* bouton_imprimer = nullptr;
     fiche_eleve_calculee fiche_;
     int nb_ = -1;  // competence columns of the current layout
     int w_ = 22;

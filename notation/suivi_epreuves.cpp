@@ -59,16 +59,16 @@ void TForm61::construire()
     centre->setAutoFillBackground(true);
     setCentralWidget(centre);
 
-    Memo1 = memo(centre, "Memo1");
-    Memo2 = memo(centre, "Memo2");
-    Memo3 = memo(centre, "Memo3");
+    texte_definition = memo(centre, "Memo1");
+    texte_competences = memo(centre, "Memo2");
+    texte_passation = memo(centre, "Memo3");
 
-    StringGrid1 = new GrilleTexte(centre);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->definir_colonnes_fixes(0);
-    StringGrid1->definir_lignes_fixes(1);
-    StringGrid1->definir_hauteur_ligne_defaut(18);
-    StringGrid1->definir_dessin_cellule(
+    grille_epreuve = new GrilleTexte(centre);
+    grille_epreuve->setObjectName(QStringLiteral("StringGrid1"));
+    grille_epreuve->definir_colonnes_fixes(0);
+    grille_epreuve->definir_lignes_fixes(1);
+    grille_epreuve->definir_hauteur_ligne_defaut(18);
+    grille_epreuve->definir_dessin_cellule(
         [this](const EtatCellule& etat, StyleCellule& style) { dessiner_cellule(etat, style); });
 }
 
@@ -79,17 +79,17 @@ void TForm61::showEvent(QShowEvent* e)
     disposer_colonnes();
     installer_menu_principal(this);
     remplir_suivi_epreuve();
-    StringGrid1->definir_ligne_courante(1);
+    grille_epreuve->definir_ligne_courante(1);
     QMainWindow::showEvent(e);
-    StringGrid1->setFocus();
+    grille_epreuve->setFocus();
 }
 
 void TForm61::lire_textes()
 {
-    Memo1->clear();
-    Memo2->clear();
-    Memo3->clear();
-    memo4.clear();
+    texte_definition->clear();
+    texte_competences->clear();
+    texte_passation->clear();
+    lignes_E2.clear();
     // A missing file leaves its memo empty; a file that cannot be read is said.
     QStringList messages;
     const auto lire = [&messages](int partie) {
@@ -99,58 +99,58 @@ void TForm61::lire_textes()
             messages.append(erreur);
         return lignes;
     };
-    Memo1->setPlainText(lire(1).join(u'\n'));
-    memo4 = lignes_E2_suivies(lire(2));
+    texte_definition->setPlainText(lire(1).join(u'\n'));
+    lignes_E2 = lignes_E2_suivies(lire(2));
     QStringList affichees;
-    for (const QString& ligne : memo4)
+    for (const QString& ligne : lignes_E2)
         affichees.append(ligne_memo_epreuve(ligne));
-    Memo2->setPlainText(affichees.join(u'\n'));
-    Memo3->setPlainText(lire(3).join(u'\n'));
+    texte_competences->setPlainText(affichees.join(u'\n'));
+    texte_passation->setPlainText(lire(3).join(u'\n'));
     for (const QString& m : messages)
         dialogues::avertissement(m, this);
 }
 
 void TForm61::disposer_colonnes()
 {
-    const int nb = int(memo4.size());
+    const int nb = int(lignes_E2.size());
     const int w = largeur_colonne_epreuve(nb);
-    StringGrid1->definir_nombre_colonnes(nb + 2);
-    StringGrid1->definir_largeur_colonne(0, 30);
-    StringGrid1->definir_largeur_colonne(1, 220);
-    StringGrid1->definir_cellule(0, 0, QStringLiteral("N°"));
-    StringGrid1->definir_cellule(1, 0, QStringLiteral("Elève"));
+    grille_epreuve->definir_nombre_colonnes(nb + 2);
+    grille_epreuve->definir_largeur_colonne(0, 30);
+    grille_epreuve->definir_largeur_colonne(1, 220);
+    grille_epreuve->definir_cellule(0, 0, QStringLiteral("N°"));
+    grille_epreuve->definir_cellule(1, 0, QStringLiteral("Elève"));
     for (int k = 1; k <= nb; ++k) {
-        StringGrid1->definir_largeur_colonne(k + 1, w);
-        StringGrid1->definir_cellule(k + 1, 0, entete_colonne_epreuve(memo4[k - 1]));
+        grille_epreuve->definir_largeur_colonne(k + 1, w);
+        grille_epreuve->definir_cellule(k + 1, 0, entete_colonne_epreuve(lignes_E2[k - 1]));
     }
 
     const int largeur_page = std::clamp(largeur_grille_epreuve(nb) + 40, LARGEUR_PAGE_MIN, LARGEUR_PAGE_MAX);
     const int largeur_grille = std::min(largeur_grille_epreuve(nb), largeur_page - 40);
     const int gauche = qRound((largeur_page - largeur_grille) / 2.0);
     const int moitie = (largeur_page - 30) / 2;
-    Memo1->setGeometry(10, 8, moitie, 120);
-    Memo3->setGeometry(20 + moitie, 8, moitie, 120);
-    Memo2->setGeometry(10, 134, largeur_page - 20, 120);
-    StringGrid1->setGeometry(gauche, HAUT_GRILLE, largeur_grille, HAUTEUR_GRILLE_MAX);
+    texte_definition->setGeometry(10, 8, moitie, 120);
+    texte_passation->setGeometry(20 + moitie, 8, moitie, 120);
+    texte_competences->setGeometry(10, 134, largeur_page - 20, 120);
+    grille_epreuve->setGeometry(gauche, HAUT_GRILLE, largeur_grille, HAUTEUR_GRILLE_MAX);
     centralWidget()->setFixedSize(largeur_page, HAUTEUR_PAGE);
     adjustSize();
 }
 
 void TForm61::remplir_suivi_epreuve()
 {
-    const int nb = int(memo4.size());
+    const int nb = int(lignes_E2.size());
     const QList<QStringList> lignes =
-        ::remplir_suivi_epreuve(suivi, classe_courante, memo_competences, nombre_competences, memo4);
-    StringGrid1->definir_nombre_lignes(std::max(int(lignes.size()), 1) + 1);
-    StringGrid1->vider_ligne(1);
+        ::remplir_suivi_epreuve(suivi, classe_courante, memo_competences, nombre_competences, lignes_E2);
+    grille_epreuve->definir_nombre_lignes(std::max(int(lignes.size()), 1) + 1);
+    grille_epreuve->vider_ligne(1);
     for (int r = 1; r <= lignes.size(); ++r)
         for (int c = 0; c < nb + 2; ++c)
-            StringGrid1->definir_cellule(c, r, lignes[r - 1].value(c));
+            grille_epreuve->definir_cellule(c, r, lignes[r - 1].value(c));
     // The grid keeps to its rows, up to the page's room.
-    const QRect g = StringGrid1->geometry();
-    StringGrid1->setGeometry(g.x(), g.y(), g.width(),
-                             std::min(StringGrid1->taille_totale().height(), HAUTEUR_GRILLE_MAX));
-    StringGrid1->viewport()->update();
+    const QRect g = grille_epreuve->geometry();
+    grille_epreuve->setGeometry(g.x(), g.y(), g.width(),
+                                std::min(grille_epreuve->taille_totale().height(), HAUTEUR_GRILLE_MAX));
+    grille_epreuve->viewport()->update();
 }
 
 void TForm61::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const

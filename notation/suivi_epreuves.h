@@ -27,11 +27,11 @@ private:
     void disposer_colonnes();
     void dessiner_cellule(const struct EtatCellule& etat, struct StyleCellule& style) const;
 
-    QPlainTextEdit* Memo1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-    QPlainTextEdit* Memo3 = nullptr;
-    QStringList memo4;  // the raw lines of the exam's competence file
-    GrilleTexte* StringGrid1 = nullptr;
+    QPlainTextEdit* texte_definition = nullptr;
+    QPlainTextEdit* texte_competences = nullptr;
+    QPlainTextEdit* texte_passation = nullptr;
+    QStringList lignes_E2;  // the raw lines of the exam's competence file
+    GrilleTexte* grille_epreuve = nullptr;
 };
 
 extern TForm61* Form61;

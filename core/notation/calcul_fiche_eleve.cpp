@@ -35,8 +35,7 @@ const enregistrement_eleve* eleve_nomme(const fichier_suivi& f, int classe, cons
 
 }  // namespace
 
-fiche_eleve_calculee calculer_fiche_eleve(const fichier_suivi& f, int classe, const QString& nom,
-                                          int nb_competences)
+fiche_eleve_calculee calculer_fiche_eleve(const fichier_suivi& f, int classe, const QString& nom, int nb_competences)
 {
     fiche_eleve_calculee fiche;
     const int nb = competences_suivies(nb_competences);
@@ -91,10 +90,7 @@ QString format_note_fiche(double note, int nb_competences)
     return ecrire_reel(note, 0).rightJustified(2, u' ');
 }
 
-int largeur_colonne_fiche(int nb_competences)
-{
-    return largeur_colonne_suivi(nb_competences);
-}
+int largeur_colonne_fiche(int nb_competences) { return largeur_colonne_suivi(nb_competences); }
 
 int largeur_grille_fiche(int nb_competences)
 {

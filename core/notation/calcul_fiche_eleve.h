@@ -22,19 +22,18 @@ constexpr int PREMIERE_LIGNE_FICHE = LIGNES_ENTETE_FICHE;
 // Every text of the sheet of one student. Each row holds nb_competences + 2
 // cells: column 0 (number), column 1 (title), then one per competence line.
 struct fiche_eleve_calculee {
-    bool trouve = false;               // a place of the class bears the name
-    int nb_competences = 0;            // competence columns (at most 80)
-    QList<QStringList> entetes;        // rows 0..4
-    QList<QStringList> lignes;         // one per titled slot, semester then slot order
-    QList<cumul_competence> cumul;     // per competence line 1..nb_competences
-    int plus_grand_n = 0;              // the largest evaluation count
+    bool trouve = false;            // a place of the class bears the name
+    int nb_competences = 0;         // competence columns (at most 80)
+    QList<QStringList> entetes;     // rows 0..4
+    QList<QStringList> lignes;      // one per titled slot, semester then slot order
+    QList<cumul_competence> cumul;  // per competence line 1..nb_competences
+    int plus_grand_n = 0;           // the largest evaluation count
 };
 
 // The sheet of the student of class year `classe` named `nom` (the last place
 // bearing it when names repeat). A name that no place bears gives an empty
 // sheet (header texts only, no slot row) with trouve false.
-fiche_eleve_calculee calculer_fiche_eleve(const fichier_suivi& f, int classe, const QString& nom,
-                                          int nb_competences);
+fiche_eleve_calculee calculer_fiche_eleve(const fichier_suivi& f, int classe, const QString& nom, int nb_competences);
 
 // A mark or mean as the sheet shows it: 1 decimal below 36 competences; from 36
 // on no decimal, right-aligned in 2 characters.
@@ -53,8 +52,8 @@ constexpr int COMPETENCES_DIAGRAMME_MAX = 50;
 constexpr std::uint32_t COULEUR_BARRE_VALIDATIONS = 0xFFFF00;
 
 struct barre_diagramme {
-    int hauteur_n = 0;          // evaluations × scale
-    int hauteur_v = 0;          // validations × scale
+    int hauteur_n = 0;  // evaluations × scale
+    int hauteur_v = 0;  // validations × scale
     QString texte_n;
     QString texte_v;
     QString code;               // acquisition code (row 0 of the sheet)
@@ -63,7 +62,7 @@ struct barre_diagramme {
 };
 
 struct donnees_diagramme {
-    int echelle = 0;  // round(300 / largest count); 0 without any evaluation
+    int echelle = 0;                // round(300 / largest count); 0 without any evaluation
     QList<barre_diagramme> barres;  // the first 50 competences at most
 };
 

@@ -4,25 +4,16 @@
 #include "core/notation/calcul_suivi.h"
 #include "core/variables.h"
 
-QStringList lignes_E2_suivies(const QStringList& lignes_E2)
-{
-    return lignes_E2.mid(0, NB_COMPETENCES_MAX);
-}
+QStringList lignes_E2_suivies(const QStringList& lignes_E2) { return lignes_E2.mid(0, NB_COMPETENCES_MAX); }
 
-int largeur_colonne_epreuve(int nb_lignes_E2)
-{
-    return nb_lignes_E2 > 12 ? 30 : 50;
-}
+int largeur_colonne_epreuve(int nb_lignes_E2) { return nb_lignes_E2 > 12 ? 30 : 50; }
 
 int largeur_grille_epreuve(int nb_lignes_E2)
 {
     return nb_lignes_E2 * (largeur_colonne_epreuve(nb_lignes_E2) + 1) + 277;
 }
 
-QString entete_colonne_epreuve(const QString& ligne_E2)
-{
-    return code_competence_affiche(ligne_E2);
-}
+QString entete_colonne_epreuve(const QString& ligne_E2) { return code_competence_affiche(ligne_E2); }
 
 QString ligne_memo_epreuve(const QString& ligne_E2)
 {

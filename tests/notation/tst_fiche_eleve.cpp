@@ -84,8 +84,8 @@ class TestFicheEleve : public QObject {
         for (int r = 0; r < g->nombre_lignes(); ++r)
             for (int c = 0; c < g->nombre_colonnes(); ++c) {
                 const QString attendu = r < 5 ? f.entetes[r][c]
-                                        : r - 5 < f.lignes.size() ? f.lignes[r - 5][c]
-                                                                  : QString();
+                    : r - 5 < f.lignes.size() ? f.lignes[r - 5][c]
+                                              : QString();
                 QCOMPARE(g->cellule(c, r), attendu);
             }
     }
@@ -121,7 +121,7 @@ private slots:
     void double_clic_depuis_la_classe()
     {
         slot(2, 3, 1, TP1).notes_competences[1] = 14.0;  // MARTIN has a code
-        slot(1, 3, 1, TP1);                               // DUPONT: a slot, no mark
+        slot(1, 3, 1, TP1);                              // DUPONT: a slot, no mark
         afficher_seul(f28.get());
         QCOMPARE(grille_classe()->cellule(1, 3), MARTIN);
 

@@ -56,17 +56,14 @@ private slots:
         // The fixture's competence lines.
         const QString L1 = QStringLiteral("C1-1 Analyser"), L2 = QStringLiteral("C1-2 Choisir"),
                       L3 = QStringLiteral("C2-1 Réaliser"), L4 = QStringLiteral("C2-2 Contrôler");
-        QTest::newRow("dans l'ordre inverse") << QStringList{L3, L1} << QStringList{"C2-1", "C1-1"}
-                                              << QStringList{"EC", "AC"};
-        QTest::newRow("ligne inconnue au milieu")
-            << QStringList{L1, QStringLiteral("X9-9 Autre"), L3} << QStringList{"C1-1", "X9-9", "C2-1"}
-            << QStringList{"AC", "", "EC"};
-        QTest::newRow("ligne répétée") << QStringList{L2, L2} << QStringList{"C1-2", "C1-2"}
-                                       << QStringList{"NA", "NA"};
-        QTest::newRow("jamais évaluée") << QStringList{L4} << QStringList{"C2-2"}
-                                        << QStringList{""};
-        QTest::newRow("code seul, pas la ligne") << QStringList{QStringLiteral("C1-1 Autre texte")}
-                                                 << QStringList{"C1-1"} << QStringList{""};
+        QTest::newRow("dans l'ordre inverse")
+            << QStringList{L3, L1} << QStringList{"C2-1", "C1-1"} << QStringList{"EC", "AC"};
+        QTest::newRow("ligne inconnue au milieu") << QStringList{L1, QStringLiteral("X9-9 Autre"), L3}
+                                                  << QStringList{"C1-1", "X9-9", "C2-1"} << QStringList{"AC", "", "EC"};
+        QTest::newRow("ligne répétée") << QStringList{L2, L2} << QStringList{"C1-2", "C1-2"} << QStringList{"NA", "NA"};
+        QTest::newRow("jamais évaluée") << QStringList{L4} << QStringList{"C2-2"} << QStringList{""};
+        QTest::newRow("code seul, pas la ligne")
+            << QStringList{QStringLiteral("C1-1 Autre texte")} << QStringList{"C1-1"} << QStringList{""};
         QTest::newRow("aucune ligne") << QStringList{} << QStringList{} << QStringList{};
     }
     void correspondance()
