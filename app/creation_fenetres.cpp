@@ -10,11 +10,15 @@
 #include "principal/saisie_classes.h"
 #include "notation/choisir_classe.h"
 #include "notation/choisir_des_TP.h"
+#include "notation/choix_classe_epreuve.h"
 #include "notation/choix_classe_notes.h"
 #include "notation/choix_classe_suivi.h"
+#include "notation/diagnostic_eleve.h"
+#include "notation/fiche_eleve.h"
 #include "notation/notation_TP.h"
 #include "notation/notes_classe.h"
 #include "notation/suivi_classe.h"
+#include "notation/suivi_epreuves.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
 #include "tp/choix_activite.h"
@@ -41,13 +45,17 @@ void creer_fenetres()
     new TForm28();
     new TForm29();
     new TForm30();
+    new TForm31();
     new TForm32();
     new Tform33();
+    new TForm35();
     new TForm41();
+    new TForm47();
     new TForm51();
     new TForm53();
     new TForm54();
     new TForm49();
+    new TForm61();
     new TForm72();
     new TForm79();
     brancher_commandes_fichier();
