@@ -5,6 +5,8 @@
 #include "principal/importer_competences.h"
 #include "principal/parametres_page.h"
 #include "principal/saisie_classes.h"
+#include "referentiel/saisie_activites.h"
+#include "referentiel/saisie_competences.h"
 #include "notation/choisir_classe.h"
 #include "notation/choix_classe_suivi.h"
 #include "notation/notation_TP.h"
@@ -37,7 +39,11 @@ void creer_fenetres()
     new TForm30();
     new TForm41();
     new TForm49();
+    new TForm56();
+    new TForm57();
     new TForm72();
     brancher_commandes_fichier();
     brancher_importer_competences();
+    brancher_saisie_competences();
+    brancher_saisie_activites();
 }

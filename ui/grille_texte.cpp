@@ -636,7 +636,14 @@ bool GrilleTexte::colonne_lecture_seule(int c) const
 bool GrilleTexte::cellule_modifiable(int c, int r) const
 {
     return edition_ && !selection_ligne_ && c >= colonnes_fixes_ && r >= lignes_fixes_ && c < nb_colonnes_
-           && r < nb_lignes_ && !colonne_lecture_seule(c);
+           && r < nb_lignes_ && !colonne_lecture_seule(c) && (!modifiable_ || modifiable_(c, r));
+}
+
+void GrilleTexte::definir_cellules_modifiables(CelluleModifiable modifiable)
+{
+    modifiable_ = std::move(modifiable);
+    if (edition_en_cours() && !cellule_modifiable(colonne_editee_, ligne_editee_))
+        fermer_editeur();
 }
 
 void GrilleTexte::definir_longueur_max(int c, int n)
@@ -753,12 +760,16 @@ void GrilleTexte::fermer_editeur()
     if (!edition_en_cours())
         return;
     const bool avait_focus = editeur_->hasFocus();
+    const int c = colonne_editee_;
+    const int r = ligne_editee_;
     colonne_editee_ = -1;
     ligne_editee_ = -1;
     if (avait_focus)
         setFocus();
     editeur_->hide();
     viewport()->update();
+    if (c < nb_colonnes_ && r < nb_lignes_)
+        emit edition_terminee(c, r, textes_[r][c]);
 }
 
 void GrilleTexte::placer_editeur()
