@@ -105,6 +105,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
+        grille_->touche_remontee_ = nullptr;
         if (e->matches(QKeySequence::Paste)) {
             frapper(TOUCHE_COLLER);
             return;
@@ -158,6 +159,9 @@ protected:
         if (!commande || e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)
             || e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo))
             QLineEdit::keyPressEvent(e);
+        // A key the editor does not use goes up to the grid, which passes it on.
+        if (!e->isAccepted())
+            grille_->touche_remontee_ = e;
     }
 
     void keyReleaseEvent(QKeyEvent* e) override
@@ -840,9 +844,19 @@ bool GrilleTexte::naviguer(QKeyEvent* e)
 
 void GrilleTexte::keyPressEvent(QKeyEvent* e)
 {
-    // While a cell is edited its keys belong to the editor.
+    // While a cell is edited its keys belong to the editor. A key the editor
+    // does not use (F1, Insert...) comes back up here: it goes on to the window.
     if (edition_en_cours()) {
+        if (transmission_ || e == touche_remontee_) {
+            touche_remontee_ = nullptr;
+            e->ignore();
+            return;
+        }
+        transmission_ = true;
         QCoreApplication::sendEvent(editeur_, e);
+        transmission_ = false;
+        // Sent to the editor, the key already went up past the grid.
+        e->accept();
         return;
     }
     if (naviguer(e))

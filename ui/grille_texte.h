@@ -276,6 +276,8 @@ private:
     int ligne_editee_ = -1;
     QPoint cellule_enfoncee_{-1, -1};
     bool synchronisation_ = false;
+    bool transmission_ = false;  // a key being handed to the editor
+    const QKeyEvent* touche_remontee_ = nullptr;  // a key the editor left unused
 };
 
 // Deletes row r: every row below it moves up one place and the grid loses its last
