@@ -43,7 +43,7 @@ protected:
     // Settings widgets from the engine (and their enabled state).
     virtual void montrer_reglages() = 0;
     // After the files were all written.
-    virtual void apres_enregistrement() {}
+    virtual void apres_enregistrement() { }
     // Everything from the engine: rows, settings, buttons.
     void montrer_etat();
 

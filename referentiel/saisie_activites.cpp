@@ -49,8 +49,7 @@ TForm57::TForm57(QWidget* parent)
 
     connect(choix_lettre, &QComboBox::currentTextChanged, this, [this](const QString& t) { liste_.lettre = t; });
     connect(choix_suffixe, &QComboBox::currentTextChanged, this, [this](const QString& t) { liste_.suffixe = t; });
-    connect(choix_depart, &QComboBox::currentTextChanged, this,
-            [this](const QString& t) { liste_.definir_depart(t); });
+    connect(choix_depart, &QComboBox::currentTextChanged, this, [this](const QString& t) { liste_.definir_depart(t); });
     connect(case_incrementer, &QCheckBox::toggled, this, [this](bool coche) { liste_.incrementer = coche; });
     if (!Form57)
         Form57 = this;

@@ -19,9 +19,9 @@ protected:
     void montrer_reglages() override;
 
 private:
-    QComboBox* choix_lettre = nullptr;    // "lettre", letter of activity codes
-    QComboBox* choix_depart = nullptr;    // "depart", first activity number
-    QComboBox* choix_suffixe = nullptr;   // "suffixe", letter of task codes
+    QComboBox* choix_lettre = nullptr;      // "lettre", letter of activity codes
+    QComboBox* choix_depart = nullptr;      // "depart", first activity number
+    QComboBox* choix_suffixe = nullptr;     // "suffixe", letter of task codes
     QCheckBox* case_incrementer = nullptr;  // "incrementer"
 };
 

@@ -14,13 +14,11 @@
 TForm56* Form56 = nullptr;
 
 TForm56::TForm56(QWidget* parent)
-    : EditeurListe(liste_deux_niveaux::sorte::competences, QStringLiteral("Saisie des compétences"),
-                   QStringLiteral("competences"),
-                   {QStringLiteral("Epreuve"), QStringLiteral("Compétence"),
-                    QStringLiteral("Définition de la compétence")},
-                   {80, 80, 650}, {"Button1", "Button2", "Button5", "Button6", "Button3", "Button4"},
-                   {QStringLiteral("Ajouter compétence"), QStringLiteral("Ajouter compétence intermédiaire")},
-                   parent)
+    : EditeurListe(
+        liste_deux_niveaux::sorte::competences, QStringLiteral("Saisie des compétences"), QStringLiteral("competences"),
+        {QStringLiteral("Epreuve"), QStringLiteral("Compétence"), QStringLiteral("Définition de la compétence")},
+        {80, 80, 650}, {"Button1", "Button2", "Button5", "Button6", "Button3", "Button4"},
+        {QStringLiteral("Ajouter compétence"), QStringLiteral("Ajouter compétence intermédiaire")}, parent)
 {
     setObjectName(noms_pages::TForm56);
     choix_lettre = choix_lettres("lettre", true, this);

@@ -21,10 +21,7 @@ QString texte_trop_de_competences(bool intermediaires)
         .arg(intermediaires ? QStringLiteral(" intermédiaires") : QString());
 }
 
-bool a_un_tiret(const QString& code)
-{
-    return code.contains(u'-');
-}
+bool a_un_tiret(const QString& code) { return code.contains(u'-'); }
 
 // A run of 1 to 9 digits read as a number; -1 otherwise.
 int nombre_entier(QStringView texte)
@@ -130,10 +127,14 @@ QString liste_deux_niveaux::cellule(int colonne, int r) const
     if (sorte_ == sorte::activites)
         return colonne == COLONNE_ACTIVITE ? l.code : (colonne == COLONNE_DEF_ACTIVITE ? l.definition : QString());
     switch (colonne) {
-    case COLONNE_EPREUVE: return l.epreuve;
-    case COLONNE_CODE: return l.code;
-    case COLONNE_DEFINITION: return l.definition;
-    default: return {};
+    case COLONNE_EPREUVE:
+        return l.epreuve;
+    case COLONNE_CODE:
+        return l.code;
+    case COLONNE_DEFINITION:
+        return l.definition;
+    default:
+        return {};
     }
 }
 
@@ -157,10 +158,7 @@ void liste_deux_niveaux::definir_cellule(int colonne, int r, const QString& text
         l.definition = texte;
 }
 
-bool liste_deux_niveaux::vide() const
-{
-    return est_premiere_ligne_vide();
-}
+bool liste_deux_niveaux::vide() const { return est_premiere_ligne_vide(); }
 
 bool liste_deux_niveaux::est_premiere_ligne_vide() const
 {
@@ -381,8 +379,7 @@ void liste_deux_niveaux::recalculer_groupes()
 
 // ---------------------------------------------------------------- loading
 
-void liste_deux_niveaux::charger_competences(const std::optional<QStringList>& complete,
-                                             const QStringList& parametres)
+void liste_deux_niveaux::charger_competences(const std::optional<QStringList>& complete, const QStringList& parametres)
 {
     lignes_.clear();
     lignes_.append(ligne_editee{});
@@ -505,8 +502,9 @@ bool enregistrer_liste(const liste_deux_niveaux& liste, QString* erreur)
     }
     for (const fichier_a_ecrire& f : fichiers) {
         QString message;
-        const bool ecrit = f.nom == FICHIER_LISTE_COMPETENCES_SIMPLE ? ecrire_marqueur_liste_simple(&message)
-                                                                       : ecrire_fichier_template(f.nom, f.lignes, &message);
+        const bool ecrit = f.nom == FICHIER_LISTE_COMPETENCES_SIMPLE
+            ? ecrire_marqueur_liste_simple(&message)
+            : ecrire_fichier_template(f.nom, f.lignes, &message);
         if (!ecrit) {
             if (erreur)
                 *erreur = message;

@@ -57,10 +57,10 @@ public:
     enum class sorte { competences, activites, plate };
 
     // Columns of the grid.
-    static constexpr int COLONNE_EPREUVE = 0;     // competences (flat list too)
+    static constexpr int COLONNE_EPREUVE = 0;  // competences (flat list too)
     static constexpr int COLONNE_CODE = 1;
     static constexpr int COLONNE_DEFINITION = 2;
-    static constexpr int COLONNE_ACTIVITE = 0;    // activities: code
+    static constexpr int COLONNE_ACTIVITE = 0;  // activities: code
     static constexpr int COLONNE_DEF_ACTIVITE = 1;
 
     explicit liste_deux_niveaux(sorte s);
@@ -69,10 +69,10 @@ public:
     int nombre_colonnes() const { return sorte_ == sorte::activites ? 2 : 3; }
 
     // ---- Settings above the grid.
-    QString lettre;            // competences: "" or "A".."Z"; activities: "A".."Z"
-    bool liste_simple = false; // competences: "Liste simple" ticked (headings from 0)
+    QString lettre;                         // competences: "" or "A".."Z"; activities: "A".."Z"
+    bool liste_simple = false;              // competences: "Liste simple" ticked (headings from 0)
     QString suffixe = QStringLiteral("A");  // activities: letter of task codes
-    bool incrementer = false;  // activities: task numbers run on across activities
+    bool incrementer = false;               // activities: task numbers run on across activities
     QString depart() const { return depart_; }
     // Activities: first number "1" or "0"; any other text keeps the offset.
     void definir_depart(const QString& texte);
@@ -84,7 +84,7 @@ public:
     bool defaire_actif = true;
     bool tout_supprimer_actif = false;
     bool valider_actif = true;
-    bool reglages_actifs = true;        // lettre, depart, suffixe
+    bool reglages_actifs = true;  // lettre, depart, suffixe
 
     // ---- Rows.
     const QList<ligne_editee>& lignes() const { return lignes_; }

@@ -16,10 +16,7 @@
 
 namespace {
 
-QByteArray operator""_o(const char* s, std::size_t n)
-{
-    return QByteArray(s, qsizetype(n));
-}
+QByteArray operator""_o(const char* s, std::size_t n) { return QByteArray(s, qsizetype(n)); }
 
 }  // namespace
 
@@ -93,9 +90,11 @@ private slots:
         QCOMPARE(codes(), (QStringList{"B0", "T-1", "T-2", "B1", "T-3"}));
         cliquer("Button5");
         QCOMPARE(dossier->lire("Template/liste_complete_activites.txt"),
-                 "B0 Installer\r\nT-1 Tirer les c\xE2" "bles\r\nT-2 Raccorder\r\nB1 Mettre en service\r\nT-3 Contr\xF4ler\r\n"_o);
+                 "B0 Installer\r\nT-1 Tirer les c\xE2"
+                 "bles\r\nT-2 Raccorder\r\nB1 Mettre en service\r\nT-3 Contr\xF4ler\r\n"_o);
         QCOMPARE(dossier->lire("Template/liste_activites.txt"),
-                 "T-1 Tirer les c\xE2" "bles\r\nT-2 Raccorder\r\nT-3 Contr\xF4ler\r\n"_o);
+                 "T-1 Tirer les c\xE2"
+                 "bles\r\nT-2 Raccorder\r\nT-3 Contr\xF4ler\r\n"_o);
         QCOMPARE(dossier->lire("Template/incrementer.txt"), "true\r\n"_o);
 
         page->hide();

@@ -21,10 +21,7 @@
 
 namespace {
 
-QByteArray operator""_o(const char* s, std::size_t n)
-{
-    return QByteArray(s, qsizetype(n));
-}
+QByteArray operator""_o(const char* s, std::size_t n) { return QByteArray(s, qsizetype(n)); }
 
 }  // namespace
 
@@ -94,8 +91,11 @@ private slots:
         saisir(2, 3, QStringLiteral("Câbler"));
         cliquer("Button4");
         QCOMPARE(dossier->lire("Template/liste_complete_competences.txt"),
-                 "CB1 Analyser\r\nCB1-1 Lire un sch\xE9ma\r\nCB1-2 C\xE2" "bler\r\n"_o);
-        QCOMPARE(dossier->lire("Template/liste_competences.txt"), "CB1-1 Lire un sch\xE9ma\r\nCB1-2 C\xE2" "bler\r\n"_o);
+                 "CB1 Analyser\r\nCB1-1 Lire un sch\xE9ma\r\nCB1-2 C\xE2"
+                 "bler\r\n"_o);
+        QCOMPARE(dossier->lire("Template/liste_competences.txt"),
+                 "CB1-1 Lire un sch\xE9ma\r\nCB1-2 C\xE2"
+                 "bler\r\n"_o);
         QCOMPARE(dossier->lire("Template/liste_epreuves_paramatres.txt"), "E1\r\n\r\n"_o);
 
         // Reopened: the same rows, and the next codes carry on without repeats.
@@ -187,9 +187,9 @@ private slots:
         cliquer_cellule(2, 1);
         taper(clavier(), QStringLiteral("abc"));
         QVERIFY(grille()->edition_en_cours());
-        const Qt::Key touches[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6,
-                                   Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10, Qt::Key_F11, Qt::Key_F12,
-                                   Qt::Key_Insert};
+        const Qt::Key touches[] = {Qt::Key_F1,  Qt::Key_F2,  Qt::Key_F3,    Qt::Key_F4, Qt::Key_F5,
+                                   Qt::Key_F6,  Qt::Key_F7,  Qt::Key_F8,    Qt::Key_F9, Qt::Key_F10,
+                                   Qt::Key_F11, Qt::Key_F12, Qt::Key_Insert};
         for (Qt::Key t : touches)
             QTest::keyClick(clavier(), t);
         QCOMPARE(grille()->cellule(2, 1), QStringLiteral("abc"));
@@ -303,8 +303,14 @@ private slots:
         brancher_saisie_activites();
         QStringList ouvertes;
         RepondeurScripte r;
-        r.modal([&](QDialog* d) { ouvertes << d->objectName(); return 0; });
-        r.modal([&](QDialog* d) { ouvertes << d->objectName(); return 0; });
+        r.modal([&](QDialog* d) {
+            ouvertes << d->objectName();
+            return 0;
+        });
+        r.modal([&](QDialog* d) {
+            ouvertes << d->objectName();
+            return 0;
+        });
         principale.commandes().competences->trigger();
         principale.commandes().activites->trigger();
         QCOMPARE(ouvertes, (QStringList{noms_pages::TForm56, noms_pages::TForm57}));

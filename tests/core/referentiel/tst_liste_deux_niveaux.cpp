@@ -11,14 +11,11 @@ using sorte = liste_deux_niveaux::sorte;
 
 namespace {
 
-QByteArray operator""_o(const char* s, std::size_t n)
-{
-    return QByteArray(s, qsizetype(n));
-}
+QByteArray operator""_o(const char* s, std::size_t n) { return QByteArray(s, qsizetype(n)); }
 
 struct reglages {
     QString lettre;
-    bool liste_simple = false;  // competences
+    bool liste_simple = false;             // competences
     QString depart = QStringLiteral("1");  // activities
     QString suffixe = QStringLiteral("A");
     bool incrementer = false;
@@ -107,33 +104,52 @@ private slots:
         QTest::addColumn<QStringList>("attendus");
         const sorte C = sorte::competences;
         const sorte A = sorte::activites;
-        QTest::newRow("lettre B") << C << "B" << false << "1" << "A" << "GFFGF"
-                                  << QStringList{"CB1", "CB1-1", "CB1-2", "CB2", "CB2-1"};
-        QTest::newRow("liste simple") << C << "" << true << "1" << "A" << "GFF" << QStringList{"C0", "C0-1", "C0-2"};
-        QTest::newRow("liste simple, défaire, rouvrir")
-            << C << "" << true << "1" << "A" << "GFFUFRF" << QStringList{"C0", "C0-1", "C0-2", "C0-3"};
-        QTest::newRow("liste simple lettre B") << C << "B" << true << "1" << "A" << "GF" << QStringList{"CB0", "CB0-1"};
-        QTest::newRow("intermédiaire supprimé") << C << "" << false << "1" << "A" << "GFFFS2F"
-                                                << QStringList{"C1", "C1-2", "C1-3", "C1-4"};
-        QTest::newRow("intermédiaire supprimé, rouvert") << C << "" << false << "1" << "A" << "GFFFS2RF"
-                                                         << QStringList{"C1", "C1-2", "C1-3", "C1-4"};
-        QTest::newRow("parent supprimé") << C << "" << false << "1" << "A" << "GFGFGFS3G"
-                                         << QStringList{"C1", "C1-1", "C2-1", "C3", "C3-1", "C4"};
-        QTest::newRow("défaire puis ajouter") << C << "" << false << "1" << "A" << "GFFUF"
-                                              << QStringList{"C1", "C1-1", "C1-2"};
-        QTest::newRow("tout supprimer") << C << "" << false << "1" << "A" << "GFGFTG" << QStringList{"C1"};
-        QTest::newRow("activités depuis 0") << A << "B" << false << "0" << "T" << "GFFGF"
-                                            << QStringList{"B0", "T0-1", "T0-2", "B1", "T1-1"};
-        QTest::newRow("tâches incrémentées") << A << "B" << true << "0" << "T" << "GFFGF"
-                                             << QStringList{"B0", "T-1", "T-2", "B1", "T-3"};
-        QTest::newRow("tâches incrémentées, rouvert") << A << "B" << true << "0" << "T" << "GFFGFRF"
-                                                      << QStringList{"B0", "T-1", "T-2", "B1", "T-3", "T-4"};
-        QTest::newRow("activités, rouvert") << A << "B" << false << "0" << "T" << "GFFRGF"
-                                            << QStringList{"B0", "T0-1", "T0-2", "B1", "T1-1"};
-        QTest::newRow("tâche supprimée") << A << "A" << false << "1" << "T" << "GFFFS2F"
-                                         << QStringList{"A1", "T1-2", "T1-3", "T1-4"};
-        QTest::newRow("tâche incrémentée supprimée") << A << "A" << true << "1" << "A" << "GFFFS4F"
-                                                     << QStringList{"A1", "A-1", "A-2", "A-3"};
+        QTest::newRow("lettre B") << C << "B" << false << "1"
+                                  << "A"
+                                  << "GFFGF" << QStringList{"CB1", "CB1-1", "CB1-2", "CB2", "CB2-1"};
+        QTest::newRow("liste simple") << C << "" << true << "1"
+                                      << "A"
+                                      << "GFF" << QStringList{"C0", "C0-1", "C0-2"};
+        QTest::newRow("liste simple, défaire, rouvrir") << C << "" << true << "1"
+                                                        << "A"
+                                                        << "GFFUFRF" << QStringList{"C0", "C0-1", "C0-2", "C0-3"};
+        QTest::newRow("liste simple lettre B") << C << "B" << true << "1"
+                                               << "A"
+                                               << "GF" << QStringList{"CB0", "CB0-1"};
+        QTest::newRow("intermédiaire supprimé") << C << "" << false << "1"
+                                                << "A"
+                                                << "GFFFS2F" << QStringList{"C1", "C1-2", "C1-3", "C1-4"};
+        QTest::newRow("intermédiaire supprimé, rouvert") << C << "" << false << "1"
+                                                         << "A"
+                                                         << "GFFFS2RF" << QStringList{"C1", "C1-2", "C1-3", "C1-4"};
+        QTest::newRow("parent supprimé") << C << "" << false << "1"
+                                         << "A"
+                                         << "GFGFGFS3G" << QStringList{"C1", "C1-1", "C2-1", "C3", "C3-1", "C4"};
+        QTest::newRow("défaire puis ajouter") << C << "" << false << "1"
+                                              << "A"
+                                              << "GFFUF" << QStringList{"C1", "C1-1", "C1-2"};
+        QTest::newRow("tout supprimer") << C << "" << false << "1"
+                                        << "A"
+                                        << "GFGFTG" << QStringList{"C1"};
+        QTest::newRow("activités depuis 0") << A << "B" << false << "0"
+                                            << "T"
+                                            << "GFFGF" << QStringList{"B0", "T0-1", "T0-2", "B1", "T1-1"};
+        QTest::newRow("tâches incrémentées") << A << "B" << true << "0"
+                                             << "T"
+                                             << "GFFGF" << QStringList{"B0", "T-1", "T-2", "B1", "T-3"};
+        QTest::newRow("tâches incrémentées, rouvert")
+            << A << "B" << true << "0"
+            << "T"
+            << "GFFGFRF" << QStringList{"B0", "T-1", "T-2", "B1", "T-3", "T-4"};
+        QTest::newRow("activités, rouvert") << A << "B" << false << "0"
+                                            << "T"
+                                            << "GFFRGF" << QStringList{"B0", "T0-1", "T0-2", "B1", "T1-1"};
+        QTest::newRow("tâche supprimée") << A << "A" << false << "1"
+                                         << "T"
+                                         << "GFFFS2F" << QStringList{"A1", "T1-2", "T1-3", "T1-4"};
+        QTest::newRow("tâche incrémentée supprimée") << A << "A" << true << "1"
+                                                     << "A"
+                                                     << "GFFFS4F" << QStringList{"A1", "A-1", "A-2", "A-3"};
     }
     void codes_generes()
     {
@@ -187,13 +203,24 @@ private slots:
         QTest::addColumn<QString>("message");
         const sorte C = sorte::competences;
         const sorte A = sorte::activites;
-        QTest::newRow("définition avant intermédiaire") << C << "g" << "G" << "La compétence n'a pas de définition";
-        QTest::newRow("sans intermédiaire") << C << "G" << "G"
+        QTest::newRow("définition avant intermédiaire") << C << "g"
+                                                        << "G"
+                                                        << "La compétence n'a pas de définition";
+        QTest::newRow("sans intermédiaire") << C << "G"
+                                            << "G"
                                             << "La compétence doit avoir au moins une compétence intermédiaire";
-        QTest::newRow("intermédiaire sans définition") << C << "Gf" << "F" << "La compétence n'a pas de définition";
-        QTest::newRow("activité sans tâche") << A << "G" << "G" << "L'activité doit avoir au moins une tâche";
-        QTest::newRow("activité sans définition") << A << "g" << "F" << "L'activité n'a pas de définition";
-        QTest::newRow("activité puis activité sans définition") << A << "g" << "G" << "L'activité n'a pas de définition";
+        QTest::newRow("intermédiaire sans définition") << C << "Gf"
+                                                       << "F"
+                                                       << "La compétence n'a pas de définition";
+        QTest::newRow("activité sans tâche") << A << "G"
+                                             << "G"
+                                             << "L'activité doit avoir au moins une tâche";
+        QTest::newRow("activité sans définition") << A << "g"
+                                                  << "F"
+                                                  << "L'activité n'a pas de définition";
+        QTest::newRow("activité puis activité sans définition") << A << "g"
+                                                                << "G"
+                                                                << "L'activité n'a pas de définition";
         QTest::newRow("81e intermédiaire") << C << "G" + QString(80, u'F') << "F"
                                            << "La liste ne peut pas contenir plus de 80 compétences intermédiaires : "
                                               "le fichier de suivi n'en garde que 80.";
@@ -275,11 +302,15 @@ private slots:
     {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("propre");
-        QTest::newRow("tabulation et fin de ligne") << "a\tb\r\n" << "a b";
-        QTest::newRow("blancs autour") << "  Câbler  " << "Câbler";
-        QTest::newRow("saut de ligne au milieu") << "a\r\nb" << "a  b";
+        QTest::newRow("tabulation et fin de ligne") << "a\tb\r\n"
+                                                    << "a b";
+        QTest::newRow("blancs autour") << "  Câbler  "
+                                       << "Câbler";
+        QTest::newRow("saut de ligne au milieu") << "a\r\nb"
+                                                 << "a  b";
         QTest::newRow("caractère 14 gardé") << QString("a") + QChar(14) + "b" << QString("a") + QChar(14) + "b";
-        QTest::newRow("vide") << "\r\n" << "";
+        QTest::newRow("vide") << "\r\n"
+                              << "";
     }
     void nettoyage()
     {
@@ -326,7 +357,9 @@ private slots:
         l.definir_cellule(2, 3, QStringLiteral("x"));
         QString erreur;
         QVERIFY(enregistrer_liste(l, &erreur));
-        QCOMPARE(dossier.lire("Template/liste_complete_competences.txt"), "C1 D\xE9" "f\r\nC1-1 \r\nC1-2 x\r\n"_o);
+        QCOMPARE(dossier.lire("Template/liste_complete_competences.txt"),
+                 "C1 D\xE9"
+                 "f\r\nC1-1 \r\nC1-2 x\r\n"_o);
         QCOMPARE(dossier.lire("Template/liste_competences.txt"), "C1-1 \r\nC1-2 x\r\n"_o);
         QCOMPARE(dossier.lire("Template/liste_epreuves_paramatres.txt"), "EP1\r\n\r\n"_o);
         QVERIFY(!dossier.existe("Template/liste_competences_simple.txt"));
@@ -335,7 +368,8 @@ private slots:
     void reouverture_competences()
     {
         DossierTest dossier;
-        dossier.ecrire("Template/liste_complete_competences.txt", "CB0 Comp\xE9tences\r\nCB0-1 a\r\nCB0-2 b\r\nCB0-3 c\r\n");
+        dossier.ecrire("Template/liste_complete_competences.txt",
+                       "CB0 Comp\xE9tences\r\nCB0-1 a\r\nCB0-2 b\r\nCB0-3 c\r\n");
         dossier.ecrire("Template/liste_epreuves_paramatres.txt", "E1\r\n");
         liste_deux_niveaux l(sorte::competences);
         charger_liste(l);
