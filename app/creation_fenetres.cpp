@@ -5,8 +5,10 @@
 #include "principal/importer_competences.h"
 #include "principal/parametres_page.h"
 #include "principal/saisie_classes.h"
+#include "referentiel/acces_interface.h"
 #include "referentiel/saisie_activites.h"
 #include "referentiel/saisie_competences.h"
+#include "referentiel/saisie_competences_simple.h"
 #include "notation/choisir_classe.h"
 #include "notation/choix_classe_suivi.h"
 #include "notation/notation_TP.h"
@@ -39,8 +41,10 @@ void creer_fenetres()
     new TForm30();
     new TForm41();
     new TForm49();
+    new TForm50();
     new TForm56();
     new TForm57();
+    new TForm70();
     new TForm72();
     brancher_commandes_fichier();
     brancher_importer_competences();

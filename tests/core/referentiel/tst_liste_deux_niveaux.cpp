@@ -4,7 +4,9 @@
 #include <QtTest>
 
 #include "core/referentiel/liste_deux_niveaux.h"
+#include "core/codes_competences.h"
 #include "core/referentiel/template_fichiers.h"
+#include "core/variables.h"
 #include "support/dossier_test.h"
 
 using sorte = liste_deux_niveaux::sorte;
@@ -144,6 +146,23 @@ private slots:
         QTest::newRow("activités, rouvert") << A << "B" << false << "0"
                                             << "T"
                                             << "GFFRGF" << QStringList{"B0", "T0-1", "T0-2", "B1", "T1-1"};
+        const sorte P = sorte::plate;
+        QStringList douze;
+        for (int n = 1; n <= 12; ++n)
+            douze << QStringLiteral("CB%1").arg(n, 2, 10, QLatin1Char('0'));
+        QTest::newRow("plate, douze") << P << "B" << false << "1"
+                                      << "A" << QString(12, u'G') << douze;
+        QTest::newRow("plate, défaire") << P << "B" << false << "1"
+                                        << "A" << QString(12, u'G') + "UG" << douze;
+        QTest::newRow("plate, rouverte") << P << "" << false << "1"
+                                         << "A"
+                                         << "GGGGGRG" << QStringList{"C01", "C02", "C03", "C04", "C05", "C06"};
+        QTest::newRow("plate, supprimée au milieu") << P << "" << false << "1"
+                                                    << "A"
+                                                    << "GGGS2G" << QStringList{"C01", "C03", "C04"};
+        QTest::newRow("plate, tout supprimer") << P << "" << false << "1"
+                                               << "A"
+                                               << "GGTG" << QStringList{"C01"};
         QTest::newRow("tâche supprimée") << A << "A" << false << "1"
                                          << "T"
                                          << "GFFFS2F" << QStringList{"A1", "T1-2", "T1-3", "T1-4"};
@@ -221,6 +240,12 @@ private slots:
         QTest::newRow("activité puis activité sans définition") << A << "g"
                                                                 << "G"
                                                                 << "L'activité n'a pas de définition";
+        QTest::newRow("plate sans définition") << sorte::plate << "g"
+                                               << "G"
+                                               << "La compétence n'a pas de définition";
+        QTest::newRow("81e compétence plate")
+            << sorte::plate << QString(80, u'G') << "G"
+            << "La liste ne peut pas contenir plus de 80 compétences : le fichier de suivi n'en garde que 80.";
         QTest::newRow("81e intermédiaire") << C << "G" + QString(80, u'F') << "F"
                                            << "La liste ne peut pas contenir plus de 80 compétences intermédiaires : "
                                               "le fichier de suivi n'en garde que 80.";
@@ -283,6 +308,11 @@ private slots:
         QTest::newRow("compétence : ligne sans code") << C << 2 << 3 << "";
         QTest::newRow("activité : code") << A << 0 << 2 << "";
         QTest::newRow("activité : définition") << A << 1 << 2 << "e";
+        const sorte P = sorte::plate;
+        QTest::newRow("plate : code") << P << 1 << 1 << "";
+        QTest::newRow("plate : épreuve") << P << 0 << 1 << "E";
+        QTest::newRow("plate : définition") << P << 2 << 1 << "e";
+        QTest::newRow("plate : hors liste") << P << 2 << 2 << "";
     }
     void touches()
     {
@@ -490,6 +520,62 @@ private slots:
         QVERIFY(!enregistrer_liste(l, &erreur));
         QVERIFY2(erreur.contains(QStringLiteral("liste_epreuves_paramatres.txt")), qPrintable(erreur));
         QVERIFY(!autre.existe("Template/liste_complete_competences.txt"));
+    }
+
+    void liste_plate_validee()
+    {
+        DossierTest dossier;
+        liste_deux_niveaux l(sorte::plate);
+        // An empty list writes its heading line, two empty files and the marker.
+        QVERIFY(enregistrer_liste(l));
+        QCOMPARE(dossier.lire("Template/liste_complete_competences.txt"), "Comp\xE9tences\r\n"_o);
+        QCOMPARE(dossier.lire("Template/liste_competences.txt"), QByteArray());
+        QCOMPARE(dossier.lire("Template/liste_epreuves_paramatres.txt"), QByteArray());
+        QCOMPARE(dossier.lire("Template/liste_competences_simple.txt"), "liste simple\r\n"_o);
+
+        l.ajouter_groupe();
+        l.definir_cellule(2, 1, QStringLiteral("Lire un plan"));
+        l.definir_cellule(0, 1, QStringLiteral("E1"));
+        l.ajouter_groupe();
+        l.definir_cellule(2, 2, QStringLiteral("Câbler"));
+        QVERIFY(enregistrer_liste(l));
+        QCOMPARE(dossier.lire("Template/liste_complete_competences.txt"),
+                 "Comp\xE9tences\r\nC01 Lire un plan\r\nC02 C\xE2"
+                 "bler\r\n"_o);
+        QCOMPARE(dossier.lire("Template/liste_competences.txt"),
+                 "C01 Lire un plan\r\nC02 C\xE2"
+                 "bler\r\n"_o);
+        QCOMPARE(dossier.lire("Template/liste_epreuves_paramatres.txt"), "E1\r\n\r\n"_o);
+
+        // Reopened: every row takes its line of exams, and the next code follows.
+        liste_deux_niveaux m(sorte::plate);
+        m.lettre = QStringLiteral("B");
+        charger_liste(m);
+        QCOMPARE(codes(m), (QStringList{"C01", "C02"}));
+        QCOMPARE(m.lettre, QString());
+        QCOMPARE(m.ligne(1).epreuve, QStringLiteral("E1"));
+        QCOMPARE(m.ligne(2).epreuve, QString());
+        m.ajouter_groupe();
+        QCOMPARE(m.ligne(3).code, QStringLiteral("C03"));
+
+        // What start-up makes of it: one group over lines 1..100, codes shown as written.
+        memo_competences = *lire_liste_competences();
+        affichage_code_court = reglages_ligne_1(memo_competences.first()).code_court;
+        QVERIFY(calculer_groupes_competences());
+        QCOMPARE(groupes_competences[1].premier, 1);
+        QCOMPARE(groupes_competences[1].dernier, 100);
+        QCOMPARE(code_competence_affiche(memo_competences.first()), QStringLiteral("C01"));
+        memo_competences.clear();
+        affichage_code_court = false;
+
+        // A letter comes back from the first code; a shorter exam file leaves the rest empty.
+        dossier.ecrire("Template/liste_competences.txt", "CB01 a\r\nCB02 b\r\nCB03 c\r\n");
+        dossier.ecrire("Template/liste_epreuves_paramatres.txt", "E1\r\nE2\r\n");
+        charger_liste(m);
+        QCOMPARE(m.lettre, QStringLiteral("B"));
+        QCOMPARE(m.ligne(2).epreuve, QStringLiteral("E2"));
+        QCOMPARE(m.ligne(3).epreuve, QString());
+        QVERIFY(m.cellule_modifiable(0, 3));
     }
 
     void numeros_data()
