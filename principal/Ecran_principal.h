@@ -141,8 +141,8 @@ private:
     void construire_menus();
     void ouvrir_aide(bool depuis_menu);
 
-    TitreCliquable* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    TitreCliquable* titre = nullptr;
+    QLabel* sous_titre = nullptr;
     commandes_principales commandes_;
     QAction* actions_CCF_[10] = {};
     QMenu* menu_CCF_ = nullptr;

@@ -142,9 +142,9 @@ TForm23::TForm23()
     }
 
     QGroupBox* nom = boite(QStringLiteral("GroupBox_nom"), QStringLiteral(" Nom de la rotation "), this, 256, 8, 225, 49);
-    Edit1 = new QLineEdit(nom);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(8, 18, 209, 23);
+    champ_nom = new QLineEdit(nom);
+    champ_nom->setObjectName(QStringLiteral("Edit1"));
+    champ_nom->setGeometry(8, 18, 209, 23);
 
     for (int g = 1; g <= 2; ++g) {
         boites_TP_[g] = boite(QStringLiteral("GroupBox_TP_%1").arg(g), QString(), this, 256, g == 1 ? 64 : 208, 225, 137);
@@ -232,7 +232,7 @@ void TForm23::showEvent(QShowEvent* e)
         (g == 1 ? grou_1 : grou_2)->setText(QStringLiteral("Groupe ") + libelle);
         afficher_dates(g);
     }
-    Edit1->setText(contenu_.nom);
+    champ_nom->setText(contenu_.nom);
     for (int n = 1; n <= TP_DANS_ROTATION_2; ++n)
         afficher_liste(n);
 }
@@ -328,7 +328,7 @@ void TForm23::appliquer()
 
 void TForm23::valider()
 {
-    const QString nom = Edit1->text();
+    const QString nom = champ_nom->text();
     if (nom.isEmpty()) {
         dialogues::avertissement(QStringLiteral("Vous devez donner un nom à la rotation"), this);
         return;
