@@ -268,10 +268,8 @@ QString liste_deux_niveaux::ajouter_groupe()
         if (sorte_ != sorte::plate || !a_un_tiret(l.code))
             plus_haut = std::max(plus_haut, numero_groupe_code(l.code));
     if (sorte_ == sorte::plate) {
-        int codes = 0;
-        for (const ligne_editee& l : lignes_)
-            codes += l.code.isEmpty() ? 0 : 1;
-        if (codes >= MAX_COMPETENCES_LISTE)
+        // Every row before the new one will be a line of the list.
+        if (lignes_.size() >= MAX_COMPETENCES_LISTE)
             return texte_trop_de_competences(false);
         lignes_.append({QString(), code_groupe(std::max(plus_haut, 0) + 1), QString()});
         return {};
@@ -459,10 +457,15 @@ QList<fichier_a_ecrire> liste_deux_niveaux::fichiers_a_ecrire() const
     QStringList feuilles_liste;
     QStringList epreuves;
     if (sorte_ == sorte::plate) {
+        // Rows without a code after the last coded one (the empty row of a new
+        // list) are not written; one between coded rows (an empty line of the
+        // file read) keeps its place, so the competences after it keep theirs.
+        qsizetype fin = lignes_.size();
+        while (fin > 0 && lignes_.at(fin - 1).code.isEmpty())
+            --fin;
         complete << QStringLiteral("Compétences");
-        for (const ligne_editee& l : lignes_) {
-            if (l.code.isEmpty())
-                continue;
+        for (qsizetype i = 0; i < fin; ++i) {
+            const ligne_editee& l = lignes_.at(i);
             complete << ligne_liste(l.code, l.definition);
             feuilles_liste << ligne_liste(l.code, l.definition);
             epreuves << l.epreuve;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "referentiel/grille_liste.h"
+#include "referentiel/pilote_editeur_liste.h"
 #include "referentiel/saisie_activites.h"
 #include "support/dossier_test.h"
 #include "support/outils_test.h"
@@ -20,40 +21,11 @@ QByteArray operator""_o(const char* s, std::size_t n) { return QByteArray(s, qsi
 
 }  // namespace
 
-class TestSaisieActivites : public QObject {
+class TestSaisieActivites : public QObject, public PiloteEditeurListe {
     Q_OBJECT
 
     std::unique_ptr<DossierTest> dossier;
     std::unique_ptr<TForm57> page;
-
-    GrilleListe* grille() { return page->findChild<GrilleListe*>("activites"); }
-    QPushButton* bouton(const char* nom) { return page->findChild<QPushButton*>(nom); }
-    QComboBox* choix(const char* nom) { return page->findChild<QComboBox*>(nom); }
-    void cliquer(const char* nom) { QTest::mouseClick(bouton(nom), Qt::LeftButton); }
-    void cliquer_cellule(int c, int r)
-    {
-        QTest::mouseClick(grille()->viewport(), Qt::LeftButton, {}, grille()->rectangle_cellule(c, r).center());
-    }
-    QWidget* clavier() { return grille()->edition_en_cours() ? grille()->editeur() : static_cast<QWidget*>(grille()); }
-    void saisir(int c, int r, const QString& texte)
-    {
-        cliquer_cellule(c, r);
-        taper(clavier(), texte);
-        QTest::keyClick(clavier(), Qt::Key_Return);
-    }
-    // Adds a row with one of the buttons and types its definition.
-    void ajouter(const char* nom, const QString& definition)
-    {
-        cliquer(nom);
-        saisir(1, grille()->nombre_lignes() - 1, definition);
-    }
-    QStringList codes()
-    {
-        QStringList l;
-        for (int r = 1; r < grille()->nombre_lignes(); ++r)
-            l << grille()->cellule(0, r);
-        return l;
-    }
 
 private slots:
     void init()
@@ -61,6 +33,7 @@ private slots:
         reinitialiser_globales();
         dossier = std::make_unique<DossierTest>();
         page = std::make_unique<TForm57>();
+        editeur = page.get();
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     }
@@ -76,18 +49,20 @@ private slots:
         // As the form opens: "Ajouter tâche", "Tout supprimer" and "Valider" off.
         QVERIFY(!bouton("Button2")->isEnabled() && !bouton("Button3")->isEnabled() && !bouton("Button5")->isEnabled());
         QVERIFY(bouton("Button4")->isEnabled());
-        QCOMPARE(choix("depart")->currentText(), QStringLiteral("1"));
-        choix("lettre")->setCurrentText(QStringLiteral("B"));
-        choix("suffixe")->setCurrentText(QStringLiteral("T"));
-        choix("depart")->setCurrentText(QStringLiteral("0"));
+        QCOMPARE(page->findChild<QComboBox*>("depart")->currentText(), QStringLiteral("1"));
+        page->findChild<QComboBox*>("lettre")->setCurrentText(QStringLiteral("B"));
+        page->findChild<QComboBox*>("suffixe")->setCurrentText(QStringLiteral("T"));
+        page->findChild<QComboBox*>("depart")->setCurrentText(QStringLiteral("0"));
         page->findChild<QCheckBox*>("incrementer")->setChecked(true);
         ajouter("Button1", QStringLiteral("Installer"));
-        QVERIFY(!choix("lettre")->isEnabled() && !choix("suffixe")->isEnabled() && !choix("depart")->isEnabled());
+        QVERIFY(!page->findChild<QComboBox*>("lettre")->isEnabled()
+                && !page->findChild<QComboBox*>("suffixe")->isEnabled()
+                && !page->findChild<QComboBox*>("depart")->isEnabled());
         ajouter("Button2", QStringLiteral("Tirer les câbles"));
         ajouter("Button2", QStringLiteral("Raccorder"));
         ajouter("Button1", QStringLiteral("Mettre en service"));
         ajouter("Button2", QStringLiteral("Contrôler"));
-        QCOMPARE(codes(), (QStringList{"B0", "T-1", "T-2", "B1", "T-3"}));
+        QCOMPARE(colonne(0), (QStringList{"B0", "T-1", "T-2", "B1", "T-3"}));
         cliquer("Button5");
         QCOMPARE(dossier->lire("Template/liste_complete_activites.txt"),
                  "B0 Installer\r\nT-1 Tirer les c\xE2"
@@ -101,14 +76,14 @@ private slots:
         page->findChild<QCheckBox*>("incrementer")->setChecked(false);
         page->show();
         QVERIFY(page->findChild<QCheckBox*>("incrementer")->isChecked());
-        QCOMPARE(choix("lettre")->currentText(), QStringLiteral("B"));
-        QCOMPARE(choix("suffixe")->currentText(), QStringLiteral("T"));
-        QCOMPARE(choix("depart")->currentText(), QStringLiteral("0"));
-        QVERIFY(!choix("lettre")->isEnabled());
+        QCOMPARE(page->findChild<QComboBox*>("lettre")->currentText(), QStringLiteral("B"));
+        QCOMPARE(page->findChild<QComboBox*>("suffixe")->currentText(), QStringLiteral("T"));
+        QCOMPARE(page->findChild<QComboBox*>("depart")->currentText(), QStringLiteral("0"));
+        QVERIFY(!page->findChild<QComboBox*>("lettre")->isEnabled());
         cliquer_cellule(0, 2);
         cliquer("Button6");  // T-1 deleted
         cliquer("Button2");
-        QCOMPARE(codes(), (QStringList{"B0", "T-2", "B1", "T-3", "T-4"}));
+        QCOMPARE(colonne(0), (QStringList{"B0", "T-2", "B1", "T-3", "T-4"}));
     }
 
     void refus_et_touches()
@@ -131,10 +106,10 @@ private slots:
             cliquer("Button1");
             QCOMPARE(r.textes(), (QStringList{"L'activité n'a pas de définition", "L'activité n'a pas de définition"}));
         }
-        QCOMPARE(codes(), (QStringList{"A1", "A1-1", "A2", "A2-1"}));
+        QCOMPARE(colonne(0), (QStringList{"A1", "A1-1", "A2", "A2-1"}));
         // "Activité" takes no key.
         saisir(0, 2, QStringLiteral("zz"));
-        QCOMPARE(codes(), (QStringList{"A1", "A1-1", "A2", "A2-1"}));
+        QCOMPARE(colonne(0), (QStringList{"A1", "A1-1", "A2", "A2-1"}));
         // The single empty row keeps its typed definition when it gets its code.
         RepondeurScripte r;
         r.oui();
@@ -142,7 +117,7 @@ private slots:
         QVERIFY(!bouton("Button5")->isEnabled());
         saisir(1, 1, QStringLiteral("Installer"));
         cliquer("Button1");
-        QCOMPARE(codes(), QStringList{"A1"});
+        QCOMPARE(colonne(0), QStringList{"A1"});
         QCOMPARE(grille()->cellule(1, 1), QStringLiteral("Installer"));
     }
 

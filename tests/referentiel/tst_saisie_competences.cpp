@@ -11,6 +11,7 @@
 
 #include "principal/Ecran_principal.h"
 #include "referentiel/grille_liste.h"
+#include "referentiel/pilote_editeur_liste.h"
 #include "referentiel/saisie_activites.h"
 #include "referentiel/saisie_competences.h"
 #include "support/dossier_test.h"
@@ -25,39 +26,11 @@ QByteArray operator""_o(const char* s, std::size_t n) { return QByteArray(s, qsi
 
 }  // namespace
 
-class TestSaisieCompetences : public QObject {
+class TestSaisieCompetences : public QObject, public PiloteEditeurListe {
     Q_OBJECT
 
     std::unique_ptr<DossierTest> dossier;
     std::unique_ptr<TForm56> page;
-
-    GrilleListe* grille() { return page->findChild<GrilleListe*>("competences"); }
-    QPushButton* bouton(const char* nom) { return page->findChild<QPushButton*>(nom); }
-    void cliquer(const char* nom) { QTest::mouseClick(bouton(nom), Qt::LeftButton); }
-    void cliquer_cellule(int c, int r)
-    {
-        QTest::mouseClick(grille()->viewport(), Qt::LeftButton, {}, grille()->rectangle_cellule(c, r).center());
-    }
-    QWidget* clavier() { return grille()->edition_en_cours() ? grille()->editeur() : static_cast<QWidget*>(grille()); }
-    // Types into a cell, then Enter.
-    void saisir(int c, int r, const QString& texte)
-    {
-        cliquer_cellule(c, r);
-        taper(clavier(), texte);
-        QTest::keyClick(clavier(), Qt::Key_Return);
-    }
-    QStringList colonne(int c)
-    {
-        QStringList l;
-        for (int r = 1; r < grille()->nombre_lignes(); ++r)
-            l << grille()->cellule(c, r);
-        return l;
-    }
-    void rouvrir()
-    {
-        page->hide();
-        page->show();
-    }
 
 private slots:
     void init()
@@ -65,6 +38,7 @@ private slots:
         reinitialiser_globales();
         dossier = std::make_unique<DossierTest>();
         page = std::make_unique<TForm56>();
+        editeur = page.get();
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "referentiel/grille_liste.h"
+#include "referentiel/pilote_editeur_liste.h"
 #include "referentiel/saisie_competences_simple.h"
 #include "support/dossier_test.h"
 #include "support/outils_test.h"
@@ -24,44 +25,11 @@ const QString TEXTE_PRISE_EN_COMPTE =
 
 }  // namespace
 
-class TestSaisieCompetencesSimple : public QObject {
+class TestSaisieCompetencesSimple : public QObject, public PiloteEditeurListe {
     Q_OBJECT
 
     std::unique_ptr<DossierTest> dossier;
     std::unique_ptr<TForm70> page;
-
-    GrilleListe* grille() { return page->findChild<GrilleListe*>("competences"); }
-    QPushButton* bouton(const char* nom) { return page->findChild<QPushButton*>(nom); }
-    void cliquer(const char* nom) { QTest::mouseClick(bouton(nom), Qt::LeftButton); }
-    void cliquer_cellule(int c, int r)
-    {
-        QTest::mouseClick(grille()->viewport(), Qt::LeftButton, {}, grille()->rectangle_cellule(c, r).center());
-    }
-    QWidget* clavier() { return grille()->edition_en_cours() ? grille()->editeur() : static_cast<QWidget*>(grille()); }
-    void saisir(int c, int r, const QString& texte)
-    {
-        cliquer_cellule(c, r);
-        taper(clavier(), texte);
-        QTest::keyClick(clavier(), Qt::Key_Return);
-    }
-    // "Ajouter compétence", then the new row's definition.
-    void ajouter(const QString& definition)
-    {
-        cliquer("Button1");
-        saisir(2, grille()->nombre_lignes() - 1, definition);
-    }
-    QStringList colonne(int c)
-    {
-        QStringList l;
-        for (int r = 1; r < grille()->nombre_lignes(); ++r)
-            l << grille()->cellule(c, r);
-        return l;
-    }
-    void rouvrir()
-    {
-        page->hide();
-        page->show();
-    }
 
 private slots:
     void init()
@@ -69,6 +37,7 @@ private slots:
         reinitialiser_globales();
         dossier = std::make_unique<DossierTest>();
         page = std::make_unique<TForm70>();
+        editeur = page.get();
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     }
@@ -84,7 +53,7 @@ private slots:
         QVERIFY(!page->findChild<QPushButton*>("Button2"));
         page->findChild<QComboBox*>("lettre")->setCurrentText(QStringLiteral("B"));
         for (int n = 1; n <= 12; ++n)
-            ajouter(QStringLiteral("Compétence %1").arg(n));
+            ajouter("Button1", QStringLiteral("Compétence %1").arg(n));
         QStringList attendus;
         for (int n = 1; n <= 12; ++n)
             attendus << QStringLiteral("CB%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -102,10 +71,10 @@ private slots:
 
     void validee_rouverte_continuee()
     {
-        ajouter(QStringLiteral("Lire un plan"));
+        ajouter("Button1", QStringLiteral("Lire un plan"));
         saisir(0, 1, QStringLiteral("e1"));
         QCOMPARE(grille()->cellule(0, 1), QStringLiteral("E1"));
-        ajouter(QStringLiteral("Câbler"));
+        ajouter("Button1", QStringLiteral("Câbler"));
         {
             RepondeurScripte r;
             r.ok();
@@ -130,7 +99,7 @@ private slots:
     void echec_sans_information()
     {
         QVERIFY(QDir().mkpath(dossier->chemin("Template/liste_epreuves_paramatres.txt")));
-        ajouter(QStringLiteral("a"));
+        ajouter("Button1", QStringLiteral("a"));
         RepondeurScripte r;
         r.ok();
         cliquer("Button4");
@@ -145,7 +114,7 @@ private slots:
         // The empty first row takes no key until it has its code.
         saisir(2, 1, QStringLiteral("x"));
         QCOMPARE(colonne(2), QStringList{""});
-        ajouter(QStringLiteral("a"));
+        ajouter("Button1", QStringLiteral("a"));
         saisir(1, 1, QStringLiteral("zz"));
         QCOMPARE(colonne(1), QStringList{"C01"});
         cliquer_cellule(2, 1);
@@ -160,8 +129,8 @@ private slots:
 
     void tout_supprimer()
     {
-        ajouter(QStringLiteral("a"));
-        ajouter(QStringLiteral("b"));
+        ajouter("Button1", QStringLiteral("a"));
+        ajouter("Button1", QStringLiteral("b"));
         {
             RepondeurScripte r;
             r.non();
@@ -181,8 +150,8 @@ private slots:
 
     void couleurs_et_ecran()
     {
-        ajouter(QStringLiteral("a"));
-        ajouter(QStringLiteral("b"));
+        ajouter("Button1", QStringLiteral("a"));
+        ajouter("Button1", QStringLiteral("b"));
         grille()->definir_cellule_courante(2, 2);
         const QColor jaune(255, 255, 193);
         for (int c = 0; c < 3; ++c)

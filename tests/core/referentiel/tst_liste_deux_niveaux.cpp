@@ -576,6 +576,17 @@ private slots:
         QCOMPARE(m.ligne(2).epreuve, QStringLiteral("E2"));
         QCOMPARE(m.ligne(3).epreuve, QString());
         QVERIFY(m.cellule_modifiable(0, 3));
+
+        // An empty line between two competences stays in its place.
+        dossier.ecrire("Template/liste_competences.txt", "C01 a\r\n\r\nC03 c\r\n");
+        dossier.ecrire("Template/liste_epreuves_paramatres.txt", "E1\r\n\r\nE3\r\n");
+        charger_liste(m);
+        QVERIFY(!m.cellule_modifiable(2, 2));
+        QVERIFY(enregistrer_liste(m));
+        QCOMPARE(dossier.lire("Template/liste_competences.txt"), "C01 a\r\n \r\nC03 c\r\n"_o);
+        QCOMPARE(dossier.lire("Template/liste_epreuves_paramatres.txt"), "E1\r\n\r\nE3\r\n"_o);
+        m.ajouter_groupe();
+        QCOMPARE(m.ligne(4).code, QStringLiteral("C04"));
     }
 
     void numeros_data()
