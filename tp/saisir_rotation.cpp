@@ -1,4 +1,5 @@
 #include "tp/saisir_rotation.h"
+#include "tp/planning_rotation.h"
 #include "ui/noms_pages.h"
 
 #include <QCloseEvent>
@@ -189,8 +190,13 @@ TForm23::TForm23()
     grou_2->setObjectName(QStringLiteral("grou_2"));
     grou_2->setGeometry(8, 40, 153, 20);
     grou_1->setChecked(true);
-    // The two print commands come with the planning page and the word-processor export.
-    bouton(QStringLiteral("Button9"), QStringLiteral("Impression standard"), impression, 8, 66, 153, 25);
+    QPushButton* impression_simple = bouton(QStringLiteral("Button9"), QStringLiteral("Impression standard"), impression,
+                                            8, 66, 153, 25);
+    connect(impression_simple, &QPushButton::clicked, this, [this] {
+        impression_standard = 1;
+        imprimer_rotation(contenu_, champ_nom->text(), grou_2->isChecked() ? 2 : 1, this);
+    });
+    // The word-processor export comes with its own command.
     bouton(QStringLiteral("Button8"), QStringLiteral("Imprimer avec Word"), impression, 8, 96, 153, 25);
 
     QPushButton* appliquer = bouton(QStringLiteral("Button7"),
