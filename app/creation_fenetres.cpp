@@ -8,6 +8,10 @@
 #include "principal/choisir_eleve_export.h"
 #include "principal/parametres_page.h"
 #include "principal/saisie_classes.h"
+#include "referentiel/acces_interface.h"
+#include "referentiel/saisie_activites.h"
+#include "referentiel/saisie_competences.h"
+#include "referentiel/saisie_competences_simple.h"
 #include "notation/choisir_classe.h"
 #include "notation/choisir_des_TP.h"
 #include "notation/choix_classe_epreuve.h"
@@ -55,9 +59,15 @@ void creer_fenetres()
     new TForm53();
     new TForm54();
     new TForm49();
+    new TForm50();
+    new TForm56();
+    new TForm57();
     new TForm61();
+    new TForm70();
     new TForm72();
     new TForm79();
     brancher_commandes_fichier();
     brancher_importer_competences();
+    brancher_saisie_competences();
+    brancher_saisie_activites();
 }
