@@ -13,7 +13,9 @@
 #include "tp/ajouter_TP.h"
 #include "tp/choix_activite.h"
 #include "tp/choix_competence.h"
+#include "tp/copier_TP.h"
 #include "tp/liste_TP.h"
+#include "tp/organiser_TP.h"
 #include "tp/resultats_attendus.h"
 #include "tp/rotation_TP.h"
 #include "tp/saisir_rotation.h"
@@ -36,7 +38,9 @@ void creer_fenetres()
     new TForm29();
     new TForm30();
     new TForm41();
+    new TForm48();
     new TForm49();
+    new TForm52();
     new TForm72();
     brancher_commandes_fichier();
     brancher_importer_competences();

@@ -1,6 +1,7 @@
 #include "support/globales_test.h"
 
 #include "core/tp/operations_TP.h"
+#include "core/tp/organisation_TP.h"
 #include "core/variables.h"
 
 void reinitialiser_globales_donnees()
@@ -30,4 +31,5 @@ void reinitialiser_globales_donnees()
     nouveau_TP = false;
     modification_TP = false;
     TP_copie = false;
+    index_TP_copie = -1;
 }
