@@ -8,44 +8,18 @@
 #include "core/tp/operations_rotations.h"
 #include "core/tp/organisation_TP.h"
 #include "core/variables.h"
+#include "support/fixture_TP.h"
 #include "support/globales_test.h"
 
 namespace {
 
 using bloc_TP = tab1<enregistrement_TP, NB_TP>;
 
-// TP i of semester s, titled `titre`, with contents of its own in every part.
-void poser_TP(int s, int i, const QString& titre)
-{
-    enregistrement_TP& tp = suivi.TP_semestre[s][i];
-    std::memset(&tp, 0x40 + i, sizeof tp);
-    effacer_TP(tp);
-    tp.reserve_entete = 100 + i;
-    tp.ratio = QString::number(10 * i);
-    tp.numero = i;
-    tp.titre = titre;
-    tp.taches[1].competence = 10 + i;
-    tp.taches[1].repere = QStringLiteral("A");
-    tp.taches[2].bareme = QString::number(i);
-    tp.taches[2].remarques = QStringLiteral("Remarque %1").arg(i);
-    tp.poids_competences[i] = double(i);
-    tp.poids_competences[40 + i] = 20.0;
-    tp.activites[1] = QStringLiteral("A1-%1 Tâche").arg(i);
-    tp.savoirs[2] = QStringLiteral("S%1").arg(i);
-    tp.pour_epreuve = u8(i % 2);
-    tp.epreuve = i % 2 ? QStringLiteral("E%1").arg(i) : QString();
-}
-
 // Semester s: T1..T5 in slots 1..5.
 void cinq_TP(int s)
 {
     for (int i = 1; i <= 5; ++i)
-        poser_TP(s, i, QStringLiteral("T%1").arg(i));
-}
-
-bool egaux(const enregistrement_TP& a, const enregistrement_TP& b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
+        poser_TP_distinct(s, i, QStringLiteral("T%1").arg(i));
 }
 
 // A slot the organiser freed.
@@ -80,9 +54,9 @@ private slots:
 
     void slots_utilises_avec_trous()
     {
-        poser_TP(2, 1, QStringLiteral("A"));
-        poser_TP(2, 4, QStringLiteral("B"));
-        poser_TP(2, 28, QStringLiteral("C"));
+        poser_TP_distinct(2, 1, QStringLiteral("A"));
+        poser_TP_distinct(2, 4, QStringLiteral("B"));
+        poser_TP_distinct(2, 28, QStringLiteral("C"));
         QCOMPARE(slots_utilises(suivi, 2), (QList<int>{1, 4, 28}));
         QVERIFY(slots_utilises(suivi, 0).isEmpty());
         QVERIFY(slots_utilises(suivi, 7).isEmpty());
@@ -104,7 +78,7 @@ private slots:
         QFETCH(QList<int>, ordre);
         QFETCH(QList<int>, attendu);
         cinq_TP(3);
-        poser_TP(4, 1, QStringLiteral("Autre semestre"));
+        poser_TP_distinct(4, 1, QStringLiteral("Autre semestre"));
         suivi.rotations[3][1][1].seances[1].titre_TP = QStringLiteral("T3");
         suivi.rotations[3][2][2].seances[4].titre_TP = QStringLiteral("T5");
         suivi.eleves[2][1].resultats[3][1].titre_TP = QStringLiteral("T3");
@@ -112,12 +86,12 @@ private slots:
 
         QCOMPARE(organiser_TP_semestre(suivi, 3, ordre), int(attendu.size()));
         for (int k = 1; k <= attendu.size(); ++k)
-            QVERIFY2(egaux(suivi.TP_semestre[3][k], avant->TP_semestre[3][attendu[k - 1]]),
+            QVERIFY2(memes_octets(suivi.TP_semestre[3][k], avant->TP_semestre[3][attendu[k - 1]]),
                      qPrintable(QStringLiteral("slot %1").arg(k)));
         for (int k = int(attendu.size()) + 1; k <= NB_TP; ++k)
             verifier_libere(suivi.TP_semestre[3][k]);
         // Nothing else changes.
-        QVERIFY(egaux(suivi.TP_semestre[4][1], avant->TP_semestre[4][1]));
+        QVERIFY(memes_octets(suivi.TP_semestre[4][1], avant->TP_semestre[4][1]));
         QVERIFY(std::memcmp(&suivi.rotations, &avant->rotations, sizeof suivi.rotations) == 0);
         QVERIFY(std::memcmp(&suivi.eleves, &avant->eleves, sizeof suivi.eleves) == 0);
         QVERIFY(!suivi_modifie);
@@ -127,30 +101,30 @@ private slots:
     void jumeaux()
     {
         cinq_TP(1);
-        poser_TP(1, 4, QStringLiteral("T2"));
+        poser_TP_distinct(1, 4, QStringLiteral("T2"));
         const auto avant = std::make_unique<bloc_TP>(suivi.TP_semestre[1]);
         QCOMPARE(organiser_TP_semestre(suivi, 1, {4, 1, 2, 5, 3}), 5);
         const QList<int> attendu{4, 1, 2, 5, 3};
         for (int k = 1; k <= 5; ++k)
-            QVERIFY(egaux(suivi.TP_semestre[1][k], (*avant)[attendu[k - 1]]));
+            QVERIFY(memes_octets(suivi.TP_semestre[1][k], (*avant)[attendu[k - 1]]));
 
         // One twin left in "Ancien": exactly that slot goes.
         suivi.TP_semestre[1] = *avant;
         QCOMPARE(organiser_TP_semestre(suivi, 1, {1, 2, 3, 5}), 4);
-        QVERIFY(egaux(suivi.TP_semestre[1][2], (*avant)[2]));
-        QVERIFY(egaux(suivi.TP_semestre[1][4], (*avant)[5]));
+        QVERIFY(memes_octets(suivi.TP_semestre[1][2], (*avant)[2]));
+        QVERIFY(memes_octets(suivi.TP_semestre[1][4], (*avant)[5]));
         verifier_libere(suivi.TP_semestre[1][5]);
 
         // 28 TPs of one title, all kept in reverse order: still 28, never past slot 28.
         for (int i = 1; i <= NB_TP; ++i)
-            poser_TP(6, i, QStringLiteral("Même"));
+            poser_TP_distinct(6, i, QStringLiteral("Même"));
         const auto six = std::make_unique<bloc_TP>(suivi.TP_semestre[6]);
         QList<int> inverse;
         for (int i = NB_TP; i >= 1; --i)
             inverse << i;
         QCOMPARE(organiser_TP_semestre(suivi, 6, inverse), NB_TP);
         for (int k = 1; k <= NB_TP; ++k)
-            QVERIFY(egaux(suivi.TP_semestre[6][k], (*six)[NB_TP + 1 - k]));
+            QVERIFY(memes_octets(suivi.TP_semestre[6][k], (*six)[NB_TP + 1 - k]));
     }
 
     void organiser_hors_limites()
@@ -182,7 +156,7 @@ private slots:
         QVERIFY(copier_TP_vers(suivi, semestre_source, slot_source, 3, slot_cible));
         enregistrement_TP attendu = avant->TP_semestre[semestre_source][slot_source];
         attendu.titre.vider();
-        QVERIFY(egaux(suivi.TP_semestre[3][slot_cible], attendu));
+        QVERIFY(memes_octets(suivi.TP_semestre[3][slot_cible], attendu));
         // Only the target slot changed.
         suivi.TP_semestre[3][slot_cible] = avant->TP_semestre[3][slot_cible];
         QVERIFY(std::memcmp(&suivi, avant.get(), sizeof suivi) == 0);
