@@ -49,6 +49,14 @@ private:
     HoteGlisser* hote_;
 };
 
+// Told when the editor's "Valider" stored a rotation, for the pages that list them.
+class NotificationsRotation : public QObject {
+    Q_OBJECT
+signals:
+    void rotation_enregistree();
+};
+NotificationsRotation& notifications_rotation();
+
 class TForm23 : public QWidget, public HoteGlisser {
     Q_OBJECT
 public:
