@@ -10,6 +10,7 @@
 #include "core/parametres.h"
 #include "support/dossier_test.h"
 #include "support/repondeur_scripte.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -43,14 +44,11 @@ class TestFichierSuivi : public QObject {
 private slots:
     void init()
     {
+        reinitialiser_globales();
         dossier = std::make_unique<DossierTest>();
         dossier->ecrire("Template/liste_competences.txt", TROIS_COMPETENCES);
         fenetre = std::make_unique<TForm1>();
         brancher_commandes_fichier();
-        suivi_modifie = false;
-        nom_fichier = QStringLiteral("sans nom");
-        nom_fichier_affiche.clear();
-        chemin_fichier.clear();
     }
     void cleanup()
     {

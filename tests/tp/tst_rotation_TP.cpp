@@ -19,6 +19,7 @@
 #include "core/tp/operations_rotations.h"
 #include "tp/rotation_TP.h"
 #include "tp/saisir_rotation.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -58,8 +59,7 @@ private slots:
 
     void init()
     {
-        initialiser_suivi();
-        suivi_modifie = false;
+        reinitialiser_globales();
         classe_courante = 1;
         rotation_editee = 0;
         semestre_rotation = 0;

@@ -23,6 +23,7 @@
 #include "core/tp/operations_rotations.h"
 #include "tp/rotation_TP.h"
 #include "tp/saisir_rotation.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -72,8 +73,7 @@ private slots:
 
     void init()
     {
-        initialiser_suivi();
-        suivi_modifie = false;
+        reinitialiser_globales();
         groupe_courant = 1;
         nom_fichier_affiche = QStringLiteral(" - classe.EVA");
     }
