@@ -9,12 +9,16 @@
 #include "notation/choix_classe_suivi.h"
 #include "notation/notation_TP.h"
 #include "notation/suivi_classe.h"
+#include "tp/activites_semestre.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
 #include "tp/choix_activite.h"
+#include "tp/choix_semestre_activites.h"
 #include "tp/choix_competence.h"
+#include "tp/competences_semestre.h"
 #include "tp/copier_TP.h"
 #include "tp/liste_TP.h"
+#include "tp/memo_tableau_croise.h"
 #include "tp/organiser_TP.h"
 #include "tp/resultats_attendus.h"
 #include "tp/rotation_TP.h"
@@ -41,7 +45,11 @@ void creer_fenetres()
     new TForm48();
     new TForm49();
     new TForm52();
+    new TForm68();
     new TForm72();
+    new TForm76();
+    new TForm77();
+    new TForm78();
     brancher_commandes_fichier();
     brancher_importer_competences();
 }

@@ -33,7 +33,6 @@ QListWidgetItem* item_choisi(const QListWidget* l)
 
 TForm52::TForm52()
 {
-    Form52 = this;
     setObjectName(noms_pages::TForm52);
     setWindowTitle(QStringLiteral("Choisir un TP à copier"));
     // No border icons: left through "OK" or "Annuler" (a window-manager close
@@ -47,10 +46,14 @@ TForm52::TForm52()
     brancher();
     setFixedSize(16 + LARGEUR_LISTE + 24 + LARGEUR_LISTE + 16, 36 + HAUTEUR_LISTE + 56);
 
-    ouvrir_copie_TP = [this] {
-        index_TP_copie = -1;
-        afficher_seul(this);
-    };
+    // The chooser of the run answers the TP editor's "Copier un TP".
+    if (!Form52) {
+        Form52 = this;
+        ouvrir_copie_TP = [this] {
+            index_TP_copie = -1;
+            afficher_seul(this);
+        };
+    }
     enregistrer_page(this);
 }
 
