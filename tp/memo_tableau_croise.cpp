@@ -76,6 +76,12 @@ void TForm68::construire_grille()
     grille->definir_largeur_colonne(0, 60);
     grille->definir_hauteur_ligne(0, 50);
     grille->setGeometry(20, 20, geometrie_.largeur_grille, geometrie_.hauteur_grille);
+    // The sizes leave room for every cell: no scroll bar then.
+    const QSize totale = grille->taille_totale();
+    if (totale.width() <= grille->width() && totale.height() <= grille->height()) {
+        grille->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grille->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     // The activity codes, turned, in the header row.
     for (int j = 1; j <= a; ++j)
         grille->definir_cellule(j, 0, code_entete_activite(activites_.at(j - 1)));
