@@ -24,7 +24,4 @@ bool TForm77::lire_lignes(QStringList* lignes)
     return true;
 }
 
-QStringList TForm77::compter(const QStringList& lignes)
-{
-    return comptes_activites(suivi, semestre_courant, lignes);
-}
+QStringList TForm77::compter(const QStringList& lignes) { return comptes_activites(suivi, semestre_courant, lignes); }

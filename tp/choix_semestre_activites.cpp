@@ -52,11 +52,11 @@ void TForm76::valider()
     if (semestre == 1 || semestre == 2) {
         semestre_courant = 2 * (classe - 1) + semestre;
         if (vue)
-            vue->setWindowTitle(QStringLiteral("Notes des TP de la classe de ") +
-                                QStringList{QStringLiteral("2nd"), QStringLiteral("première"),
-                                            QStringLiteral("terminale")}
-                                    .at(classe - 1) +
-                                QStringLiteral(" - Semestre ") + QString::number(semestre));
+            vue->setWindowTitle(
+                QStringLiteral("Notes des TP de la classe de ")
+                + QStringList{QStringLiteral("2nd"), QStringLiteral("première"), QStringLiteral("terminale")}.at(classe
+                                                                                                                 - 1)
+                + QStringLiteral(" - Semestre ") + QString::number(semestre));
     }
     if (nombre_TP(semestre_courant) == 0) {
         dialogues::information(QStringLiteral("Pas de TP pour ce semestre."), this);

@@ -19,10 +19,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    QComboBox* choix_classe;     // ComboBox1
-    QComboBox* choix_semestre;   // ComboBox2
-    QPushButton* bouton_ok;      // Button1
-    QPushButton* bouton_annuler; // Button2
+    QComboBox* choix_classe;      // ComboBox1
+    QComboBox* choix_semestre;    // ComboBox2
+    QPushButton* bouton_ok;       // Button1
+    QPushButton* bouton_annuler;  // Button2
 };
 
 extern TForm76* Form76;

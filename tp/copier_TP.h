@@ -28,8 +28,8 @@ private:
     void brancher();
     void remplir(QListWidget* liste, int semestre);
 
-    QLabel* etiquette_semestre;          // Label1
-    QLabel* etiquette_semestre_associe;  // Label2
+    QLabel* etiquette_semestre;           // Label1
+    QLabel* etiquette_semestre_associe;   // Label2
     QListWidget* liste_semestre;          // ListBox1: semestre_courant
     QListWidget* liste_semestre_associe;  // ListBox2: the other semester of the year
     QPushButton* bouton_ok;               // Button1

@@ -27,8 +27,8 @@ TForm68::TForm68()
 {
     setObjectName(noms_pages::TForm68);
     setWindowTitle(QStringLiteral("Tableau croisé Compétences/Activités"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
     QPalette p = palette();
     p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
     setPalette(p);

@@ -30,9 +30,9 @@ public:
 private:
     void construire_grille();
 
-    GrilleTexte* grille;  // StringGrid1
-    QStringList activites_;      // liste_activites.txt, read once
-    QStringList tableau_;        // tableau_croise.txt, read at each opening
+    GrilleTexte* grille;     // StringGrid1
+    QStringList activites_;  // liste_activites.txt, read once
+    QStringList tableau_;    // tableau_croise.txt, read at each opening
     int nombre_competences_ = 0;
     geometrie_tableau_croise geometrie_;
 };

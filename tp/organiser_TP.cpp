@@ -103,9 +103,9 @@ void TForm48::afficher_liste(int numero)
         return;
     l->clear();
     for (int slot : *numeros) {
-        const QString titre =
-            semestre_valide() && slot >= 1 && slot <= NB_TP ? suivi.TP_semestre[semestre_courant][slot].titre.texte()
-                                                            : QString();
+        const QString titre = semestre_valide() && slot >= 1 && slot <= NB_TP
+            ? suivi.TP_semestre[semestre_courant][slot].titre.texte()
+            : QString();
         auto* item = new QListWidgetItem(titre, l);
         item->setData(role_slot_TP, slot);
     }
@@ -140,10 +140,7 @@ void TForm48::valider()
     quitter();
 }
 
-void TForm48::annuler()
-{
-    quitter();
-}
+void TForm48::annuler() { quitter(); }
 
 void TForm48::closeEvent(QCloseEvent* e)
 {

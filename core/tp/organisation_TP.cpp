@@ -53,8 +53,8 @@ int organiser_TP_semestre(fichier_suivi& f, int s, const QList<int>& ordre)
 
 bool copier_TP_vers(fichier_suivi& f, int s_source, int slot_source, int s_cible, int slot_cible)
 {
-    if (!semestre_valide(s_source) || !semestre_valide(s_cible) || !slot_valide(slot_source) ||
-        !slot_valide(slot_cible))
+    if (!semestre_valide(s_source) || !semestre_valide(s_cible) || !slot_valide(slot_source)
+        || !slot_valide(slot_cible))
         return false;
     const enregistrement_TP& source = f.TP_semestre[s_source][slot_source];
     if (source.titre.vide())
@@ -73,11 +73,12 @@ bool accepte_glisser_organisation(int cible, int source)
 
 QString message_TP_supprimes()
 {
-    return QStringLiteral("Le(s) TP(s) de la liste de gauche seront supprimés ? ,\n souhaitez vous continuer quand même ?");
+    return QStringLiteral(
+        "Le(s) TP(s) de la liste de gauche seront supprimés ? ,\n souhaitez vous continuer quand même ?");
 }
 
 QString message_TP_organises(int s)
 {
-    return QStringLiteral("Les TP(s) du semestre ") + QString::number(s) +
-           QStringLiteral(" seront organisés selon la liste de droite ? ,\n souhaitez vous continuer quand même ?");
+    return QStringLiteral("Les TP(s) du semestre ") + QString::number(s)
+        + QStringLiteral(" seront organisés selon la liste de droite ? ,\n souhaitez vous continuer quand même ?");
 }

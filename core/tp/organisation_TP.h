@@ -48,5 +48,5 @@ enum liste_organisation : int {
 bool accepte_glisser_organisation(int cible, int source);
 
 // The organiser's two questions.
-QString message_TP_supprimes();          // TPs left in "Ancien"
-QString message_TP_organises(int s);     // the new order of semester s
+QString message_TP_supprimes();       // TPs left in "Ancien"
+QString message_TP_organises(int s);  // the new order of semester s

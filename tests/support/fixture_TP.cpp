@@ -23,7 +23,4 @@ void poser_TP_distinct(int s, int i, const QString& titre)
     tp.epreuve = i % 2 ? QStringLiteral("E%1").arg(i) : QString();
 }
 
-bool memes_octets(const enregistrement_TP& a, const enregistrement_TP& b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool memes_octets(const enregistrement_TP& a, const enregistrement_TP& b) { return std::memcmp(&a, &b, sizeof a) == 0; }

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <memory>
 
-#include "core/cp1252.h"
 #include "principal/Ecran_principal.h"
 #include "support/dossier_test.h"
 #include "support/pages_test.h"
@@ -28,27 +27,20 @@ namespace {
 int ecran_large() { return 4000; }
 int ecran_etroit() { return 300; }
 
-QByteArray fichier(const QStringList& lignes)
-{
-    QByteArray b;
-    for (const QString& l : lignes)
-        b += encoder_cp1252(l) + "\r\n";
-    return b;
-}
-
 const QStringList competences{"C1-1 Analyser", "C1-2 Identifier", "C2-1 Câbler", "C2-2 Mesurer"};
 
 void ecrire_template(const DossierTest& d)
 {
-    d.ecrire("Template/liste_competences.txt", fichier(competences));
+    d.ecrire("Template/liste_competences.txt", lignes_template(competences));
     d.ecrire("Template/liste_complete_competences.txt",
-             fichier({"C1 Préparer", "C1-1 Analyser", "C1-2 Identifier", "C2 Réaliser", "C2-1 Câbler",
-                      "C2-2 Mesurer"}));
-    d.ecrire("Template/liste_activites.txt", fichier({"A1-1 Préparer le chantier", "A1-2 Installer", "A2-1 Régler"}));
+             lignes_template(
+                 {"C1 Préparer", "C1-1 Analyser", "C1-2 Identifier", "C2 Réaliser", "C2-1 Câbler", "C2-2 Mesurer"}));
+    d.ecrire("Template/liste_activites.txt",
+             lignes_template({"A1-1 Préparer le chantier", "A1-2 Installer", "A2-1 Régler"}));
     d.ecrire("Template/liste_complete_activites.txt",
-             fichier({"A1 Préparation", "A1-1 Préparer le chantier", "A1-2 Installer", "A2 Mise en service",
-                      "A2-1 Régler"}));
-    d.ecrire("Template/tableau_croise.txt", fichier({"030", "0", "900", "001"}));
+             lignes_template({"A1 Préparation", "A1-1 Préparer le chantier", "A1-2 Installer", "A2 Mise en service",
+                              "A2-1 Régler"}));
+    d.ecrire("Template/tableau_croise.txt", lignes_template({"030", "0", "900", "001"}));
 }
 
 QStringList colonne(GrilleTexte* g, int c)
@@ -226,8 +218,9 @@ private slots:
             r.ok().ok();
             menu->trigger();
             bouton(editeur.get(), "Button7")->click();
-            QCOMPARE(r.textes(), (QStringList{QStringLiteral("Le template n'est pas complet"),
-                                              QStringLiteral("Le template n'est pas complet")}));
+            QCOMPARE(r.textes(),
+                     (QStringList{QStringLiteral("Le template n'est pas complet"),
+                                  QStringLiteral("Le template n'est pas complet")}));
         }
     }
 
@@ -281,7 +274,7 @@ private slots:
         QStringList vingt;
         for (int j = 1; j <= 20; ++j)
             vingt << QStringLiteral("A1-%1 Tâche").arg(j);
-        dossier->ecrire("Template/liste_activites.txt", fichier(vingt));
+        dossier->ecrire("Template/liste_activites.txt", lignes_template(vingt));
         nombre_competences = n;
         {
             RepondeurScripte r;  // wide enough: no message

@@ -11,11 +11,11 @@ Q_DECLARE_METATYPE(QList<groupe_lignes>)
 
 namespace {
 
-const QStringList activites{"A1 Préparation",   "A1-1 Préparer le chantier", "A1-2 Installer",
-                            "A2 Mise en service", "A2-1 Mettre en service",  "A2-2 Régler"};
+const QStringList activites{"A1 Préparation",     "A1-1 Préparer le chantier", "A1-2 Installer",
+                            "A2 Mise en service", "A2-1 Mettre en service",    "A2-2 Régler"};
 
-const QStringList complete_competences{"C1 Préparer", "C1-1 Analyser", "C1-2 Identifier", "C2 Réaliser",
-                                       "C2-1 Câbler", "C2-2 Mesurer"};
+const QStringList complete_competences{"C1 Préparer", "C1-1 Analyser", "C1-2 Identifier",
+                                       "C2 Réaliser", "C2-1 Câbler",   "C2-2 Mesurer"};
 const QStringList competences{"C1-1 Analyser", "C1-2 Identifier", "C2-1 Câbler", "C2-2 Mesurer"};
 
 // A TP of semester s in slot i naming the given activities.
@@ -106,8 +106,7 @@ private slots:
                  (QStringList{"", "1", "0", "", "0", "0"}));
         QCOMPARE(comptes_competences(suivi, 3, complete_competences, competences.mid(0, 1), 4),
                  (QStringList{"", "1", "0", "", "0", "0"}));
-        QCOMPARE(comptes_competences(suivi, 3, complete_competences, {}, 4),
-                 (QStringList{"", "0", "0", "", "0", "0"}));
+        QCOMPARE(comptes_competences(suivi, 3, complete_competences, {}, 4), (QStringList{"", "0", "0", "", "0", "0"}));
     }
 
     // A heading named, or a flat list's row: counted from an empty text.
@@ -128,9 +127,9 @@ private slots:
         const QStringList tableau{"0300", "0", "9X0"};
         QCOMPARE(cellule_tableau_croise(tableau, 1, 2), QStringLiteral("3"));
         QCOMPARE(cellule_tableau_croise(tableau, 1, 1), QString());
-        QCOMPARE(cellule_tableau_croise(tableau, 2, 3), QString());   // short line
+        QCOMPARE(cellule_tableau_croise(tableau, 2, 3), QString());  // short line
         QCOMPARE(cellule_tableau_croise(tableau, 3, 2), QStringLiteral("X"));
-        QCOMPARE(cellule_tableau_croise(tableau, 4, 1), QString());   // missing line
+        QCOMPARE(cellule_tableau_croise(tableau, 4, 1), QString());  // missing line
         QCOMPARE(cellule_tableau_croise({}, 1, 1), QString());
     }
 

@@ -166,7 +166,7 @@ private slots:
     {
         cinq_TP(1);
         const auto avant = std::make_unique<fichier_suivi>(suivi);
-        QVERIFY(!copier_TP_vers(suivi, 1, 6, 1, 2));   // empty source
+        QVERIFY(!copier_TP_vers(suivi, 1, 6, 1, 2));  // empty source
         QVERIFY(!copier_TP_vers(suivi, 1, 0, 1, 2));
         QVERIFY(!copier_TP_vers(suivi, 1, 1, 1, 29));
         QVERIFY(!copier_TP_vers(suivi, 0, 1, 1, 2));
@@ -184,8 +184,8 @@ private slots:
         QTest::newRow("sur le premier") << QList<int>{3, 1} << 0 << QList<int>{10, 12} << QList<int>{11, 13, 20, 21};
         QTest::newRow("sous le dernier") << QList<int>{0, 2} << -1 << QList<int>{11, 13} << QList<int>{20, 21, 10, 12};
         QTest::newRow("au milieu") << QList<int>{1} << 1 << QList<int>{10, 12, 13} << QList<int>{20, 11, 21};
-        QTest::newRow("lignes hors liste") << QList<int>{7, -1} << 0 << QList<int>{10, 11, 12, 13}
-                                            << QList<int>{20, 21};
+        QTest::newRow("lignes hors liste")
+            << QList<int>{7, -1} << 0 << QList<int>{10, 11, 12, 13} << QList<int>{20, 21};
     }
     void glisser_entre_listes()
     {
@@ -214,8 +214,9 @@ private slots:
         QCOMPARE(message_TP_organises(3),
                  QStringLiteral("Les TP(s) du semestre 3 seront organisés selon la liste de droite ? ,\n"
                                 " souhaitez vous continuer quand même ?"));
-        QCOMPARE(message_TP_supprimes(), QStringLiteral("Le(s) TP(s) de la liste de gauche seront supprimés ? ,\n"
-                                                        " souhaitez vous continuer quand même ?"));
+        QCOMPARE(message_TP_supprimes(),
+                 QStringLiteral("Le(s) TP(s) de la liste de gauche seront supprimés ? ,\n"
+                                " souhaitez vous continuer quand même ?"));
     }
 };
 
