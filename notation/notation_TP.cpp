@@ -69,6 +69,17 @@ TForm27::TForm27()
     // No close box: the page is left through its buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
 
+    construire_champs();
+    construire_grille();
+    construire_boutons();
+    disposer();
+    brancher();
+    enregistrer_page(this);
+}
+
+// The two lists, the student and mark fields, the TP title and the exam label.
+void TForm27::construire_champs()
+{
     liste_eleves = new QListWidget(this);
     liste_eleves->setObjectName(QStringLiteral("ListBox1"));
     liste_TP = new QListWidget(this);
@@ -93,7 +104,11 @@ TForm27::TForm27()
     libelle_epreuve->setObjectName(QStringLiteral("Label2"));
     libelle_epreuve->setFont(gras);
     libelle_epreuve->hide();
+}
 
+// The questions grid: only the Note is typed, letters are clicked.
+void TForm27::construire_grille()
+{
     grille = new GrilleTexte(this);
     grille->setObjectName(QStringLiteral("grille"));
     grille->definir_nombre_colonnes(NB_COLONNES);
@@ -144,7 +159,10 @@ TForm27::TForm27()
         else
             s.alignement = Qt::AlignCenter;
     });
+}
 
+void TForm27::construire_boutons()
+{
     bouton_absent = bouton(this, "Button4", QStringLiteral("Absent"));
     bouton_autre_binome = bouton(this, "Button1", QStringLiteral("Appliquer la notation à l'élève de l'autre binôme"));
     bouton_effacer = bouton(this, "Button6", QStringLiteral("Effacer les notes de l'élève"));
@@ -163,7 +181,10 @@ TForm27::TForm27()
     memo_cache = new QPlainTextEdit(this);
     memo_cache->setObjectName(QStringLiteral("Memo2"));
     memo_cache->hide();
+}
 
+void TForm27::disposer()
+{
     // Left: the two lists.
     auto* gauche = new QVBoxLayout;
     gauche->addWidget(boite(this, QStringLiteral(" Elèves "), liste_eleves), 3);
@@ -206,7 +227,10 @@ TForm27::TForm27()
     liste_eleves->setMinimumWidth(180);
     memo_erreurs->setMinimumWidth(260);
     resize(1100, 640);
+}
 
+void TForm27::brancher()
+{
     connect(liste_eleves, &QListWidget::itemSelectionChanged, this, [this] { selectionner_eleve(); });
     connect(liste_TP, &QListWidget::itemSelectionChanged, this, [this] { selectionner_TP(); });
     connect(liste_eleves, &QListWidget::itemClicked, this, [this] { focus_sur_notes(); });
@@ -244,8 +268,6 @@ TForm27::TForm27()
     connect(bouton_changer_rotation, &QPushButton::clicked, this, [] { afficher_seul(page_nommee(noms_pages::TForm26)); });
     connect(bouton_valider, &QPushButton::clicked, this, [this] { valider(); });
     connect(bouton_fermer, &QPushButton::clicked, this, [this] { fermer(); });
-
-    enregistrer_page(this);
 }
 
 QString TForm27::eleve_selectionne() const

@@ -41,6 +41,12 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void construire_champs();
+    void construire_grille();
+    void construire_boutons();
+    void disposer();
+    void brancher();
+
     void selectionner_eleve();
     void selectionner_TP();
     void afficher_notation();  // fills the grid and loads the selected student's notes

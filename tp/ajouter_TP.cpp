@@ -77,6 +77,19 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
     champ_intitule = new QLineEdit(this);
     champ_intitule->setObjectName(QStringLiteral("Edit2"));
 
+    construire_tableau();
+    construire_commandes();
+    disposer();
+    regler_tableau();
+    brancher();
+
+    if (!Form18)
+        Form18 = this;
+    enregistrer_page(this);
+}
+
+void TForm18::construire_tableau()
+{
     tableau = new GrilleTexte(this);
     tableau->setObjectName(QStringLiteral("tableau"));
     tableau->definir_nombre_colonnes(4);
@@ -96,7 +109,11 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
     tableau->setMouseTracking(true);
     tableau->viewport()->setMouseTracking(true);
     tableau->setFixedWidth(tableau->taille_totale().width() + tableau->verticalScrollBar()->sizeHint().width() + 4);
+}
 
+// The lists, buttons and choices around the grid.
+void TForm18::construire_commandes()
+{
     liste_reperes = new QListWidget(this);
     liste_reperes->setObjectName(QStringLiteral("ListBox1"));
     liste_reperes->hide();
@@ -148,7 +165,10 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
     epreuve = new QComboBox(this);
     epreuve->setObjectName(QStringLiteral("epreuve"));
     epreuve->hide();
+}
 
+void TForm18::disposer()
+{
     // Layout: title on top, the grid on the left, the rest on the right.
     auto* principal = new QVBoxLayout(this);
     auto* ligne_titre = new QHBoxLayout();
@@ -213,7 +233,10 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
     corps->addLayout(droite);
     principal->addLayout(corps, 1);
     resize(1000, 640);
+}
 
+void TForm18::regler_tableau()
+{
     // The grid: what may be typed, what is written at once, how it is drawn.
     for (int c = COLONNE_REPERE; c <= COLONNE_REMARQUES; ++c)
         tableau->definir_filtre_colonne(c, [this](const Frappe& f) { return filtrer_touche(f); });
@@ -255,7 +278,10 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
         else
             s.alignement = Qt::AlignCenter;
     });
+}
 
+void TForm18::brancher()
+{
     connect(ajouter_question, &QPushButton::clicked, this, &TForm18::ajouter_activite_TP);
     connect(ajouter_item, &QPushButton::clicked, this, &TForm18::ajouter_tache_TP);
     connect(bouton_inserer_tache, &QPushButton::clicked, this, &TForm18::inserer_tache);
@@ -296,10 +322,6 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
         if (coche)
             epreuve->setCurrentIndex(epreuve->count() > 0 ? 0 : -1);
     });
-
-    if (!Form18)
-        Form18 = this;
-    enregistrer_page(this);
 }
 
 TForm18::~TForm18()

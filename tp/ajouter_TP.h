@@ -50,6 +50,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void construire_tableau();
+    void construire_commandes();
+    void disposer();
+    void regler_tableau();
+    void brancher();
     void lire_template();
     void mettre_a_jour_ListBox1();
     void fixer_mode(bool automatique);

@@ -67,14 +67,35 @@ TForm17::TForm17()
 
     // The grid's geometry follows the competence count read at start-up.
     nombre_competences_page_ = std::clamp(nombre_competences, 0, NB_COMPETENCES_MAX);
-    const int n = nombre_competences_page_;
-    largeur_colonne_TP_ = largeur_colonne_competence(n);
-    const int w = largeur_colonne_TP_;
-    const int largeur_grille = largeur_grille_TP(n, w);
-    largeur_fenetre_TP_ = largeur_page_TP(n);
-    const int largeur_volet = largeur_fenetre_TP_ - 50;
-    const int gauche_volet = int(std::lround((largeur_fenetre_TP_ - largeur_volet) / 2.0));
+    largeur_colonne_TP_ = largeur_colonne_competence(nombre_competences_page_);
+    largeur_fenetre_TP_ = largeur_page_TP(nombre_competences_page_);
 
+    QWidget* fond = construire_fond();
+    construire_choix(fond);
+    construire_grille(fond);
+    construire_survol(fond);
+    const int haut_boutons = construire_commandes(fond);
+    brancher();
+    fond->setFixedSize(largeur_fenetre_TP_, haut_boutons + 92 + 8);
+    enregistrer_page(this);
+
+    if (largeur_ecran() < largeur_fenetre_TP_)
+        dialogues::information(message_resolution_insuffisante(), this);
+}
+
+// The side panels are centred, 50 pixels narrower than the page.
+int TForm17::largeur_volet() const
+{
+    return largeur_fenetre_TP_ - 50;
+}
+
+int TForm17::gauche_volet() const
+{
+    return int(std::lround((largeur_fenetre_TP_ - largeur_volet()) / 2.0));
+}
+
+QWidget* TForm17::construire_fond()
+{
     auto* fond = new QWidget(this);
     fond->setObjectName(QStringLiteral("fond"));
     fond->setMouseTracking(true);
@@ -86,11 +107,15 @@ TForm17::TForm17()
     palette_fond.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
     fond->setPalette(palette_fond);
     setPalette(palette_fond);
+    return fond;
+}
 
+void TForm17::construire_choix(QWidget* fond)
+{
     // Class year and semester.
     boite_choix = new QGroupBox(fond);
     boite_choix->setObjectName(QStringLiteral("GroupBox1"));
-    boite_choix->setGeometry(gauche_volet, 6, largeur_volet, 44);
+    boite_choix->setGeometry(gauche_volet(), 6, largeur_volet(), 44);
     niveau = new QComboBox(boite_choix);
     niveau->setObjectName(QStringLiteral("niveau"));
     niveau->addItems({QStringLiteral("Seconde"), QStringLiteral("Première"), QStringLiteral("Terminale")});
@@ -101,7 +126,13 @@ TForm17::TForm17()
     semest->setGeometry(180, 10, 150, 26);
     connect(niveau, &QComboBox::currentIndexChanged, this, [this] { changer_semestre_TP(); });
     connect(semest, &QComboBox::currentIndexChanged, this, [this] { changer_semestre_TP(); });
+}
 
+void TForm17::construire_grille(QWidget* fond)
+{
+    const int n = nombre_competences_page_;
+    const int w = largeur_colonne_TP_;
+    const int largeur_grille = largeur_grille_TP(n, w);
     // The list.
     grille_TP = new GrilleTexte(fond);
     grille_TP->setObjectName(QStringLiteral("StringGrid1"));
@@ -153,14 +184,21 @@ TForm17::TForm17()
         s.alignement = e.colonne == 1 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter;
     });
     connect(grille_TP, &GrilleTexte::souris_deplacee, this, &TForm17::survoler);
+}
 
+void TForm17::construire_survol(QWidget* fond)
+{
     // The hover pane.
     texte_survol = new QTextEdit(fond);
     texte_survol->setObjectName(QStringLiteral("RichEdit1"));
     texte_survol->setReadOnly(true);
-    texte_survol->setGeometry(gauche_volet, 56 + HAUTEUR_GRILLE + 6, largeur_volet, 34);
+    texte_survol->setGeometry(gauche_volet(), 56 + HAUTEUR_GRILLE + 6, largeur_volet(), 34);
     texte_survol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
 
+// The command buttons; returns the top of their box.
+int TForm17::construire_commandes(QWidget* fond)
+{
     // The commands.
     boite_commandes = new QGroupBox(fond);
     boite_commandes->setObjectName(QStringLiteral("GroupBox2"));
@@ -186,6 +224,11 @@ TForm17::TForm17()
     bouton_importer_TPC = bouton(QStringLiteral("Button7"), QStringLiteral("Importer un TP (.TPC)"), 640, 12, 186);
     bouton_activites_semestre = bouton(QStringLiteral("Button6"), QStringLiteral("Activités mobilisées pour le  semestre"), 12, 50, 407);
     bouton_competences_evaluees = bouton(QStringLiteral("Button8"), QStringLiteral("Compétences évaluées "), 425, 50, 401);
+    return haut_boutons;
+}
+
+void TForm17::brancher()
+{
     connect(bouton_ajouter, &QPushButton::clicked, this, &TForm17::ajouter_TP_liste);
     connect(bouton_supprimer, &QPushButton::clicked, this, &TForm17::supprimer_TP_liste);
     connect(bouton_voir_modifier, &QPushButton::clicked, this, &TForm17::voir_modifier_TP);
@@ -203,16 +246,9 @@ TForm17::TForm17()
         voir_couverture(QStringLiteral("liste_complete_competences.txt"),
                         QStringLiteral("Le fichier des compétences est introuvable"), noms_pages::TForm78);
     });
-
-    fond->setFixedSize(largeur_fenetre_TP_, haut_boutons + 92 + 8);
-
     if (Form1)
         if (QAction* a = Form1->commandes().TP_par_semestre)
             connect(a, &QAction::triggered, this, &TForm17::commande_menu);
-    enregistrer_page(this);
-
-    if (largeur_ecran() < largeur_fenetre_TP_)
-        dialogues::information(message_resolution_insuffisante(), this);
 }
 
 void TForm17::commande_menu()

@@ -40,6 +40,15 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    QWidget* construire_fond();
+    void construire_choix(QWidget* fond);
+    void construire_grille(QWidget* fond);
+    void construire_survol(QWidget* fond);
+    int construire_commandes(QWidget* fond);
+    void brancher();
+    int largeur_volet() const;
+    int gauche_volet() const;
+
     void ajouter_TP_liste();     // "+"
     void supprimer_TP_liste();   // "-"
     void voir_modifier_TP();     // "Voir, modifier"

@@ -286,12 +286,12 @@ private slots:
         for (const char* texte : {"Enregistrement du fichier en cours, merci de patienter ...",
                                   "Chargement du fichier en cours, merci de patienter ..."}) {
             f.montrer(QStringLiteral("Attente"), QString::fromUtf8(texte));
-            const QFontMetrics m(f.Label1->font());
-            const int largeur = f.Label1->width();
-            const QRect place = m.boundingRect(QRect(0, 0, largeur, 1000), Qt::TextWordWrap, f.Label1->text());
-            QVERIFY2(f.Label1->wordWrap() || m.horizontalAdvance(f.Label1->text()) <= largeur, texte);
-            QVERIFY2(place.height() <= f.Label1->height(), texte);
-            QVERIFY(f.Label1->geometry().bottom() < f.height());
+            const QFontMetrics m(f.libelle->font());
+            const int largeur = f.libelle->width();
+            const QRect place = m.boundingRect(QRect(0, 0, largeur, 1000), Qt::TextWordWrap, f.libelle->text());
+            QVERIFY2(f.libelle->wordWrap() || m.horizontalAdvance(f.libelle->text()) <= largeur, texte);
+            QVERIFY2(place.height() <= f.libelle->height(), texte);
+            QVERIFY(f.libelle->geometry().bottom() < f.height());
         }
         f.hide();
     }

@@ -108,7 +108,7 @@ private slots:
             QTest::mouseClick(b, Qt::LeftButton);
         }
         QTest::keyClicks(page->findChild<QLineEdit*>("Edit2"), "3x");
-        QCOMPARE(page->Edit2->text(), QStringLiteral("3"));
+        QCOMPARE(page->champ_N2->text(), QStringLiteral("3"));
         {
             RepondeurScripte r;
             r.non();

@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(rotation_editee, 3);
         QVERIFY(editeur->isVisible());
         QVERIFY(!page->isVisible());
-        QVERIFY(editeur->Edit1->text().isEmpty());
+        QVERIFY(editeur->champ_nom->text().isEmpty());
         QCOMPARE(editeur->liste(1)->item(0)->text(), QStringLiteral("Farid"));
 
         // Five rotations: "+" does nothing at all, without a message.
@@ -182,7 +182,7 @@ private slots:
         bouton(page, numero_voir(5))->click();
         QCOMPARE(rotation_editee, 3);
         QVERIFY(editeur->isVisible());
-        QCOMPARE(editeur->Edit1->text(), QStringLiteral("Troisième"));
+        QCOMPARE(editeur->champ_nom->text(), QStringLiteral("Troisième"));
     }
 
     void suppression()
