@@ -2,6 +2,7 @@
 
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
+#include "principal/commandes_template.h"
 #include "principal/importer_competences.h"
 #include "principal/parametres_page.h"
 #include "principal/saisie_classes.h"
@@ -9,6 +10,9 @@
 #include "notation/choix_classe_suivi.h"
 #include "notation/notation_TP.h"
 #include "notation/suivi_classe.h"
+#include "referentiel/RAP.h"
+#include "referentiel/choix_nom_template.h"
+#include "referentiel/referentiel_competences.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
 #include "tp/choix_activite.h"
@@ -37,7 +41,11 @@ void creer_fenetres()
     new TForm30();
     new TForm41();
     new TForm49();
+    new TForm66();
+    new TForm67();
+    new TForm69();
     new TForm72();
     brancher_commandes_fichier();
     brancher_importer_competences();
+    brancher_commandes_template();
 }

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProcess>
 #include <QScreen>
 #include <QThread>
 #include <QUrl>
@@ -49,6 +50,13 @@ bool ouvrir_avec_bureau(const QString& chemin)
 
 OuvreurDocument ouvreur_document = &ouvrir_avec_bureau;
 
+bool demarrer_processus(const QString& chemin)
+{
+    return QProcess::startDetached(chemin, QStringList());
+}
+
+LanceurProgramme lanceur_programme = &demarrer_processus;
+
 // The central area: the gradient under the two labels.
 class FondDegrade : public QWidget {
 public:
@@ -77,14 +85,24 @@ namespace {
 bool fin_demandee = false;
 }
 
-bool protocole_fermeture(QWidget* parent, bool question_fiche)
+bool questions_enregistrement(QWidget* parent, bool question_fiche)
 {
     if (question_fiche && fiche_modifiee)
         dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), parent);
     if (suivi_modifie
         && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"),
-                               parent))
+                               parent)) {
         commande_enregistrer_sous();
+        // Only a successful save clears the flag.
+        if (suivi_modifie)
+            return false;
+    }
+    return true;
+}
+
+bool protocole_fermeture(QWidget* parent, bool question_fiche)
+{
+    questions_enregistrement(parent, question_fiche);
     if (!dialogues::question(QStringLiteral("Fermer l'application ?"), parent))
         return false;
     terminer_application();
@@ -128,6 +146,16 @@ void definir_ouvreur_document(OuvreurDocument ouvreur)
 bool ouvrir_document(const QString& chemin)
 {
     return ouvreur_document(chemin);
+}
+
+void definir_lanceur_programme(LanceurProgramme lanceur)
+{
+    lanceur_programme = lanceur ? lanceur : &demarrer_processus;
+}
+
+bool lancer_programme(const QString& chemin)
+{
+    return lanceur_programme(chemin);
 }
 
 void peindre_degrade(QPainter& p, int largeur, int hauteur)
@@ -207,6 +235,11 @@ TForm1::~TForm1()
 {
     if (Form1 == this)
         Form1 = nullptr;
+}
+
+void TForm1::effacer_titre()
+{
+    titre->clear();
 }
 
 void TForm1::lire_template()
