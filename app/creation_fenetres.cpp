@@ -4,11 +4,17 @@
 #include "principal/commandes_fichier.h"
 #include "principal/commandes_template.h"
 #include "principal/importer_competences.h"
+#include "principal/importer_TP.h"
+#include "principal/choisir_classe_import_eleve.h"
+#include "principal/choisir_eleve_export.h"
 #include "principal/parametres_page.h"
 #include "principal/saisie_classes.h"
 #include "notation/choisir_classe.h"
+#include "notation/choisir_des_TP.h"
+#include "notation/choix_classe_notes.h"
 #include "notation/choix_classe_suivi.h"
 #include "notation/notation_TP.h"
+#include "notation/notes_classe.h"
 #include "notation/suivi_classe.h"
 #include "referentiel/RAP.h"
 #include "referentiel/choix_nom_template.h"
@@ -39,12 +45,18 @@ void creer_fenetres()
     new TForm28();
     new TForm29();
     new TForm30();
+    new TForm32();
+    new Tform33();
     new TForm41();
+    new TForm51();
+    new TForm53();
+    new TForm54();
     new TForm49();
     new TForm66();
     new TForm67();
     new TForm69();
     new TForm72();
+    new TForm79();
     brancher_commandes_fichier();
     brancher_importer_competences();
     brancher_commandes_template();

@@ -4,17 +4,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QProcess>
 #include <QScreen>
 #include <QThread>
-#include <QUrl>
 
 #include "ui/couleurs.h"
 #include "core/textes_programme.h"
@@ -42,20 +39,6 @@ namespace {
 
 const int LARGEUR = 1016;
 const int HAUTEUR = 684;
-
-bool ouvrir_avec_bureau(const QString& chemin)
-{
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
-}
-
-OuvreurDocument ouvreur_document = &ouvrir_avec_bureau;
-
-bool demarrer_processus(const QString& chemin)
-{
-    return QProcess::startDetached(chemin, QStringList());
-}
-
-LanceurProgramme lanceur_programme = &demarrer_processus;
 
 // The central area: the gradient under the two labels.
 class FondDegrade : public QWidget {
@@ -136,26 +119,6 @@ bool verifier_resolution(int hauteur_ecran)
     dialogues::information(
         QStringLiteral("La résolution du moniteur ( au moins 1024x768 ) ne permet pas de lancer l'application"));
     return false;
-}
-
-void definir_ouvreur_document(OuvreurDocument ouvreur)
-{
-    ouvreur_document = ouvreur ? ouvreur : &ouvrir_avec_bureau;
-}
-
-bool ouvrir_document(const QString& chemin)
-{
-    return ouvreur_document(chemin);
-}
-
-void definir_lanceur_programme(LanceurProgramme lanceur)
-{
-    lanceur_programme = lanceur ? lanceur : &demarrer_processus;
-}
-
-bool lancer_programme(const QString& chemin)
-{
-    return lanceur_programme(chemin);
 }
 
 void peindre_degrade(QPainter& p, int largeur, int hauteur)

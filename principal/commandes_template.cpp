@@ -13,6 +13,7 @@
 #include "referentiel/choix_nom_template.h"
 #include "referentiel/referentiel_competences.h"
 #include "ui/dialogues.h"
+#include "ui/ouverture_document.h"
 
 namespace {
 

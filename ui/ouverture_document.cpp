@@ -1,0 +1,44 @@
+#include "ui/ouverture_document.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStringList>
+#include <QUrl>
+
+namespace {
+
+bool ouvrir_avec_bureau(const QString& chemin)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+}
+
+OuvreurDocument ouvreur_document = &ouvrir_avec_bureau;
+
+bool demarrer_processus(const QString& chemin)
+{
+    return QProcess::startDetached(chemin, QStringList());
+}
+
+LanceurProgramme lanceur_programme = &demarrer_processus;
+
+}  // namespace
+
+void definir_ouvreur_document(OuvreurDocument ouvreur)
+{
+    ouvreur_document = ouvreur ? ouvreur : &ouvrir_avec_bureau;
+}
+
+bool ouvrir_document(const QString& chemin)
+{
+    return ouvreur_document(chemin);
+}
+
+void definir_lanceur_programme(LanceurProgramme lanceur)
+{
+    lanceur_programme = lanceur ? lanceur : &demarrer_processus;
+}
+
+bool lancer_programme(const QString& chemin)
+{
+    return lanceur_programme(chemin);
+}
