@@ -37,20 +37,6 @@ bool lanceur_test(const QString& chemin)
     return reussite_lancement;
 }
 
-QMap<QString, QByteArray> contenu(const QString& racine)
-{
-    QMap<QString, QByteArray> fichiers;
-    QDirIterator it(racine, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        QFile fichier(f);
-        if (!fichier.open(QIODevice::ReadOnly))
-            qFatal("lecture impossible : %s", qPrintable(f));
-        fichiers.insert(QDir(racine).relativeFilePath(f), fichier.readAll());
-    }
-    return fichiers;
-}
-
 // The user's part in the name dialog: types the name and clicks "OK".
 std::function<int(QDialog*)> taper_nom(const QString& nom)
 {
@@ -129,12 +115,12 @@ private slots:
 
     void suppression_refusee()
     {
-        const auto avant = contenu(dossier->chemin("Template"));
+        const auto avant = contenu_dossier(dossier->chemin("Template"));
         const QString titre = titre_application;
         RepondeurScripte r;
         r.non();
         declencher(principale->commandes().supprimer_template);
-        QCOMPARE(contenu(dossier->chemin("Template")), avant);
+        QCOMPARE(contenu_dossier(dossier->chemin("Template")), avant);
         QCOMPARE(titre_application, titre);
         QCOMPARE(principale->findChild<QLabel*>("Label1")->text(), titre);
     }
@@ -159,7 +145,7 @@ private slots:
         r.chemin(d.chemin("source/template")).ok();
         declencher(principale->commandes().importer_template);
         QCOMPARE(r.textes(), QStringList{"Le dossier choisi ne coreespond pas à un template"});
-        QCOMPARE(contenu(d.chemin("Template")), (QMap<QString, QByteArray>{}));
+        QCOMPARE(contenu_dossier(d.chemin("Template")), (QMap<QString, QByteArray>{}));
     }
 
     void importation_sans_redemarrage()
@@ -173,7 +159,7 @@ private slots:
         QCOMPARE(r.textes(), QStringList{REDEMARRER});
         QCOMPARE(r.demandes().first().texte, QStringLiteral("Choisissez le dossier d'installation"));
         QVERIFY(!r.demandes().first().dossier.startsWith(dossier_programme));
-        QCOMPARE(contenu(d.chemin("Template")), contenu(d.chemin("source/Template")));
+        QCOMPARE(contenu_dossier(d.chemin("Template")), contenu_dossier(d.chemin("source/Template")));
         QVERIFY(lancements.isEmpty());
     }
 
@@ -257,9 +243,9 @@ private slots:
         QCOMPARE(nom_template, QStringLiteral("Mon template"));
         QCOMPARE(r.textes(), QStringList{"Template exporté avec succès !"});
         QCOMPARE(r.demandes().at(1).texte, QStringLiteral("Choisissez le dossier de destination"));
-        const auto source = contenu(d.chemin("Template"));
+        const auto source = contenu_dossier(d.chemin("Template"));
         QVERIFY(source.contains("Resultats_attendus/C1-1.txt"));
-        QCOMPARE(contenu(d.chemin("cle/Mon template/Template")), source);
+        QCOMPARE(contenu_dossier(d.chemin("cle/Mon template/Template")), source);
     }
 
     void exportation_refusee_data()
@@ -281,8 +267,8 @@ private slots:
         QFETCH(QString, message);
         DossierTest& d = *dossier_test();
         d.ecrire("cle/existe/garde.txt", "g");
-        const auto cle_avant = contenu(d.chemin("cle"));
-        const auto template_avant = contenu(d.chemin("Template"));
+        const auto cle_avant = contenu_dossier(d.chemin("cle"));
+        const auto template_avant = contenu_dossier(d.chemin("Template"));
         RepondeurScripte r;
         r.modal(taper_nom(nom));
         if (!dossier.isEmpty())
@@ -290,8 +276,8 @@ private slots:
         r.ok();
         declencher(principale->commandes().exporter_template);
         QCOMPARE(r.textes(), QStringList{message});
-        QCOMPARE(contenu(d.chemin("cle")), cle_avant);
-        QCOMPARE(contenu(d.chemin("Template")), template_avant);
+        QCOMPARE(contenu_dossier(d.chemin("cle")), cle_avant);
+        QCOMPARE(contenu_dossier(d.chemin("Template")), template_avant);
         QCOMPARE(QDir(d.chemin("Template/Resultats_attendus")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList());
         QVERIFY(!d.existe("cle/absent"));

@@ -3,6 +3,7 @@
 // the object lives, and files are written into it byte for byte.
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -24,3 +25,6 @@ private:
     QTemporaryDir dossier_;
     QString ancien_;
 };
+
+// Every file under a folder (hidden ones included), by path relative to it, with its bytes.
+QMap<QString, QByteArray> contenu_dossier(const QString& racine);

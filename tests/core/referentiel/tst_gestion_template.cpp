@@ -9,25 +9,6 @@
 #include "support/dossier_test.h"
 #include "support/globales_test.h"
 
-namespace {
-
-// The relative path and bytes of every file under the folder.
-QMap<QString, QByteArray> contenu(const QString& racine)
-{
-    QMap<QString, QByteArray> fichiers;
-    QDirIterator it(racine, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        QFile fichier(f);
-        if (!fichier.open(QIODevice::ReadOnly))
-            qFatal("lecture impossible : %s", qPrintable(f));
-        fichiers.insert(QDir(racine).relativeFilePath(f), fichier.readAll());
-    }
-    return fichiers;
-}
-
-}  // namespace
-
 class TestGestionTemplate : public QObject {
     Q_OBJECT
 
@@ -61,12 +42,12 @@ private slots:
         d.ecrire("Template/.cache", QByteArray("\x00\xff\r\n", 4));
         QVERIFY(QDir().mkpath(d.chemin("export/nom")));
         QVERIFY(copier_template(dossier_programme + "Template", d.chemin("export/nom")));
-        const QMap<QString, QByteArray> source = contenu(d.chemin("Template"));
+        const QMap<QString, QByteArray> source = contenu_dossier(d.chemin("Template"));
         QVERIFY(source.contains("Resultats_attendus/C1-1.txt"));
-        QCOMPARE(contenu(d.chemin("export/nom/Template")), source);
+        QCOMPARE(contenu_dossier(d.chemin("export/nom/Template")), source);
         // Again into the same place: files replaced, still equal.
         QVERIFY(copier_template(d.chemin("Template/"), d.chemin("export/nom/")));
-        QCOMPARE(contenu(d.chemin("export/nom/Template")), source);
+        QCOMPARE(contenu_dossier(d.chemin("export/nom/Template")), source);
     }
 
     void copie_refusee_data()
@@ -83,9 +64,9 @@ private slots:
         DossierTest d;
         d.ecrire("Template/a.txt", "a");
         d.ecrire("Template/Resultats_attendus/b.txt", "b");
-        const auto avant = contenu(d.chemin("Template"));
+        const auto avant = contenu_dossier(d.chemin("Template"));
         QVERIFY(!copier_template(d.chemin("Template"), d.chemin(destination)));
-        QCOMPARE(contenu(d.chemin("Template")), avant);
+        QCOMPARE(contenu_dossier(d.chemin("Template")), avant);
         QVERIFY(!d.existe("Template/x"));
     }
 
@@ -178,7 +159,7 @@ private slots:
         QVERIFY(QDir().mkpath(d.chemin("Template/Resultats_attendus")));
         QCOMPARE(importer_fichiers_template(d.chemin("source/Template"), d.chemin("Template")), QStringList());
         const QMap<QString, QByteArray> attendu{{"a.txt", "texte a"}, {"Resultats_attendus/a.txt", "texte a"}};
-        QCOMPARE(contenu(d.chemin("Template")), attendu);
+        QCOMPARE(contenu_dossier(d.chemin("Template")), attendu);
         QCOMPARE(compter_fichiers(d.chemin("Template")), 2);
     }
 
