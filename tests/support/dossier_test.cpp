@@ -78,3 +78,11 @@ QMap<QString, QByteArray> contenu_dossier(const QString& racine)
     }
     return fichiers;
 }
+
+QByteArray lignes_template(const QStringList& lignes)
+{
+    QByteArray b;
+    for (const QString& l : lignes)
+        b += encoder_cp1252(l) + "\r\n";
+    return b;
+}

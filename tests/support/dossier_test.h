@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class DossierTest {
@@ -28,3 +29,6 @@ private:
 
 // Every file under a folder (hidden ones included), by path relative to it, with its bytes.
 QMap<QString, QByteArray> contenu_dossier(const QString& racine);
+
+// The bytes of a Template file holding these lines: Windows-1252, CR LF after each.
+QByteArray lignes_template(const QStringList& lignes);
