@@ -105,6 +105,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
+        grille_->touche_rendue_ = nullptr;
+        traiter_touche(e);
+        // An unused key goes on to the editor's parents, the grid among them.
+        if (!e->isAccepted())
+            grille_->touche_rendue_ = e;
+    }
+
+    void traiter_touche(QKeyEvent* e)
+    {
         if (e->matches(QKeySequence::Paste)) {
             frapper(TOUCHE_COLLER);
             return;
@@ -753,12 +762,15 @@ void GrilleTexte::fermer_editeur()
     if (!edition_en_cours())
         return;
     const bool avait_focus = editeur_->hasFocus();
+    const int c = colonne_editee_;
+    const int r = ligne_editee_;
     colonne_editee_ = -1;
     ligne_editee_ = -1;
     if (avait_focus)
         setFocus();
     editeur_->hide();
     viewport()->update();
+    emit edition_terminee(c, r);
 }
 
 void GrilleTexte::placer_editeur()
@@ -829,9 +841,21 @@ bool GrilleTexte::naviguer(QKeyEvent* e)
 
 void GrilleTexte::keyPressEvent(QKeyEvent* e)
 {
-    // While a cell is edited its keys belong to the editor.
+    // While a cell is edited its keys belong to the editor. A key the editor
+    // leaves unused comes back here through its parents: it goes on to the
+    // window (F1 and the other shortcuts) instead of back to the editor.
     if (edition_en_cours()) {
+        if (renvoi_en_cours_ || e == touche_rendue_) {
+            touche_rendue_ = nullptr;
+            e->ignore();
+            return;
+        }
+        renvoi_en_cours_ = true;
         QCoreApplication::sendEvent(editeur_, e);
+        renvoi_en_cours_ = false;
+        // The editor has had the key, and an unused one has already gone on to
+        // the window: it is not delivered twice.
+        e->accept();
         return;
     }
     if (naviguer(e))

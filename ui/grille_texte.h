@@ -54,6 +54,7 @@
 #include <QVector>
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 class QPainter;
 class EditeurCellule;
@@ -199,6 +200,9 @@ signals:
     void cellule_selectionnee(int c, int r);
     // The editor changed the cell's text (after each accepted key).
     void texte_edite(int c, int r, const QString& texte);
+    // The editor of cell (c, r) closed, whatever closed it: the page stores the
+    // edited text into the record there.
+    void edition_terminee(int c, int r);
     // A key released in the grid or in its editor (Qt::Key value).
     void touche_relachee(int touche, Qt::KeyboardModifiers modificateurs);
     // Mouse, in client coordinates. A press first moves the current cell (left
@@ -268,6 +272,8 @@ private:
     int ligne_editee_ = -1;
     QPoint cellule_enfoncee_{-1, -1};
     bool synchronisation_ = false;
+    bool renvoi_en_cours_ = false;  // a key handed on to the editor
+    const QKeyEvent* touche_rendue_ = nullptr;  // the key the editor just left unused
 };
 
 // Deletes row r: every row below it moves up one place and the grid loses its last
