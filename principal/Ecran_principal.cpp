@@ -81,7 +81,7 @@ bool protocole_fermeture(QWidget* parent, bool question_fiche)
 {
     if (question_fiche && fiche_modifiee)
         dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), parent);
-    if (suivi_modifie
+    if (modifications_a_enregistrer()
         && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"),
                                parent))
         enregistrer_fichier_sous();

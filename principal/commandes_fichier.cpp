@@ -95,9 +95,15 @@ void enregistrer_fichier_sous()
     montrer_principale();
 }
 
+bool modifications_a_enregistrer()
+{
+    emit notifications_suivi().avant_enregistrement();
+    return suivi_modifie;
+}
+
 void demander_enregistrement()
 {
-    if (suivi_modifie
+    if (modifications_a_enregistrer()
         && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?")))
         enregistrer_fichier_sous();
 }
@@ -131,9 +137,6 @@ void ouvrir_fichier_suivi()
     }
     emit notifications_suivi().fichier_ouvert();
     montrer_principale();
-    // Leaving a visible thresholds page stores the defaults it shows for unset
-    // thresholds: the same values, not a change of the teacher's.
-    suivi_modifie = false;
 }
 
 void tout_fermer()
@@ -148,7 +151,6 @@ void tout_fermer()
     nom_fichier_affiche.clear();
     chemin_fichier.clear();
     montrer_principale();
-    suivi_modifie = false;  // see ouvrir_fichier_suivi
     if (Form1)
         Form1->setWindowTitle(titre_fenetre_principale());
 }

@@ -15,6 +15,10 @@ void ouvrir_fichier_suivi();
 void enregistrer_fichier_suivi();
 void enregistrer_fichier_sous();
 void tout_fermer();
+// Lets the visible page commit what is being typed (avant_enregistrement),
+// then tells whether the record holds changes not saved. Every command that
+// asks whether to save asks this first.
+bool modifications_a_enregistrer();
 // "Voulez vous enregistrer les modifications apportées au fichier ?" when the
 // record was changed; Yes runs enregistrer_fichier_sous.
 void demander_enregistrement();
