@@ -254,7 +254,7 @@ void TForm16::supprimer(int c)
     if (k < 0)
         return;
     suivi_modifie = true;
-    if (!dialogues::question(QStringLiteral("Attention, la suppression de cet élève entrainera la perte de toutes "
+    if (!dialogues::avertissement_question(QStringLiteral("Attention, la suppression de cet élève entrainera la perte de toutes "
                                             "les données le concernant. Voulez vous continuer ?"),
                              this))
         return;
@@ -331,7 +331,7 @@ void TForm16::transferer(int s)
         return;
     }
     if (!dialogues::question(QStringLiteral("Transférer tous les élèves cochés ?"), this)
-        || !dialogues::question(TEXTE_ATTENTION, this))
+        || !dialogues::avertissement_question(TEXTE_ATTENTION, this))
         return;
     editeur_.transferer(s);
     afficher_liste(s);
@@ -343,7 +343,7 @@ void TForm16::supprimer_terminale()
     if (editeur_.nombre(3) == 0)
         return;
     if (!dialogues::question(QStringLiteral("Supprimer tous les élèves cochés ?"), this)
-        || !dialogues::question(TEXTE_ATTENTION, this))
+        || !dialogues::avertissement_question(TEXTE_ATTENTION, this))
         return;
     editeur_.supprimer_terminale();
     afficher_liste(3);

@@ -705,7 +705,7 @@ void TForm18::changer_ratio(int index)
 {
     const QString titre = titre_TP_stocke(Edit2->text());
     if (!titre.isEmpty() && TP_deja_evalue(titre)) {
-        if (!dialogues::question(message_deja_evalue(), this)) {
+        if (!dialogues::avertissement_question(message_deja_evalue(), this)) {
             ComboBox4->setCurrentIndex(index_ratio_affiche_);
             return;
         }

@@ -334,7 +334,7 @@ void TForm17::supprimer_TP_liste()
         return;
     if (!dialogues::question(QStringLiteral("Voulez vraiment supprimer ce TP ?"), this))
         return;
-    if (!dialogues::question(QStringLiteral("Attention, si ce TP a déjà été évalué, sa suppression entrainera des "
+    if (!dialogues::avertissement_question(QStringLiteral("Attention, si ce TP a déjà été évalué, sa suppression entrainera des "
                                             "modifications dans le suivi des compétences et dans la moyenne des élèves"),
                              this))
         return;

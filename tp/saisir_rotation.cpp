@@ -316,7 +316,7 @@ void TForm23::supprimer_date(int g)
 
 void TForm23::appliquer()
 {
-    if (!dialogues::question(QStringLiteral("Appliquer aux autres rotations du semestre ?"), this))
+    if (!dialogues::avertissement_question(QStringLiteral("Appliquer aux autres rotations du semestre ?"), this))
         return;
     appliquer_binomes(contenu_, semestre_rotation, rotation_editee);
 }

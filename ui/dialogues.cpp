@@ -31,6 +31,7 @@ Reponse boite(Genre genre, const QString& texte, QWidget* parent)
     boite.setText(texte);
     switch (genre) {
     case Genre::Avertissement:
+    case Genre::AvertissementQuestion:
         boite.setWindowTitle(QStringLiteral("Avertissement"));
         boite.setIcon(QMessageBox::Warning);
         break;
@@ -52,7 +53,8 @@ Reponse boite(Genre genre, const QString& texte, QWidget* parent)
     QPushButton* non = nullptr;
     QPushButton* ok = nullptr;
     QPushButton* annuler = nullptr;
-    if (genre == Genre::Question) {
+    const bool oui_non = genre == Genre::Question || genre == Genre::AvertissementQuestion;
+    if (oui_non) {
         oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
         non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
         boite.setDefaultButton(oui);
@@ -68,7 +70,7 @@ Reponse boite(Genre genre, const QString& texte, QWidget* parent)
     }
     boite.exec();
     QAbstractButton* clique = boite.clickedButton();
-    if (genre == Genre::Question)
+    if (oui_non)
         return clique == oui ? Reponse::Oui : Reponse::Non;
     if (genre == Genre::OkAnnuler)
         return clique == ok ? Reponse::Ok : Reponse::Annuler;
@@ -105,6 +107,11 @@ void erreur(const QString& texte, QWidget* parent)
 bool question(const QString& texte, QWidget* parent)
 {
     return boite(Genre::Question, texte, parent) == Reponse::Oui;
+}
+
+bool avertissement_question(const QString& texte, QWidget* parent)
+{
+    return boite(Genre::AvertissementQuestion, texte, parent) == Reponse::Oui;
 }
 
 bool ok_annuler(const QString& texte, QWidget* parent)

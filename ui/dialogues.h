@@ -21,6 +21,7 @@ enum class Genre {
     Avertissement,  // OK
     Erreur,         // OK
     Question,       // Oui / Non
+    AvertissementQuestion,  // Oui / Non with the warning sign: an answer that loses data
     OkAnnuler,      // OK / Annuler
     OuvrirFichier,
     EnregistrerFichier,
@@ -63,6 +64,8 @@ void information(const QString& texte, QWidget* parent = nullptr);
 void avertissement(const QString& texte, QWidget* parent = nullptr);
 void erreur(const QString& texte, QWidget* parent = nullptr);
 bool question(const QString& texte, QWidget* parent = nullptr);     // true for "Oui"
+// A question whose "Oui" loses data, shown with the warning sign; true for "Oui".
+bool avertissement_question(const QString& texte, QWidget* parent = nullptr);
 bool ok_annuler(const QString& texte, QWidget* parent = nullptr);   // true for "OK"
 
 // Common dialogs; an empty result means cancelled. Filters are Qt filters

@@ -545,6 +545,7 @@ private slots:
         emit c->activated(7);
         QCOMPARE(e.page->ratio_TP(), 70);
         QVERIFY(r.dernier_texte().startsWith(QStringLiteral("Attention, ce TP a déjà été évalué.")));
+        QCOMPARE(r.genres().last(), dialogues::Genre::AvertissementQuestion);
 
         // With no title there is no question (an empty title matches every free graded slot).
         e.titre()->clear();

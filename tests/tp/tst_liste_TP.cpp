@@ -287,6 +287,8 @@ private slots:
                      (QStringList{"Voulez vraiment supprimer ce TP ?",
                                   "Attention, si ce TP a déjà été évalué, sa suppression entrainera des modifications "
                                   "dans le suivi des compétences et dans la moyenne des élèves"}));
+            QCOMPARE(r.genres(), (QList<dialogues::Genre>{dialogues::Genre::Question,
+                                                          dialogues::Genre::AvertissementQuestion}));
         }
         QCOMPARE(titres(3), (QStringList{"TP 1", "TP 2", "TP 4", "TP 5"}));
         QCOMPARE(grille(f)->nombre_lignes(), 5);
