@@ -1,6 +1,9 @@
 #include "ui/dialogues.h"
 
 #include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -14,6 +17,14 @@ namespace dialogues {
 namespace {
 
 Repondeur* repondeur_installe = nullptr;
+SourceDossier source_dossier = nullptr;
+
+QString dossier_de_depart(const QString& dossier)
+{
+    if (dossier.isEmpty() || QDir::isRelativePath(dossier))
+        return dossier_par_defaut();
+    return dossier;
+}
 std::function<void()> action_apres_dialogue;
 
 void signaler_fin_dialogue()
@@ -123,9 +134,9 @@ QString ouvrir_fichier(const QString& titre, const QString& dossier, const QStri
 {
     QString chemin;
     if (repondeur_installe) {
-        chemin = repondeur_installe->chemin({Genre::OuvrirFichier, titre, dossier, filtre, {}});
+        chemin = repondeur_installe->chemin({Genre::OuvrirFichier, titre, dossier_de_depart(dossier), filtre, {}});
     } else {
-        QFileDialog d(parent, titre, dossier, filtre);
+        QFileDialog d(parent, titre, dossier_de_depart(dossier), filtre);
         d.setAcceptMode(QFileDialog::AcceptOpen);
         d.setFileMode(QFileDialog::ExistingFile);
         if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
@@ -138,16 +149,21 @@ QString ouvrir_fichier(const QString& titre, const QString& dossier, const QStri
 QString enregistrer_fichier(const QString& titre, const QString& propose, const QString& filtre,
                             const QString& suffixe_defaut, QWidget* parent)
 {
+    // A bare name is proposed in the user's folder, a path in its own folder.
+    const QFileInfo info(propose);
+    const QString dossier = QDir::isAbsolutePath(propose) ? info.absolutePath() : dossier_par_defaut();
+    const QString nom = info.fileName();
     QString chemin;
     if (repondeur_installe) {
-        chemin = repondeur_installe->chemin({Genre::EnregistrerFichier, titre, propose, filtre, {}});
+        chemin = repondeur_installe->chemin({Genre::EnregistrerFichier, titre, QDir(dossier).filePath(nom), filtre, {}});
     } else {
-        QFileDialog d(parent, titre, QString(), filtre);
+        QFileDialog d(parent, titre, dossier, filtre);
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setFileMode(QFileDialog::AnyFile);
         d.setOption(QFileDialog::DontConfirmOverwrite, true);
         d.setDefaultSuffix(suffixe_defaut);
-        d.selectFile(propose);
+        d.setDirectory(dossier);
+        d.selectFile(nom);
         if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
             chemin = d.selectedFiles().first();
     }
@@ -159,9 +175,9 @@ QString choisir_dossier(const QString& titre, const QString& dossier, QWidget* p
 {
     QString chemin;
     if (repondeur_installe) {
-        chemin = repondeur_installe->chemin({Genre::ChoisirDossier, titre, dossier, {}, {}});
+        chemin = repondeur_installe->chemin({Genre::ChoisirDossier, titre, dossier_de_depart(dossier), {}, {}});
     } else {
-        QFileDialog d(parent, titre, dossier);
+        QFileDialog d(parent, titre, dossier_de_depart(dossier));
         d.setFileMode(QFileDialog::Directory);
         d.setOption(QFileDialog::ShowDirsOnly, true);
         if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
@@ -210,6 +226,24 @@ int executer(QDialog* fenetre)
     if (repondeur_installe)
         return repondeur_installe->modal({Genre::Modal, fenetre->windowTitle(), {}, {}, fenetre->objectName()}, fenetre);
     return fenetre->exec();
+}
+
+void definir_dossier_par_defaut(SourceDossier source)
+{
+    source_dossier = source;
+}
+
+QString dossier_par_defaut()
+{
+    if (source_dossier) {
+        const QString d = source_dossier();
+        if (!d.isEmpty() && QFileInfo(d).isDir())
+            return QDir(d).absolutePath();
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 void apres_dialogue_commun(std::function<void()> action)

@@ -37,7 +37,9 @@ enum class Reponse { Ok, Oui, Non, Annuler };
 struct Demande {
     Genre genre;
     QString texte;     // message, or the dialog's title
-    QString dossier;   // proposed folder or file
+    // The folder a file or folder dialog starts in (absolute); for a save
+    // dialog, the file it proposes, as a path in that folder.
+    QString dossier;
     QString filtre;
     QString nom_fenetre;  // objectName of a modal window
 };
@@ -70,6 +72,9 @@ bool ok_annuler(const QString& texte, QWidget* parent = nullptr);   // true for 
 
 // Common dialogs; an empty result means cancelled. Filters are Qt filters
 // ("Fichiers de suivi (*.EVA *.eva)"); the program asks its own overwrite question.
+// A dialog starts in the folder it is given; with none (or a bare file name
+// proposed for a save) it starts in dossier_par_defaut(), never in the last
+// folder some other dialog visited nor in the program's folder.
 QString ouvrir_fichier(const QString& titre, const QString& dossier, const QString& filtre, QWidget* parent = nullptr);
 QString enregistrer_fichier(const QString& titre, const QString& propose, const QString& filtre,
                             const QString& suffixe_defaut, QWidget* parent = nullptr);
@@ -77,6 +82,13 @@ QString choisir_dossier(const QString& titre, const QString& dossier, QWidget* p
 std::optional<QColor> choisir_couleur(const QColor& initiale, QWidget* parent = nullptr);
 std::optional<QFont> choisir_police(const QFont& initiale, QWidget* parent = nullptr);
 bool choisir_imprimante(QPrinter& imprimante, QWidget* parent = nullptr);
+
+// The folder of the user's files: the one the installed source names (the
+// program names the folder of its last tracking file), else the user's
+// documents folder, else the home folder.
+using SourceDossier = QString (*)();
+void definir_dossier_par_defaut(SourceDossier source);
+QString dossier_par_defaut();
 
 // Shows one of the program's windows modally and returns its result.
 int executer(QDialog* fenetre);

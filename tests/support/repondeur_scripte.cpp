@@ -1,6 +1,7 @@
 #include "support/repondeur_scripte.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QtTest>
 
 using dialogues::Demande;
@@ -96,6 +97,18 @@ QList<Genre> RepondeurScripte::genres() const
         if (d.genre <= Genre::OkAnnuler)
             g << d.genre;
     return g;
+}
+
+QStringList RepondeurScripte::dossiers() const
+{
+    QStringList l;
+    for (const Demande& d : demandes_) {
+        if (d.genre == Genre::EnregistrerFichier)
+            l << QFileInfo(d.dossier).absolutePath();
+        else if (d.genre == Genre::OuvrirFichier || d.genre == Genre::ChoisirDossier)
+            l << d.dossier;
+    }
+    return l;
 }
 
 QString RepondeurScripte::dernier_texte() const
