@@ -186,16 +186,18 @@ TForm27::TForm27()
     actions->addWidget(Button9, 2, 0);
     actions->addWidget(Button10, 2, 1);
     milieu->addLayout(actions);
-
-    // Right: the report, the utilities, validation and leaving.
-    auto* droite = new QVBoxLayout;
-    droite->addWidget(boite(this, QStringLiteral(" Erreurs dans la notation "), Memo1), 1);
+    // The utilities sit under the grid, where their long captions fit: the page
+    // keeps within a 1024 × 768 screen.
     auto* utilitaires = new QGroupBox(QStringLiteral(" Utilitaires "), this);
     auto* u = new QVBoxLayout(utilitaires);
     u->addWidget(Button2);
     u->addWidget(Button3);
     u->addWidget(Button8);
-    droite->addWidget(utilitaires);
+    milieu->addWidget(utilitaires);
+
+    // Right: the report, validation and leaving.
+    auto* droite = new QVBoxLayout;
+    droite->addWidget(boite(this, QStringLiteral(" Erreurs dans la notation "), Memo1), 1);
     droite->addWidget(Button5);
     droite->addWidget(Button7);
 
@@ -204,8 +206,8 @@ TForm27::TForm27()
     page->addLayout(milieu, 1);
     page->addLayout(droite, 0);
     ListBox1->setMinimumWidth(180);
-    Memo1->setMinimumWidth(260);
-    resize(1100, 640);
+    Memo1->setMinimumWidth(200);
+    resize(1000, 700);
 
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { selectionner_eleve(); });
     connect(ListBox2, &QListWidget::itemSelectionChanged, this, [this] { selectionner_TP(); });
