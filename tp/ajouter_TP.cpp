@@ -470,7 +470,8 @@ QChar TForm18::filtrer_touche(const Frappe& f)
         editeur->insert(colle);
         return {};
     }
-    return saisie_cellule_acceptee(f.colonne, f.texte_apres, repere_vide, activite) ? f.touche : QChar();
+    return saisie_cellule_acceptee(f.colonne, f.texte_apres, repere_vide, activite, !lignes_.automatique) ? f.touche
+                                                                                                          : QChar();
 }
 
 void TForm18::touche_relachee(int touche)
