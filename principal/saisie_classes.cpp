@@ -120,6 +120,7 @@ void TForm16::construire_boite(int c, int x)
     l->setGeometry(10, 22, 200, 18);
     b.nom = new QLineEdit(g);
     b.nom->setObjectName(QString::fromLatin1(NOMS_CHAMPS[c - 1]));
+    b.nom->setMaxLength(LONGUEUR_NOM_SAISI);
     b.nom->setGeometry(10, 42, 200, 25);
     b.plus = bouton(g, n + 1, QStringLiteral("+"), 216, 42, 35);
     b.moins = bouton(g, n + 2, QStringLiteral("-"), 256, 42, 35);

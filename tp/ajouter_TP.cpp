@@ -75,6 +75,7 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
 
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setMaxLength(decltype(enregistrement_TP::titre)::capacite);  // the stored title's length
 
     tableau = new GrilleTexte(this);
     tableau->setObjectName(QStringLiteral("tableau"));

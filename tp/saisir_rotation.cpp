@@ -140,6 +140,7 @@ TForm23::TForm23()
     Edit1 = new QLineEdit(nom);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(8, 18, 209, 23);
+    Edit1->setMaxLength(decltype(rotation::nom)::capacite);  // the stored name's length
 
     for (int g = 1; g <= 2; ++g) {
         boites_TP_[g] = boite(QStringLiteral("GroupBox_TP_%1").arg(g), QString(), this, 256, g == 1 ? 64 : 208, 225, 137);

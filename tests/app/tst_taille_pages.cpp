@@ -1,10 +1,14 @@
-// Every page of the program fits the smallest screen it accepts (1024 × 768):
-// its frame and every button it shows lie on the screen.
+// Every page of the program, created as at start-up: each fits the smallest
+// screen the program accepts (1024 × 768), with its frame and every button it
+// shows on the screen; each text field takes no more than its stored length.
 #include <QtTest>
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <memory>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -38,7 +42,30 @@ public:
 class TestTaillePages : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<DossierTest> dossier;
+    RepondeurNegatif repondeur;
+
 private slots:
+    void initTestCase()
+    {
+        dossier = std::make_unique<DossierTest>();
+        dossier->copier_template_livre();
+        reinitialiser_globales();
+        dialogues::installer_repondeur(&repondeur);
+        creer_fenetres();
+    }
+
+    void cleanupTestCase()
+    {
+        QList<QPointer<QWidget>> fenetres;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            fenetres << w;
+        for (const QPointer<QWidget>& w : fenetres)
+            delete w.data();
+        dialogues::installer_repondeur(nullptr);
+        dossier.reset();
+    }
+
     void ecran_de_1024_sur_768()
     {
         QScreen* ecran = QGuiApplication::primaryScreen();
@@ -48,12 +75,6 @@ private slots:
 
     void chaque_page_tient_sur_l_ecran()
     {
-        DossierTest dossier;
-        dossier.copier_template_livre();
-        reinitialiser_globales();
-        RepondeurNegatif repondeur;
-        dialogues::installer_repondeur(&repondeur);
-        creer_fenetres();
         const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
         const QList<QWidget*> pages = pages_enregistrees();
         QVERIFY(pages.size() > 10);
@@ -76,13 +97,36 @@ private slots:
             }
             page->hide();
         }
-        dialogues::installer_repondeur(nullptr);
-        QList<QPointer<QWidget>> fenetres;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            fenetres << w;
-        for (const QPointer<QWidget>& w : fenetres)
-            delete w.data();
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(", "))));
+    }
+
+    void longueur_des_champs_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<int>("longueur");
+        QTest::newRow("nom de rotation") << "TForm23" << "Edit1" << 20;
+        QTest::newRow("titre de TP") << "TForm18" << "Edit2" << 50;
+        QTest::newRow("élève de seconde") << "TForm16" << "nom_eleve" << 50;
+        QTest::newRow("élève de première") << "TForm16" << "Edit1" << 50;
+        QTest::newRow("élève de terminale") << "TForm16" << "Edit2" << 50;
+    }
+    void longueur_des_champs()
+    {
+        // A longer text would be cut without a word when stored.
+        QFETCH(QString, page);
+        QFETCH(QString, champ);
+        QFETCH(int, longueur);
+        QWidget* p = nullptr;
+        for (QWidget* w : pages_enregistrees())
+            if (w->objectName() == page)
+                p = w;
+        QVERIFY2(p, qPrintable(page));
+        auto* edit = p->findChild<QLineEdit*>(champ);
+        QVERIFY(edit);
+        edit->clear();
+        QTest::keyClicks(edit, QString(longueur + 5, u'a'));
+        QCOMPARE(edit->text().size(), longueur);
     }
 };
 
