@@ -153,6 +153,9 @@ TForm17::TForm17()
         s.alignement = e.colonne == 1 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter;
     });
     connect(StringGrid1, &GrilleTexte::souris_deplacee, this, &TForm17::survoler);
+    // The competence shown belonged to the record just closed or replaced.
+    connect(&notifications_suivi(), &NotificationsSuivi::fichier_ouvert, this, &TForm17::vider_survol);
+    connect(&notifications_suivi(), &NotificationsSuivi::tout_ferme, this, &TForm17::vider_survol);
 
     // The hover pane.
     RichEdit1 = new QTextEdit(fond);
