@@ -6,6 +6,9 @@
 #include <QStandardPaths>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -26,6 +29,36 @@ QString dossier_de_depart(const QString& dossier)
     return dossier;
 }
 std::function<void()> action_apres_dialogue;
+
+// Columns of Qt's file system model.
+constexpr int COLONNE_TYPE = 2;
+constexpr int COLONNE_DATE = 3;
+
+class ModeleFichiersFrancais : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* fichiers = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !fichiers || !index.isValid()
+            || (index.column() != COLONNE_TYPE && index.column() != COLONNE_DATE))
+            return QIdentityProxyModel::data(index, role);
+        const QFileInfo info = fichiers->fileInfo(mapToSource(index));
+        if (index.column() == COLONNE_DATE)
+            return QLocale(QLocale::French, QLocale::France).toString(info.lastModified(), QLocale::ShortFormat);
+        if (info.isDir())
+            return QStringLiteral("Dossier");
+        return info.suffix().isEmpty() ? QStringLiteral("Fichier") : QStringLiteral("Fichier ") + info.suffix();
+    }
+};
+
+// Qt's own dialog, with the French file list.
+void preparer_dialogue_fichiers(QFileDialog& d)
+{
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setProxyModel(creer_modele_fichiers(&d));
+}
 
 void signaler_fin_dialogue()
 {
@@ -137,6 +170,7 @@ QString ouvrir_fichier(const QString& titre, const QString& dossier, const QStri
         chemin = repondeur_installe->chemin({Genre::OuvrirFichier, titre, dossier_de_depart(dossier), filtre, {}});
     } else {
         QFileDialog d(parent, titre, dossier_de_depart(dossier), filtre);
+        preparer_dialogue_fichiers(d);
         d.setAcceptMode(QFileDialog::AcceptOpen);
         d.setFileMode(QFileDialog::ExistingFile);
         if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
@@ -158,6 +192,7 @@ QString enregistrer_fichier(const QString& titre, const QString& propose, const 
         chemin = repondeur_installe->chemin({Genre::EnregistrerFichier, titre, QDir(dossier).filePath(nom), filtre, {}});
     } else {
         QFileDialog d(parent, titre, dossier, filtre);
+        preparer_dialogue_fichiers(d);
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setFileMode(QFileDialog::AnyFile);
         d.setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -178,6 +213,7 @@ QString choisir_dossier(const QString& titre, const QString& dossier, QWidget* p
         chemin = repondeur_installe->chemin({Genre::ChoisirDossier, titre, dossier_de_depart(dossier), {}, {}});
     } else {
         QFileDialog d(parent, titre, dossier_de_depart(dossier));
+        preparer_dialogue_fichiers(d);
         d.setFileMode(QFileDialog::Directory);
         d.setOption(QFileDialog::ShowDirsOnly, true);
         if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
@@ -226,6 +262,11 @@ int executer(QDialog* fenetre)
     if (repondeur_installe)
         return repondeur_installe->modal({Genre::Modal, fenetre->windowTitle(), {}, {}, fenetre->objectName()}, fenetre);
     return fenetre->exec();
+}
+
+QAbstractProxyModel* creer_modele_fichiers(QObject* parent)
+{
+    return new ModeleFichiersFrancais(parent);
 }
 
 void definir_dossier_par_defaut(SourceDossier source)

@@ -10,7 +10,9 @@
 #include <functional>
 #include <optional>
 
+class QAbstractProxyModel;
 class QDialog;
+class QObject;
 class QPrinter;
 class QWidget;
 
@@ -89,6 +91,12 @@ bool choisir_imprimante(QPrinter& imprimante, QWidget* parent = nullptr);
 using SourceDossier = QString (*)();
 void definir_dossier_par_defaut(SourceDossier source);
 QString dossier_par_defaut();
+
+// The file list of the program's file dialogs, over Qt's file system model:
+// its "Type" column and its dates are French whatever the system's language
+// ("Dossier", "Fichier EVA", dates as in France). The dialogs use Qt's own
+// widgets, so they look the same everywhere.
+QAbstractProxyModel* creer_modele_fichiers(QObject* parent);
 
 // Shows one of the program's windows modally and returns its result.
 int executer(QDialog* fenetre);
