@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLayout>
@@ -13,10 +12,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
-#include <QUrl>
 
 #include "ui/couleurs.h"
-#include "principal/commandes_fichier.h"
 #include "core/textes_programme.h"
 #include "ui/dialogues.h"
 #include "ui/pages.h"
@@ -36,18 +33,13 @@ int nombre_TP_liste = 0;
 QString epreuve_courante;
 
 TForm1* Form1 = nullptr;
+std::function<void()> commande_enregistrer_sous = [] {};
+std::function<void()> valider_saisie_en_cours = [] {};
 
 namespace {
 
 const int LARGEUR = 1016;
 const int HAUTEUR = 684;
-
-bool ouvrir_avec_bureau(const QString& chemin)
-{
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
-}
-
-OuvreurDocument ouvreur_document = &ouvrir_avec_bureau;
 
 // The central area: the gradient under the two labels.
 class FondDegrade : public QWidget {
@@ -81,10 +73,11 @@ bool protocole_fermeture(QWidget* parent, bool question_fiche)
 {
     if (question_fiche && fiche_modifiee)
         dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), parent);
-    if (modifications_a_enregistrer()
+    valider_saisie_en_cours();
+    if (suivi_modifie
         && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"),
                                parent))
-        enregistrer_fichier_sous();
+        commande_enregistrer_sous();
     if (!dialogues::question(QStringLiteral("Fermer l'application ?"), parent))
         return false;
     terminer_application();
@@ -120,16 +113,6 @@ bool verifier_resolution(int hauteur_ecran)
     return false;
 }
 
-void definir_ouvreur_document(OuvreurDocument ouvreur)
-{
-    ouvreur_document = ouvreur ? ouvreur : &ouvrir_avec_bureau;
-}
-
-bool ouvrir_document(const QString& chemin)
-{
-    return ouvreur_document(chemin);
-}
-
 void peindre_degrade(QPainter& p, int largeur, int hauteur)
 {
     const int h = (hauteur + 255) / 256;
@@ -157,14 +140,14 @@ TForm1::TForm1()
     setCentralWidget(fond);
 
     const QColor couleur_texte = QApplication::palette().color(QPalette::Base);
-    Label1 = new TitreCliquable(fond);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(15, 16);
-    Label2 = new QLabel(QStringLiteral("Outil d'évaluation et de diagnostic orienté compétences"), fond);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(12, 72);
-    Label2->setFixedWidth(833);
-    for (QLabel* l : {static_cast<QLabel*>(Label1), Label2}) {
+    titre = new TitreCliquable(fond);
+    titre->setObjectName(QStringLiteral("Label1"));
+    titre->move(15, 16);
+    sous_titre = new QLabel(QStringLiteral("Outil d'évaluation et de diagnostic orienté compétences"), fond);
+    sous_titre->setObjectName(QStringLiteral("Label2"));
+    sous_titre->move(12, 72);
+    sous_titre->setFixedWidth(833);
+    for (QLabel* l : {static_cast<QLabel*>(titre), sous_titre}) {
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(29);  // a line 35 pixels high
         l->setFont(f);
@@ -172,7 +155,7 @@ TForm1::TForm1()
         pal.setColor(QPalette::WindowText, couleur_texte);
         l->setPalette(pal);
     }
-    connect(Label1, &TitreCliquable::clique, this, [] { enregistrer_fichier_sous(); });
+    connect(titre, &TitreCliquable::clique, this, [] { commande_enregistrer_sous(); });
 
     construire_menus();
 
@@ -197,6 +180,12 @@ TForm1::TForm1()
         move(ecran->availableGeometry().center() - rect().center());
 }
 
+void revenir_fenetre_principale()
+{
+    if (Form1)
+        afficher_seul(Form1);
+}
+
 TForm1::~TForm1()
 {
     if (Form1 == this)
@@ -208,12 +197,12 @@ void TForm1::lire_template()
     const template_demarrage t = charger_template_demarrage();
     messages_creation_ = t.messages;
     if (t.taille_titre) {
-        QFont f = Label1->font();
+        QFont f = titre->font();
         f.setPointSize(*t.taille_titre);
-        Label1->setFont(f);
+        titre->setFont(f);
     }
-    Label1->setText(titre_application);
-    Label1->adjustSize();
+    titre->setText(titre_application);
+    titre->adjustSize();
     construire_menu_CCF();
 }
 
@@ -335,8 +324,8 @@ void TForm1::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     nombre_TP_liste = 0;
     setWindowTitle(titre_fenetre_principale());
-    Label1->setText(titre_application);
-    Label1->adjustSize();
+    titre->setText(titre_application);
+    titre->adjustSize();
     if (!messages_montres_) {
         messages_montres_ = true;
         for (const QString& m : messages_creation_)

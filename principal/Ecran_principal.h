@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 #include "core/variables.h"
+#include "ui/ouverture_document.h"
 
 class QAction;
 class QMenu;
@@ -24,6 +26,14 @@ extern const tab1<std::uint32_t, 10> COULEURS_AFFICHAGE_DEPART;
 extern bool premier_passage;
 extern int nombre_TP_liste;
 extern QString epreuve_courante;
+
+// "Enregistrer le fichier de suivi sous ...", run by a click on the title and by
+// the Yes of the close protocol's save question; the file commands set it when
+// they are connected (brancher_commandes_fichier).
+extern std::function<void()> commande_enregistrer_sous;
+// Lets the visible page commit what is being typed before the close protocol
+// asks whether to save; the file commands set it with commande_enregistrer_sous.
+extern std::function<void()> valider_saisie_en_cours;
 
 // The object name of a menu item built from its caption: letters and digits
 // only, then "1" ("Tout fermer" gives "Toutfermer1").
@@ -42,10 +52,6 @@ bool application_terminee();
 // Screen check at start-up: false (after the message) when the screen is lower than 760 pixels.
 bool verifier_resolution(int hauteur_ecran);
 
-// Opens a document with the desktop's application; replaceable by tests.
-using OuvreurDocument = bool (*)(const QString& chemin);
-void definir_ouvreur_document(OuvreurDocument ouvreur);
-bool ouvrir_document(const QString& chemin);
 
 class TitreCliquable : public QLabel {
     Q_OBJECT
@@ -135,8 +141,8 @@ private:
     void construire_menus();
     void ouvrir_aide(bool depuis_menu);
 
-    TitreCliquable* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    TitreCliquable* titre = nullptr;
+    QLabel* sous_titre = nullptr;
     commandes_principales commandes_;
     QAction* actions_CCF_[10] = {};
     QMenu* menu_CCF_ = nullptr;
@@ -146,6 +152,9 @@ private:
 };
 
 extern TForm1* Form1;
+
+// Shows the main window alone again (nothing in tests without one).
+void revenir_fenetre_principale();
 
 // Draws the main window's background: 256 bands from black to blue.
 void peindre_degrade(QPainter& p, int largeur, int hauteur);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
@@ -14,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace dialogues {
 
@@ -255,6 +257,11 @@ bool choisir_imprimante(QPrinter& imprimante, QWidget* parent)
     }
     signaler_fin_dialogue();
     return accepte;
+}
+
+QString dossier_utilisateur()
+{
+    return dossier_par_defaut();
 }
 
 int executer(QDialog* fenetre)

@@ -98,6 +98,10 @@ QString dossier_par_defaut();
 // widgets, so they look the same everywhere.
 QAbstractProxyModel* creer_modele_fichiers(QObject* parent);
 
+// The folder where file dialogs start when a page gives none: the same as
+// dossier_par_defaut(), never the program's folder.
+QString dossier_utilisateur();
+
 // Shows one of the program's windows modally and returns its result.
 int executer(QDialog* fenetre);
 

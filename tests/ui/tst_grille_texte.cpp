@@ -12,6 +12,7 @@
 #include "ui/grille_texte.h"
 #include "support/outils_test.h"
 #include "support/repondeur_scripte.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ class TestGrilleTexte : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { reinitialiser_globales();    }
+
     void touches_pendant_l_edition_data()
     {
         QTest::addColumn<int>("touche");
