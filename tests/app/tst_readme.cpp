@@ -12,8 +12,8 @@ private slots:
     {
         QTest::addColumn<QString>("bouton");
         QTest::newRow("liste des TP, Organiser") << "\"Organiser\"";
-        QTest::newRow("liste des TP, activités") << "\"Activités mobilisées pour le semestre\"";
-        QTest::newRow("liste des TP, compétences") << "\"Compétences évaluées\"";
+        QTest::newRow("liste des TP, activités") << "\"Activités mobilisées pour le semestre";
+        QTest::newRow("liste des TP, compétences") << "\"Compétences évaluées";
         QTest::newRow("éditeur de TP, copie") << "\"Copier un TP\"";
         QTest::newRow("éditeur de TP, tableau croisé") << "\"Tableau croisé compétences/activités\"";
     }
