@@ -1,8 +1,10 @@
 #include "app/creation_fenetres.h"
 
+#include "principal/Apropos.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
 #include "principal/importer_competences.h"
+#include "principal/mise_a_jour.h"
 #include "principal/importer_TP.h"
 #include "principal/choisir_classe_import_eleve.h"
 #include "principal/choisir_eleve_export.h"
@@ -50,6 +52,9 @@ void creer_fenetres()
     new TForm49();
     new TForm72();
     new TForm79();
+    new TAboutBox();
     brancher_commandes_fichier();
     brancher_importer_competences();
+    brancher_mise_a_jour();
+    brancher_a_propos();
 }

@@ -68,7 +68,7 @@ namespace {
 bool fin_demandee = false;
 }
 
-bool protocole_fermeture(QWidget* parent, bool question_fiche)
+void questions_enregistrement(QWidget* parent, bool question_fiche)
 {
     if (question_fiche && fiche_modifiee)
         dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), parent);
@@ -76,6 +76,11 @@ bool protocole_fermeture(QWidget* parent, bool question_fiche)
         && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"),
                                parent))
         commande_enregistrer_sous();
+}
+
+bool protocole_fermeture(QWidget* parent, bool question_fiche)
+{
+    questions_enregistrement(parent, question_fiche);
     if (!dialogues::question(QStringLiteral("Fermer l'application ?"), parent))
         return false;
     terminer_application();
@@ -352,7 +357,7 @@ void TForm1::keyPressEvent(QKeyEvent* e)
 
 void TForm1::ouvrir_aide(bool depuis_menu)
 {
-    const QString chemin = dossier_programme + QStringLiteral("Tessavel.chm");
+    const QString chemin = dossier_programme + QStringLiteral("Tessavel.html");
     if (QFile::exists(chemin)) {
         ouvrir_document(chemin);
         return;

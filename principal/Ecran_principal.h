@@ -42,6 +42,9 @@ QString titre_fenetre_principale();
 // The close protocol: the work sheet question (when asked for), the save
 // question, then "Fermer l'application ?". Yes ends the program and returns true.
 bool protocole_fermeture(QWidget* parent, bool question_fiche);
+// The close protocol's save questions, in its order: the work sheet (when asked
+// for and modified), then the tracking file (Yes saves it under a name).
+void questions_enregistrement(QWidget* parent, bool question_fiche);
 // Ends the program; the close events the ending sends to pages are accepted silently.
 void terminer_application();
 bool application_terminee();
