@@ -10,13 +10,21 @@
 #include "principal/choisir_eleve_export.h"
 #include "principal/parametres_page.h"
 #include "principal/saisie_classes.h"
+#include "referentiel/acces_interface.h"
+#include "referentiel/saisie_activites.h"
+#include "referentiel/saisie_competences.h"
+#include "referentiel/saisie_competences_simple.h"
 #include "notation/choisir_classe.h"
 #include "notation/choisir_des_TP.h"
+#include "notation/choix_classe_epreuve.h"
 #include "notation/choix_classe_notes.h"
 #include "notation/choix_classe_suivi.h"
+#include "notation/diagnostic_eleve.h"
+#include "notation/fiche_eleve.h"
 #include "notation/notation_TP.h"
 #include "notation/notes_classe.h"
 #include "notation/suivi_classe.h"
+#include "notation/suivi_epreuves.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
 #include "tp/choix_activite.h"
@@ -43,18 +51,28 @@ void creer_fenetres()
     new TForm28();
     new TForm29();
     new TForm30();
+    new TForm31();
     new TForm32();
     new Tform33();
+    new TForm35();
     new TForm41();
+    new TForm47();
     new TForm51();
     new TForm53();
     new TForm54();
     new TForm49();
+    new TForm50();
+    new TForm56();
+    new TForm57();
+    new TForm61();
+    new TForm70();
     new TForm72();
     new TForm79();
     new TAboutBox();
     brancher_commandes_fichier();
     brancher_importer_competences();
+    brancher_saisie_competences();
+    brancher_saisie_activites();
     brancher_mise_a_jour();
     brancher_a_propos();
 }

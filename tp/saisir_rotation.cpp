@@ -194,10 +194,18 @@ TForm23::TForm23()
                                             8, 66, 153, 25);
     connect(impression_simple, &QPushButton::clicked, this, [this] {
         impression_standard = 1;
-        imprimer_rotation(contenu_, champ_nom->text(), grou_2->isChecked() ? 2 : 1, this);
+        imprimer_courant();
     });
-    // The word-processor export comes with its own command.
-    bouton(QStringLiteral("Button8"), QStringLiteral("Imprimer avec Word"), impression, 8, 96, 153, 25);
+    QPushButton* export_word = bouton(QStringLiteral("Button8"), QStringLiteral("Imprimer avec Word"), impression, 8,
+                                      96, 153, 25);
+    connect(export_word, &QPushButton::clicked, this, [this] {
+        impression_standard = 0;
+        if (plus_de_six_binomes(contenu_)) {
+            dialogues::information(MESSAGE_PLUS_DE_SIX_BINOMES, this);
+            return;
+        }
+        imprimer_courant();
+    });
 
     QPushButton* appliquer = bouton(QStringLiteral("Button7"),
                                     QStringLiteral("Appliquer les binômes aux autres rotations du semestre"), this, 256,
@@ -353,6 +361,12 @@ void TForm23::valider()
 void TForm23::annuler()
 {
     quitter();
+}
+
+void TForm23::imprimer_courant()
+{
+    QRadioButton* groupe = grou_2->isChecked() ? grou_2 : grou_1;
+    imprimer_rotation(contenu_, champ_nom->text(), groupe == grou_2 ? 2 : 1, groupe->text(), this);
 }
 
 void TForm23::quitter()

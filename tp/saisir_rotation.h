@@ -80,6 +80,8 @@ private:
     void afficher_liste(int numero);
     void afficher_dates(int g);
     void quitter();
+    // The two print commands, once impression_standard is set.
+    void imprimer_courant();
 
     contenu_rotation contenu_;
     tab1<ListeRotation*, TP_DANS_ROTATION_2> listes_{};
