@@ -226,6 +226,7 @@ void TScrollingPanel::activer()
         QMutexLocker l(&verrou_);
         actif_ = true;
         compte_ = 0;
+        ++course_;
     }
     recalculer();
     try {
@@ -362,10 +363,12 @@ void TScrollingPanel::tick()
 {
     action_tick action = action_tick::Dessiner;
     QRect zone;
+    unsigned course = 0;
     {
         QMutexLocker l(&verrou_);
         if (!actif_ || !image_)
             return;
+        course = course_;
         action = pas_tick(compte_, maximum_, cycle_);
         if (action != action_tick::Arreter) {
             compte_ = action == action_tick::Recommencer ? 0 : compte_ + 1;
@@ -381,7 +384,13 @@ void TScrollingPanel::tick()
         if (fil_gui)
             setActive(false);
         else
-            QMetaObject::invokeMethod(this, [this] { setActive(false); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, course] {
+                    if (course == course_)
+                        setActive(false);
+                },
+                Qt::QueuedConnection);
     } else if (!zone.isEmpty()) {
         if (fil_gui)
             update(zone);

@@ -192,6 +192,7 @@ private:
 
     int compte_ = 0;
     int maximum_ = 0;
+    unsigned course_ = 0;            // number of the current run (a late stop of an old run is ignored)
     disposition_panneau disposition_;
     etat_defilement etat_;           // snapshot taken by recalculation
     QImage* image_ = nullptr;        // present only while active

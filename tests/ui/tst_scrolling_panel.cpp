@@ -399,6 +399,36 @@ private slots:
         QCOMPARE(arrets, 200);
     }
 
+    // A stop posted by the end of one run does not end the next one.
+    void arret_tardif_ignore_par_la_course_suivante()
+    {
+        TScrollingPanel p;
+        preparer_a_propos(p);
+        int arrets = 0;
+        p.setOnStopPlay([&](QObject*) { ++arrets; });
+        p.setActive(true);
+        for (int i = 0; i < p.maximum(); ++i)
+            p.tick();
+        std::unique_ptr<QThread> autre(QThread::create([&] { p.tick(); }));  // posts the stop
+        autre->start();
+        QVERIFY(autre->wait(20000));
+        QVERIFY(p.Active());
+        p.setActive(false);
+        p.setActive(true);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(p.Active());
+        QCOMPARE(arrets, 1);
+        // The same stop within its own run ends it.
+        for (int i = 0; i < p.maximum(); ++i)
+            p.tick();
+        autre.reset(QThread::create([&] { p.tick(); }));
+        autre->start();
+        QVERIFY(autre->wait(20000));
+        QTRY_VERIFY(!p.Active());
+        QCOMPARE(arrets, 2);
+    }
+
     // A short non-cycled run on the worker: its stop reaches the GUI thread once.
     void fin_de_course_sur_le_fil()
     {
