@@ -1,8 +1,8 @@
 #include "ui/threaded_timer.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTimerEvent>
+#include <chrono>
 #include <exception>
 
 #include "ui/dialogues.h"
@@ -35,14 +35,14 @@ TThreadedTimer::TThreadedTimer(QObject* parent) : QObject(parent)
 TThreadedTimer::~TThreadedTimer()
 {
     {
-        QMutexLocker l(&verrou_);
+        std::unique_lock l(verrou_);
         detruit_ = true;
         enabled_ = false;
         on_timer_ = nullptr;
         ++epoque_;
         en_marche_ = false;
         arret_fil_ = true;
-        reveil_.wakeAll();
+        reveil_.notify_all();
     }
     // Waits out a tick in progress on the worker; a synchronised tick the worker
     // waits for is given up at once.
@@ -52,17 +52,17 @@ TThreadedTimer::~TThreadedTimer()
         killTimer(id_minuterie_);
 }
 
-bool TThreadedTimer::Enabled() const { QMutexLocker l(&verrou_); return enabled_; }
-int TThreadedTimer::Interval() const { QMutexLocker l(&verrou_); return interval_; }
-bool TThreadedTimer::SyncEvent() const { QMutexLocker l(&verrou_); return sync_; }
-bool TThreadedTimer::Threaded() const { QMutexLocker l(&verrou_); return threaded_; }
-QThread::Priority TThreadedTimer::ThreadPriority() const { QMutexLocker l(&verrou_); return priorite_; }
-bool TThreadedTimer::aOnTimer() const { QMutexLocker l(&verrou_); return bool(on_timer_); }
+bool TThreadedTimer::Enabled() const { std::unique_lock l(verrou_); return enabled_; }
+int TThreadedTimer::Interval() const { std::unique_lock l(verrou_); return interval_; }
+bool TThreadedTimer::SyncEvent() const { std::unique_lock l(verrou_); return sync_; }
+bool TThreadedTimer::Threaded() const { std::unique_lock l(verrou_); return threaded_; }
+QThread::Priority TThreadedTimer::ThreadPriority() const { std::unique_lock l(verrou_); return priorite_; }
+bool TThreadedTimer::aOnTimer() const { std::unique_lock l(verrou_); return bool(on_timer_); }
 
 void TThreadedTimer::setEnabled(bool v)
 {
     {
-        QMutexLocker l(&verrou_);
+        std::unique_lock l(verrou_);
         if (enabled_ == v)
             return;
         enabled_ = v;
@@ -73,7 +73,7 @@ void TThreadedTimer::setEnabled(bool v)
 void TThreadedTimer::setInterval(int ms)
 {
     {
-        QMutexLocker l(&verrou_);
+        std::unique_lock l(verrou_);
         if (interval_ == ms)
             return;
         interval_ = ms < 0 ? 0 : ms;
@@ -83,14 +83,14 @@ void TThreadedTimer::setInterval(int ms)
 
 void TThreadedTimer::setSyncEvent(bool v)
 {
-    QMutexLocker l(&verrou_);
+    std::unique_lock l(verrou_);
     sync_ = v;
 }
 
 void TThreadedTimer::setThreaded(bool v)
 {
     {
-        QMutexLocker l(&verrou_);
+        std::unique_lock l(verrou_);
         if (threaded_ == v)
             return;
         threaded_ = v;
@@ -102,7 +102,7 @@ void TThreadedTimer::setThreadPriority(QThread::Priority p)
 {
     bool reappliquer = false;
     {
-        QMutexLocker l(&verrou_);
+        std::unique_lock l(verrou_);
         if (priorite_ == p)
             return;
         priorite_ = p;
@@ -116,7 +116,7 @@ void TThreadedTimer::setOnTimer(Evenement e)
 {
     bool change = false;
     {
-        QMutexLocker l(&verrou_);
+        std::unique_lock l(verrou_);
         change = bool(on_timer_) != bool(e);
         on_timer_ = std::move(e);
     }
@@ -128,7 +128,7 @@ void TThreadedTimer::Timer()
 {
     Evenement e;
     {
-        QMutexLocker l(&verrou_);
+        std::unique_lock l(verrou_);
         if (!enabled_ || detruit_ || !on_timer_)
             return;
         e = on_timer_;
@@ -136,20 +136,20 @@ void TThreadedTimer::Timer()
     e(this);
 }
 
-void TThreadedTimer::suspendre_fil()
+void TThreadedTimer::suspendre_fil(std::unique_lock<std::mutex>& l)
 {
     en_marche_ = false;
-    reveil_.wakeAll();
+    reveil_.notify_all();
     // A tick running on the worker ends before the caller goes on (unless the
     // tick itself is the caller).
     if (QThread::currentThread() != &fil_)
         while (tick_en_cours_)
-            fin_tick_.wait(&verrou_);
+            fin_tick_.wait(l);
 }
 
 void TThreadedTimer::appliquer()
 {
-    QMutexLocker l(&verrou_);
+    std::unique_lock l(verrou_);
     ++epoque_;  // ticks posted before this change no longer run
     const bool tourne = interval_ != 0 && enabled_ && on_timer_ && !detruit_;
     const bool sur_mon_fil = QThread::currentThread() == thread();
@@ -157,7 +157,7 @@ void TThreadedTimer::appliquer()
         killTimer(id_minuterie_);
         id_minuterie_ = 0;
     }
-    suspendre_fil();
+    suspendre_fil(l);
     if (!tourne)
         return;
     if (threaded_) {
@@ -166,7 +166,7 @@ void TThreadedTimer::appliquer()
             fil_.start(priorite_);
         else
             fil_.setPriority(priorite_);
-        reveil_.wakeAll();
+        reveil_.notify_all();
     } else if (sur_mon_fil) {
         id_minuterie_ = startTimer(interval_);
         if (id_minuterie_ == 0)
@@ -193,7 +193,7 @@ void TThreadedTimer::signaler_exception(const QString& texte)
         QMetaObject::invokeMethod(app, [texte] { dialogues::erreur(texte); }, Qt::QueuedConnection);
 }
 
-void TThreadedTimer::tick_synchronise(QMutexLocker<QMutex>& l)
+void TThreadedTimer::tick_synchronise(std::unique_lock<std::mutex>& l)
 {
     const std::uint64_t numero = ++tick_poste_;
     const std::uint64_t epoque = epoque_;
@@ -201,7 +201,7 @@ void TThreadedTimer::tick_synchronise(QMutexLocker<QMutex>& l)
         this,
         [this, numero, epoque] {
             {
-                QMutexLocker v(&verrou_);
+                std::unique_lock v(verrou_);
                 if (epoque != epoque_ || detruit_)
                     return;
             }
@@ -210,29 +210,29 @@ void TThreadedTimer::tick_synchronise(QMutexLocker<QMutex>& l)
             } catch (...) {
                 dialogues::erreur(texte_exception(std::current_exception()));
             }
-            QMutexLocker v(&verrou_);
+            std::unique_lock v(verrou_);
             if (tick_fait_ < numero)
                 tick_fait_ = numero;
-            reveil_.wakeAll();
+            reveil_.notify_all();
         },
         Qt::QueuedConnection);
     while (tick_fait_ < numero && !arret_fil_ && en_marche_ && epoque == epoque_)
-        reveil_.wait(l.mutex());
+        reveil_.wait(l);
 }
 
 void TThreadedTimer::boucle_fil()
 {
-    QMutexLocker l(&verrou_);
+    std::unique_lock l(verrou_);
     while (!arret_fil_) {
         if (!en_marche_) {
-            reveil_.wait(&verrou_);
+            reveil_.wait(l);
             continue;
         }
         const std::uint64_t epoque = epoque_;
-        QDeadlineTimer echeance(interval_);
+        const auto echeance = std::chrono::steady_clock::now() + std::chrono::milliseconds(interval_);
         bool change = false;
-        while (!echeance.hasExpired()) {
-            if (!reveil_.wait(&verrou_, echeance))
+        while (std::chrono::steady_clock::now() < echeance) {
+            if (reveil_.wait_until(l, echeance) == std::cv_status::timeout)
                 break;
             if (arret_fil_ || !en_marche_ || epoque != epoque_) {
                 change = true;
@@ -257,8 +257,8 @@ void TThreadedTimer::boucle_fil()
         }
         if (echec)
             signaler_exception(erreur);
-        l.relock();
+        l.lock();
         tick_en_cours_ = false;
-        fin_tick_.wakeAll();
+        fin_tick_.notify_all();
     }
 }

@@ -14,11 +14,11 @@
 // so nothing the tick uses can be freed under it. A tick posted to the GUI thread
 // before the timer was disabled or destroyed does not run.
 
-#include <QMutex>
 #include <QObject>
 #include <QThread>
-#include <QWaitCondition>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <functional>
 #include <stdexcept>
 
@@ -72,14 +72,15 @@ protected:
 private:
     friend class TTimerThread;
     void appliquer();
-    void suspendre_fil();            // under verrou_
+    void suspendre_fil(std::unique_lock<std::mutex>& l);
     void boucle_fil();               // the worker's run loop
-    void tick_synchronise(QMutexLocker<QMutex>& l);
+    void tick_synchronise(std::unique_lock<std::mutex>& l);
     void signaler_exception(const QString& texte);
 
-    mutable QMutex verrou_;
-    QWaitCondition reveil_;          // wakes the worker (change, stop, synchronised tick done)
-    QWaitCondition fin_tick_;        // a tick on the worker has ended
+    // Standard primitives, so the thread sanitizer sees every wait.
+    mutable std::mutex verrou_;
+    std::condition_variable reveil_;    // wakes the worker (change, stop, synchronised tick done)
+    std::condition_variable fin_tick_;  // a tick on the worker has ended
     bool enabled_ = true;
     int interval_ = 1000;
     bool sync_ = true;
