@@ -25,11 +25,17 @@
 #include "notation/notes_classe.h"
 #include "notation/suivi_classe.h"
 #include "notation/suivi_epreuves.h"
+#include "tp/activites_semestre.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
 #include "tp/choix_activite.h"
+#include "tp/choix_semestre_activites.h"
 #include "tp/choix_competence.h"
+#include "tp/competences_semestre.h"
+#include "tp/copier_TP.h"
 #include "tp/liste_TP.h"
+#include "tp/memo_tableau_croise.h"
+#include "tp/organiser_TP.h"
 #include "tp/resultats_attendus.h"
 #include "tp/rotation_TP.h"
 #include "tp/saisir_rotation.h"
@@ -57,16 +63,22 @@ void creer_fenetres()
     new TForm35();
     new TForm41();
     new TForm47();
+    new TForm48();
     new TForm51();
     new TForm53();
     new TForm54();
     new TForm49();
     new TForm50();
+    new TForm52();
     new TForm56();
     new TForm57();
     new TForm61();
+    new TForm68();
     new TForm70();
     new TForm72();
+    new TForm76();
+    new TForm77();
+    new TForm78();
     new TForm79();
     new TAboutBox();
     brancher_commandes_fichier();
