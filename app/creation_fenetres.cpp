@@ -1,9 +1,11 @@
 #include "app/creation_fenetres.h"
 
+#include "principal/Apropos.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
 #include "principal/commandes_template.h"
 #include "principal/importer_competences.h"
+#include "principal/mise_a_jour.h"
 #include "principal/importer_TP.h"
 #include "principal/choisir_classe_import_eleve.h"
 #include "principal/choisir_eleve_export.h"
@@ -85,9 +87,12 @@ void creer_fenetres()
     new TForm77();
     new TForm78();
     new TForm79();
+    new TAboutBox();
     brancher_commandes_fichier();
     brancher_importer_competences();
     brancher_saisie_competences();
     brancher_saisie_activites();
     brancher_commandes_template();
+    brancher_mise_a_jour();
+    brancher_a_propos();
 }

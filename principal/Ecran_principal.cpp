@@ -369,7 +369,7 @@ void TForm1::keyPressEvent(QKeyEvent* e)
 
 void TForm1::ouvrir_aide(bool depuis_menu)
 {
-    const QString chemin = dossier_programme + QStringLiteral("Tessavel.chm");
+    const QString chemin = dossier_programme + QStringLiteral("Tessavel.html");
     if (QFile::exists(chemin)) {
         ouvrir_document(chemin);
         return;
