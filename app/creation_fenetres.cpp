@@ -9,6 +9,9 @@
 #include "notation/choix_classe_suivi.h"
 #include "notation/notation_TP.h"
 #include "notation/suivi_classe.h"
+#include "referentiel/choisir_competence_epreuve.h"
+#include "referentiel/liste_epreuves.h"
+#include "referentiel/saisie_epreuves.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
 #include "tp/choix_activite.h"
@@ -37,6 +40,9 @@ void creer_fenetres()
     new TForm30();
     new TForm41();
     new TForm49();
+    new TForm60();
+    new TForm62();
+    new TForm63();
     new TForm72();
     brancher_commandes_fichier();
     brancher_importer_competences();
