@@ -24,12 +24,6 @@
 TForm25* Form25 = nullptr;
 TForm26* Form26 = nullptr;
 
-void revenir_fenetre_principale()
-{
-    if (Form1)
-        afficher_seul(Form1);
-}
-
 namespace {
 
 void peindre_fond(QWidget* w)

@@ -57,5 +57,3 @@ private:
 extern TForm25* Form25;
 extern TForm26* Form26;
 
-// Shows the main window again (nothing in tests without one).
-void revenir_fenetre_principale();

@@ -1,5 +1,6 @@
 #include "notation/notation_TP.h"
 #include "ui/noms_pages.h"
+#include "principal/Ecran_principal.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -22,7 +23,6 @@
 #include "ui/pages.h"
 #include "core/variables.h"
 #include "core/notation/calcul_notes.h"
-#include "notation/choisir_classe.h"
 #include "core/referentiel/template_fichiers.h"
 #include "tp/resultats_attendus.h"
 
@@ -241,7 +241,7 @@ TForm27::TForm27()
     connect(Button1, &QPushButton::clicked, this, [this] { appliquer_autre_binome(); });
     connect(Button6, &QPushButton::clicked, this, [this] { effacer_notes(); });
     connect(Button9, &QPushButton::clicked, this, [this] { changer_groupe(); });
-    connect(Button10, &QPushButton::clicked, this, [] { afficher_seul(Form26); });
+    connect(Button10, &QPushButton::clicked, this, [] { afficher_seul(page_nommee(noms_pages::TForm26)); });
     connect(Button5, &QPushButton::clicked, this, [this] { valider(); });
     connect(Button7, &QPushButton::clicked, this, [this] { fermer(); });
 

@@ -16,7 +16,6 @@
 #include <QUrl>
 
 #include "ui/couleurs.h"
-#include "principal/commandes_fichier.h"
 #include "core/textes_programme.h"
 #include "ui/dialogues.h"
 #include "ui/pages.h"
@@ -36,6 +35,7 @@ int nombre_TP_liste = 0;
 QString epreuve_courante;
 
 TForm1* Form1 = nullptr;
+std::function<void()> commande_enregistrer_sous = [] {};
 
 namespace {
 
@@ -84,7 +84,7 @@ bool protocole_fermeture(QWidget* parent, bool question_fiche)
     if (suivi_modifie
         && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"),
                                parent))
-        enregistrer_fichier_sous();
+        commande_enregistrer_sous();
     if (!dialogues::question(QStringLiteral("Fermer l'application ?"), parent))
         return false;
     terminer_application();
@@ -172,7 +172,7 @@ TForm1::TForm1()
         pal.setColor(QPalette::WindowText, couleur_texte);
         l->setPalette(pal);
     }
-    connect(Label1, &TitreCliquable::clique, this, [] { enregistrer_fichier_sous(); });
+    connect(Label1, &TitreCliquable::clique, this, [] { commande_enregistrer_sous(); });
 
     construire_menus();
 
@@ -195,6 +195,12 @@ TForm1::TForm1()
     adjustSize();
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
+}
+
+void revenir_fenetre_principale()
+{
+    if (Form1)
+        afficher_seul(Form1);
 }
 
 TForm1::~TForm1()

@@ -157,6 +157,7 @@ void brancher_commandes_fichier()
 {
     if (!Form1)
         return;
+    commande_enregistrer_sous = [] { enregistrer_fichier_sous(); };
     QObject::connect(Form1->commandes().ouvrir, &QAction::triggered,
                      [] { ouvrir_fichier_suivi(); });
     QObject::connect(action_enregistrer(), &QAction::triggered, [] { enregistrer_fichier_suivi(); });

@@ -16,9 +16,14 @@
 #include "ui/dialogues.h"
 #include "ui/pages.h"
 #include "tp/agenda.h"
-#include "tp/rotation_TP.h"
 
 TForm23* Form23 = nullptr;
+
+NotificationsRotation& notifications_rotation()
+{
+    static NotificationsRotation n;
+    return n;
+}
 
 // ---------------------------------------------------------------------------
 
@@ -335,8 +340,7 @@ void TForm23::valider()
     }
     contenu_.nom = nom;
     enregistrer_rotation(contenu_, semestre_rotation, rotation_editee);
-    if (Form22)
-        Form22->remplir_listes_rotations();
+    emit notifications_rotation().rotation_enregistree();
     quitter();
 }
 

@@ -36,6 +36,14 @@ private:
     TForm23* editeur_;
 };
 
+// Told when the editor's "Valider" stored a rotation, for the pages that list them.
+class NotificationsRotation : public QObject {
+    Q_OBJECT
+signals:
+    void rotation_enregistree();
+};
+NotificationsRotation& notifications_rotation();
+
 class TForm23 : public QWidget {
     Q_OBJECT
 public:

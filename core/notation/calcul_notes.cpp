@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double ABSENT = 100.0;
-constexpr double AUCUNE = -1.0;
 
 double valeur(const QString& texte)
 {
@@ -65,7 +63,7 @@ QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString
     }
 
     if (absent)
-        r.note_TP = ABSENT;
+        r.note_TP = NOTE_ABSENT;
     else if (total_baremes != 0)
         r.note_TP = total_notes / total_baremes * 20;
 
@@ -75,9 +73,9 @@ QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString
         const int ligne = index_competence(n);
         if (ligne < 1 || ligne > NB_COMPETENCES_MAX)
             continue;
-        if (tp.poids_competences[ligne] == AUCUNE)
+        if (tp.poids_competences[ligne] == NOTE_AUCUNE)
             continue;
-        r.notes_competences[ligne] = absent ? ABSENT : notes_competence[n] / baremes_competence[n] * 20;
+        r.notes_competences[ligne] = absent ? NOTE_ABSENT : notes_competence[n] / baremes_competence[n] * 20;
     }
 
     if (!absent) {
@@ -86,7 +84,7 @@ QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString
         double somme = 0;
         for (int l = 1; l <= lignes; ++l) {
             const double m = r.notes_competences[l];
-            if (m == AUCUNE || m == ABSENT)
+            if (m == NOTE_AUCUNE || m == NOTE_ABSENT)
                 continue;
             ++nombre;
             somme += m;

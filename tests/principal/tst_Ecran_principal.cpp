@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "principal/Ecran_principal.h"
+#include "principal/commandes_fichier.h"
 #include "core/nombres.h"
 #include "core/textes_programme.h"
 #include "core/referentiel/template_fichiers.h"
@@ -179,6 +180,7 @@ private slots:
         DossierTest d;
         d.ecrire("Template/titre.txt", "MELEC\r\n");
         TForm1 f;
+        brancher_commandes_fichier();
         f.show();
         RepondeurScripte r;
         r.chemin(QString());  // the save dialog, cancelled
