@@ -114,10 +114,7 @@ void TForm62::brancher()
         connect(Form1->commandes().liste_epreuves, &QAction::triggered, this, &TForm62::commande_menu);
 }
 
-void TForm62::commande_menu()
-{
-    dialogues::executer(this);
-}
+void TForm62::commande_menu() { dialogues::executer(this); }
 
 void TForm62::showEvent(QShowEvent* e)
 {

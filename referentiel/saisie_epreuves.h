@@ -53,18 +53,18 @@ private:
     void valider();
 
     ListeDeroulanteEpreuves* ComboBox1;
-    QLineEdit* Memo4;                 // title, one line
-    QPlainTextEdit* Memo1;            // definition
-    QPlainTextEdit* Memo2;            // evaluated competences (read-only)
-    QPlainTextEdit* Memo3;            // passation
-    QPushButton* bouton_valider;      // Button1
-    QPushButton* bouton_annuler;      // Button2
-    QPushButton* bouton_competences;  // Button3
-    QPushButton* bouton_supprimer;    // Button4
+    QLineEdit* Memo4;                    // title, one line
+    QPlainTextEdit* Memo1;               // definition
+    QPlainTextEdit* Memo2;               // evaluated competences (read-only)
+    QPlainTextEdit* Memo3;               // passation
+    QPushButton* bouton_valider;         // Button1
+    QPushButton* bouton_annuler;         // Button2
+    QPushButton* bouton_competences;     // Button3
+    QPushButton* bouton_supprimer;       // Button4
     QPushButton* bouton_tout_supprimer;  // Button5
 
-    int ligne_choisie_ = -1;   // line of Memo2 last clicked, -1 once it moved or went
-    bool averti_ = false;      // the drop-down warning was given for the loaded exam
+    int ligne_choisie_ = -1;     // line of Memo2 last clicked, -1 once it moved or went
+    bool averti_ = false;        // the drop-down warning was given for the loaded exam
     QString erreur_chargement_;  // why the loaded exam's files must not be touched
 };
 

@@ -7,10 +7,7 @@
 #include "core/cp1252.h"
 #include "core/referentiel/template_fichiers.h"
 
-QString nom_epreuve_saisi(const QString& saisie)
-{
-    return saisie.trimmed().toUpper();
-}
+QString nom_epreuve_saisi(const QString& saisie) { return saisie.trimmed().toUpper(); }
 
 void trier_epreuves(QStringList& epreuves)
 {
@@ -21,10 +18,7 @@ void trier_epreuves(QStringList& epreuves)
                      [&ordre](const QString& a, const QString& b) { return ordre.compare(a, b) < 0; });
 }
 
-QString message_epreuve_existante()
-{
-    return QStringLiteral("Une épreuve portant ce nom existe déjà !");
-}
+QString message_epreuve_existante() { return QStringLiteral("Une épreuve portant ce nom existe déjà !"); }
 
 QString refus_nom_epreuve(const QString& nom)
 {
@@ -76,7 +70,4 @@ bool liste_epreuves_vide(const QStringList& lignes)
     return std::all_of(lignes.begin(), lignes.end(), [](const QString& l) { return l.trimmed().isEmpty(); });
 }
 
-QString message_liste_epreuves_absente()
-{
-    return QStringLiteral("La liste des épreuves n'a pas été saisie");
-}
+QString message_liste_epreuves_absente() { return QStringLiteral("La liste des épreuves n'a pas été saisie"); }

@@ -108,26 +108,29 @@ private slots:
         QFETCH(QString, message);
         dossier->ecrire("Template/liste_epreuves.txt", fichier({"EP2", "EP10"}));
         RepondeurScripte r;
-        ouvrir(r, [&] {
-            QCOMPARE(elements(liste()), (QStringList{"EP10", "EP2"}));
-            QCOMPARE(liste()->currentRow(), 0);
-            if (coller) {
-                QGuiApplication::clipboard()->setText(texte);
-                edit()->paste();
-            } else {
-                taper(edit(), texte);
-            }
-            QCOMPARE(edit()->text(), texte.toUpper());
-            cliquer("Button1");
-            QCOMPARE(elements(liste()), attendue);
-            if (message.isEmpty()) {
-                QVERIFY(r.textes().isEmpty());
-            } else {
-                QCOMPARE(r.textes().size(), 1);
-                QVERIFY2(r.dernier_texte().contains(message), qPrintable(r.dernier_texte()));
-                QCOMPARE(r.demandes().constLast().genre, dialogues::Genre::Avertissement);
-            }
-        }, message.isEmpty() ? 0 : 1);
+        ouvrir(
+            r,
+            [&] {
+                QCOMPARE(elements(liste()), (QStringList{"EP10", "EP2"}));
+                QCOMPARE(liste()->currentRow(), 0);
+                if (coller) {
+                    QGuiApplication::clipboard()->setText(texte);
+                    edit()->paste();
+                } else {
+                    taper(edit(), texte);
+                }
+                QCOMPARE(edit()->text(), texte.toUpper());
+                cliquer("Button1");
+                QCOMPARE(elements(liste()), attendue);
+                if (message.isEmpty()) {
+                    QVERIFY(r.textes().isEmpty());
+                } else {
+                    QCOMPARE(r.textes().size(), 1);
+                    QVERIFY2(r.dernier_texte().contains(message), qPrintable(r.dernier_texte()));
+                    QCOMPARE(r.demandes().constLast().genre, dialogues::Genre::Avertissement);
+                }
+            },
+            message.isEmpty() ? 0 : 1);
     }
 
     void valider_ecrit_la_liste_dans_son_ordre()
@@ -181,13 +184,16 @@ private slots:
     {
         dossier->ecrire("Template/liste_epreuves.txt/bloque", "x");  // a folder in place of the file
         RepondeurScripte r;
-        ouvrir(r, [&] {
-            taper(edit(), "EP1");
-            cliquer("Button1");
-            cliquer("Button4");
-            QVERIFY(page->isVisible());
-            QCOMPARE(page->result(), 0);
-        }, 1);
+        ouvrir(
+            r,
+            [&] {
+                taper(edit(), "EP1");
+                cliquer("Button1");
+                cliquer("Button4");
+                QVERIFY(page->isVisible());
+                QCOMPARE(page->result(), 0);
+            },
+            1);
         QCOMPARE(r.demandes().constLast().genre, dialogues::Genre::Erreur);
         QVERIFY(r.dernier_texte().contains("liste_epreuves.txt"));
     }

@@ -12,11 +12,11 @@ private slots:
     {
         QTest::addColumn<QStringList>("entree");
         QTest::addColumn<QStringList>("attendu");
-        QTest::newRow("chiffres comme caractères") << QStringList{"EP2", "EP10", "CCF1"}
-                                                   << QStringList{"CCF1", "EP10", "EP2"};
+        QTest::newRow("chiffres comme caractères")
+            << QStringList{"EP2", "EP10", "CCF1"} << QStringList{"CCF1", "EP10", "EP2"};
         QTest::newRow("casse ignorée") << QStringList{"ccf2", "CCF3", "CCF1"} << QStringList{"CCF1", "ccf2", "CCF3"};
-        QTest::newRow("accents à la française") << QStringList{"F1", "ÉP1", "EP2", "E1"}
-                                                << QStringList{"E1", "ÉP1", "EP2", "F1"};
+        QTest::newRow("accents à la française")
+            << QStringList{"F1", "ÉP1", "EP2", "E1"} << QStringList{"E1", "ÉP1", "EP2", "F1"};
     }
     void ordre_de_la_liste()
     {
@@ -35,11 +35,10 @@ private slots:
         using I = ajout_epreuve::Issue;
         const QStringList base{"EP10", "EP2"};
         QTest::newRow("doublon avec un blanc") << base << " ep2" << int(I::doublon) << base;
-        QTest::newRow("doublon d'un nom chargé en minuscules") << QStringList{"ep2"} << "EP2" << int(I::doublon)
-                                                               << QStringList{"ep2"};
+        QTest::newRow("doublon d'un nom chargé en minuscules")
+            << QStringList{"ep2"} << "EP2" << int(I::doublon) << QStringList{"ep2"};
         QTest::newRow("majuscules et tri") << base << "ccf1 " << int(I::ajoutee) << QStringList{"CCF1", "EP10", "EP2"};
-        QTest::newRow("six caractères") << base << "EP1234" << int(I::ajoutee)
-                                        << QStringList{"EP10", "EP1234", "EP2"};
+        QTest::newRow("six caractères") << base << "EP1234" << int(I::ajoutee) << QStringList{"EP10", "EP1234", "EP2"};
         QTest::newRow("sept caractères") << base << "EP12345" << int(I::refusee) << base;
         QTest::newRow("barre oblique") << base << "A/B" << int(I::refusee) << base;
         QTest::newRow("barre inverse") << base << "A\\B" << int(I::refusee) << base;
@@ -64,10 +63,7 @@ private slots:
             QVERIFY(r.message.isEmpty());
     }
 
-    void un_nom_accepte_survit_a_un_fichier_TPC()
-    {
-        QCOMPARE(LONGUEUR_MAX_EPREUVE, LONGUEUR_EPREUVE_TPC);
-    }
+    void un_nom_accepte_survit_a_un_fichier_TPC() { QCOMPARE(LONGUEUR_MAX_EPREUVE, LONGUEUR_EPREUVE_TPC); }
 
     void competence_associee_une_fois()
     {
