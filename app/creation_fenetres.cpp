@@ -10,6 +10,7 @@
 #include "notation/notation_TP.h"
 #include "notation/suivi_classe.h"
 #include "referentiel/choisir_competence_epreuve.h"
+#include "referentiel/tableau_croise_acti_compet.h"
 #include "referentiel/liste_epreuves.h"
 #include "referentiel/saisie_epreuves.h"
 #include "tp/agenda.h"
@@ -40,6 +41,7 @@ void creer_fenetres()
     new TForm30();
     new TForm41();
     new TForm49();
+    new TForm59();
     new TForm60();
     new TForm62();
     new TForm63();

@@ -59,6 +59,12 @@ int largeur_ecran()
     return fonction_largeur_ecran();
 }
 
+QString message_largeur_ecran()
+{
+    return QStringLiteral("La résolution du moniteur d'écran n'est pas suffisante pour afficher correctement certaines "
+                          "pages.\nIl est recommandé d'augmenter la largeur de l'écran en pixels.");
+}
+
 TForm17::TForm17()
 {
     Form17 = this;
@@ -212,10 +218,7 @@ TForm17::TForm17()
     enregistrer_page(this);
 
     if (largeur_ecran() < largeur_fenetre_TP_)
-        dialogues::information(
-            QStringLiteral("La résolution du moniteur d'écran n'est pas suffisante pour afficher correctement certaines "
-                           "pages.\nIl est recommandé d'augmenter la largeur de l'écran en pixels."),
-            this);
+        dialogues::information(message_largeur_ecran(), this);
 }
 
 void TForm17::commande_menu()
