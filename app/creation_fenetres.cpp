@@ -10,6 +10,9 @@
 #include "notation/notation_TP.h"
 #include "notation/suivi_classe.h"
 #include "referentiel/choisir_competence_epreuve.h"
+#include "referentiel/configuration.h"
+#include "referentiel/saisie_resultats_attendus.h"
+#include "referentiel/style_notation.h"
 #include "referentiel/tableau_croise_acti_compet.h"
 #include "referentiel/liste_epreuves.h"
 #include "referentiel/saisie_epreuves.h"
@@ -41,10 +44,13 @@ void creer_fenetres()
     new TForm30();
     new TForm41();
     new TForm49();
+    new TForm55();
     new TForm59();
     new TForm60();
     new TForm62();
     new TForm63();
+    new TForm65();
+    new TForm71();
     new TForm72();
     brancher_commandes_fichier();
     brancher_importer_competences();

@@ -223,6 +223,15 @@ void TForm1::lire_template()
     construire_menu_CCF();
 }
 
+void TForm1::afficher_titre(const QString& texte, int taille)
+{
+    QFont f = Label1->font();
+    f.setPointSize(taille);
+    Label1->setFont(f);
+    Label1->setText(texte);
+    Label1->adjustSize();
+}
+
 QAction* TForm1::ajouter(QMenu* menu, const QString& caption)
 {
     QAction* a = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
