@@ -3,11 +3,17 @@
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
 #include "principal/importer_competences.h"
+#include "principal/importer_TP.h"
+#include "principal/choisir_classe_import_eleve.h"
+#include "principal/choisir_eleve_export.h"
 #include "principal/parametres_page.h"
 #include "principal/saisie_classes.h"
 #include "notation/choisir_classe.h"
+#include "notation/choisir_des_TP.h"
+#include "notation/choix_classe_notes.h"
 #include "notation/choix_classe_suivi.h"
 #include "notation/notation_TP.h"
+#include "notation/notes_classe.h"
 #include "notation/suivi_classe.h"
 #include "referentiel/choisir_competence_epreuve.h"
 #include "referentiel/configuration.h"
@@ -42,7 +48,12 @@ void creer_fenetres()
     new TForm28();
     new TForm29();
     new TForm30();
+    new TForm32();
+    new Tform33();
     new TForm41();
+    new TForm51();
+    new TForm53();
+    new TForm54();
     new TForm49();
     new TForm55();
     new TForm59();
@@ -52,6 +63,7 @@ void creer_fenetres()
     new TForm65();
     new TForm71();
     new TForm72();
+    new TForm79();
     brancher_commandes_fichier();
     brancher_importer_competences();
 }

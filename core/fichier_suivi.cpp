@@ -57,6 +57,11 @@ void definir_ecriture_octets(EcritureOctets e)
     ecriture_octets = e ? e : &ecrire_octets;
 }
 
+qint64 ecrire_par_etape(QIODevice& sortie, const char* octets, qint64 taille)
+{
+    return ecriture_octets(sortie, octets, taille);
+}
+
 bool ecrire_fichier_suivi(const QString& chemin, const fichier_suivi& f, QString* erreur)
 {
     QSaveFile sortie(chemin);

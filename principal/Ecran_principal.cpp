@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLayout>
@@ -13,7 +12,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
-#include <QUrl>
 
 #include "ui/couleurs.h"
 #include "core/textes_programme.h"
@@ -41,13 +39,6 @@ namespace {
 
 const int LARGEUR = 1016;
 const int HAUTEUR = 684;
-
-bool ouvrir_avec_bureau(const QString& chemin)
-{
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
-}
-
-OuvreurDocument ouvreur_document = &ouvrir_avec_bureau;
 
 // The central area: the gradient under the two labels.
 class FondDegrade : public QWidget {
@@ -120,16 +111,6 @@ bool verifier_resolution(int hauteur_ecran)
     return false;
 }
 
-void definir_ouvreur_document(OuvreurDocument ouvreur)
-{
-    ouvreur_document = ouvreur ? ouvreur : &ouvrir_avec_bureau;
-}
-
-bool ouvrir_document(const QString& chemin)
-{
-    return ouvreur_document(chemin);
-}
-
 void peindre_degrade(QPainter& p, int largeur, int hauteur)
 {
     const int h = (hauteur + 255) / 256;
@@ -157,14 +138,14 @@ TForm1::TForm1()
     setCentralWidget(fond);
 
     const QColor couleur_texte = QApplication::palette().color(QPalette::Base);
-    Label1 = new TitreCliquable(fond);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(15, 16);
-    Label2 = new QLabel(QStringLiteral("Outil d'évaluation et de diagnostic orienté compétences"), fond);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(12, 72);
-    Label2->setFixedWidth(833);
-    for (QLabel* l : {static_cast<QLabel*>(Label1), Label2}) {
+    titre = new TitreCliquable(fond);
+    titre->setObjectName(QStringLiteral("Label1"));
+    titre->move(15, 16);
+    sous_titre = new QLabel(QStringLiteral("Outil d'évaluation et de diagnostic orienté compétences"), fond);
+    sous_titre->setObjectName(QStringLiteral("Label2"));
+    sous_titre->move(12, 72);
+    sous_titre->setFixedWidth(833);
+    for (QLabel* l : {static_cast<QLabel*>(titre), sous_titre}) {
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(29);  // a line 35 pixels high
         l->setFont(f);
@@ -172,7 +153,7 @@ TForm1::TForm1()
         pal.setColor(QPalette::WindowText, couleur_texte);
         l->setPalette(pal);
     }
-    connect(Label1, &TitreCliquable::clique, this, [] { commande_enregistrer_sous(); });
+    connect(titre, &TitreCliquable::clique, this, [] { commande_enregistrer_sous(); });
 
     construire_menus();
 
@@ -214,22 +195,22 @@ void TForm1::lire_template()
     const template_demarrage t = charger_template_demarrage();
     messages_creation_ = t.messages;
     if (t.taille_titre) {
-        QFont f = Label1->font();
+        QFont f = titre->font();
         f.setPointSize(*t.taille_titre);
-        Label1->setFont(f);
+        titre->setFont(f);
     }
-    Label1->setText(titre_application);
-    Label1->adjustSize();
+    titre->setText(titre_application);
+    titre->adjustSize();
     construire_menu_CCF();
 }
 
 void TForm1::afficher_titre(const QString& texte, int taille)
 {
-    QFont f = Label1->font();
+    QFont f = titre->font();
     f.setPointSize(taille);
-    Label1->setFont(f);
-    Label1->setText(texte);
-    Label1->adjustSize();
+    titre->setFont(f);
+    titre->setText(texte);
+    titre->adjustSize();
 }
 
 QAction* TForm1::ajouter(QMenu* menu, const QString& caption)
@@ -350,8 +331,8 @@ void TForm1::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     nombre_TP_liste = 0;
     setWindowTitle(titre_fenetre_principale());
-    Label1->setText(titre_application);
-    Label1->adjustSize();
+    titre->setText(titre_application);
+    titre->adjustSize();
     if (!messages_montres_) {
         messages_montres_ = true;
         for (const QString& m : messages_creation_)

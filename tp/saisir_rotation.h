@@ -65,7 +65,7 @@ public:
     void ajouter_date(int g);
     void supprimer_date(int g);
 
-    QLineEdit* Edit1;
+    QLineEdit* champ_nom;
     QListWidget* dates_G1;
     QListWidget* dates_G2;
     QRadioButton* grou_1;

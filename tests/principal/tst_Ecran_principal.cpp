@@ -14,6 +14,7 @@
 #include "ui/pages.h"
 #include "support/dossier_test.h"
 #include "support/repondeur_scripte.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -33,9 +34,8 @@ class TestEcranPrincipal : public QObject {
 private slots:
     void init()
     {
-        suivi_modifie = false;
+        reinitialiser_globales();
         fiche_modifiee = false;
-        nom_fichier_affiche.clear();
     }
 
     void resolution_minimale()

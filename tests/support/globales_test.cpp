@@ -1,5 +1,6 @@
 #include "support/globales_test.h"
 
+#include "core/notation/calcul_notes_classe.h"
 #include "core/tp/operations_TP.h"
 #include "core/variables.h"
 
@@ -18,6 +19,7 @@ void reinitialiser_globales_donnees()
     nom_fichier = QStringLiteral("sans nom");
     nom_fichier_affiche.clear();
     chemin_fichier.clear();
+    TP_selectionnes.clear();
     memo_competences.clear();
     nombre_competences = 0;
     prefixe_competence.clear();
