@@ -28,12 +28,7 @@ class TestConfiguration : public QObject {
     void cliquer(const char* nom) const { page->findChild<QPushButton*>(QString::fromLatin1(nom))->click(); }
     void ouvrir(RepondeurScripte& r, std::function<void()> action, std::function<void()> ensuite = {})
     {
-        r.modal([action](QDialog* f) {
-            f->show();
-            action();
-            f->hide();
-            return f->result();
-        });
+        r.jouer(action);
         if (ensuite)
             ensuite();
         principale->commandes().titre->trigger();

@@ -53,18 +53,11 @@ class TestListeEpreuves : public QObject {
     // oks: the message boxes the action answers with OK.
     int ouvrir(RepondeurScripte& r, std::function<void()> action, int oks = 0)
     {
-        int resultat = -1;
-        r.modal([&](QDialog* f) {
-            f->show();
-            action();
-            resultat = f->result();
-            f->hide();
-            return resultat;
-        });
+        r.jouer(action);
         for (int i = 0; i < oks; ++i)
             r.ok();
         principale->commandes().liste_epreuves->trigger();
-        return resultat;
+        return page->result();
     }
 
 private slots:

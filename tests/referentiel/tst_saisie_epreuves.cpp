@@ -61,25 +61,10 @@ class TestSaisieEpreuves : public QObject {
     // ensuite queues the answers of what the action opens.
     void ouvrir(RepondeurScripte& r, std::function<void()> action, std::function<void()> ensuite = {})
     {
-        r.modal([this, action](QDialog* f) {
-            f->show();
-            action();
-            f->hide();
-            return f->result();
-        });
+        r.jouer(action);
         if (ensuite)
             ensuite();
         principale->commandes().epreuves->trigger();
-    }
-    // Queues the picker, its action playing the user.
-    void choisir(RepondeurScripte& r, std::function<void()> action)
-    {
-        r.modal([this, action](QDialog* f) {
-            f->show();
-            action();
-            f->hide();
-            return 0;
-        });
     }
     void associer(const QString& texte) const
     {
@@ -267,7 +252,7 @@ private slots:
                 QCOMPARE(memo("Memo2")->toPlainText(), QStringLiteral("C2 Réaliser\nC3-1 Mesurer"));
             },
             [&] {
-                choisir(r, [&] {
+                r.jouer([&] {
                     QCOMPARE(picker->size(), QSize(696, 480));
                     QCOMPARE(arbre()->topLevelItemCount(), 3);
                     QCOMPARE(arbre()->topLevelItem(0)->text(0), QStringLiteral("C1-0 Préparer"));
@@ -304,7 +289,7 @@ private slots:
                 cliquer("Button1");
             },
             [&] {
-                choisir(r, [&] {
+                r.jouer([&] {
                     QCOMPARE(arbre()->topLevelItem(2)->childCount(), 2);
                     associer(QStringLiteral("C3-2 Régler"));
                 });
@@ -326,7 +311,7 @@ private slots:
                 cliquer("Button3");
             },
             [&] {
-                choisir(r, [&] {
+                r.jouer([&] {
                     if (!sortie.isEmpty())
                         picker->grab().save(sortie + "/TForm63.png");
                 });

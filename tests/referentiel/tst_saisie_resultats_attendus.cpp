@@ -31,12 +31,7 @@ class TestSaisieResultatsAttendus : public QObject {
     }
     void ouvrir(RepondeurScripte& r, std::function<void()> action, std::function<void()> ensuite = {})
     {
-        r.modal([action](QDialog* f) {
-            f->show();
-            action();
-            f->hide();
-            return f->result();
-        });
+        r.jouer(action);
         if (ensuite)
             ensuite();
         principale->commandes().resultats_attendus->trigger();

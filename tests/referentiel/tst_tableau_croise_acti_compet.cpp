@@ -47,12 +47,7 @@ class TestTableauCroiseActiCompet : public QObject {
     }
     void ouvrir(RepondeurScripte& r, std::function<void()> action, std::function<void()> ensuite = {})
     {
-        r.modal([action](QDialog* f) {
-            f->show();
-            action();
-            f->hide();
-            return f->result();
-        });
+        r.jouer(action);
         if (ensuite)
             ensuite();
         principale->commandes().tableau_croise->trigger();

@@ -1,6 +1,8 @@
 #include "support/repondeur_scripte.h"
 
 #include <QDialog>
+
+#include <QDialog>
 #include <QtTest>
 
 using dialogues::Demande;
@@ -77,6 +79,16 @@ RepondeurScripte& RepondeurScripte::modal(std::function<int(QDialog*)> action)
 {
     file_.append({Sorte::Modal, {}, std::move(action)});
     return *this;
+}
+
+RepondeurScripte& RepondeurScripte::jouer(std::function<void()> action)
+{
+    return modal([action = std::move(action)](QDialog* f) {
+        f->show();
+        action();
+        f->hide();
+        return f->result();
+    });
 }
 
 QStringList RepondeurScripte::textes() const
