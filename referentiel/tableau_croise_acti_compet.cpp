@@ -10,6 +10,7 @@
 #include "core/referentiel/tableau_croise.h"
 #include "core/referentiel/template_fichiers.h"
 #include "principal/Ecran_principal.h"
+#include "core/tp/affichage_liste_TP.h"
 #include "tp/liste_TP.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
@@ -113,7 +114,7 @@ void TForm59::showEvent(QShowEvent* e)
     charger();
     disposer();
     if (largeur_ecran() < width())
-        dialogues::information(message_largeur_ecran(), this);
+        dialogues::information(message_resolution_insuffisante(), this);
 }
 
 void TForm59::charger()

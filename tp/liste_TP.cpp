@@ -59,11 +59,6 @@ int largeur_ecran()
     return fonction_largeur_ecran();
 }
 
-QString message_largeur_ecran()
-{
-    return QStringLiteral("La résolution du moniteur d'écran n'est pas suffisante pour afficher correctement certaines "
-                          "pages.\nIl est recommandé d'augmenter la largeur de l'écran en pixels.");
-}
 
 TForm17::TForm17()
 {
@@ -86,7 +81,7 @@ TForm17::TForm17()
     enregistrer_page(this);
 
     if (largeur_ecran() < largeur_fenetre_TP_)
-        dialogues::information(message_largeur_ecran(), this);
+        dialogues::information(message_resolution_insuffisante(), this);
 }
 
 // The side panels are centred, 50 pixels narrower than the page.

@@ -4,7 +4,6 @@
 // exports and imports TPs.
 
 #include <QMainWindow>
-#include <QString>
 
 class GrilleTexte;
 class QComboBox;
@@ -16,8 +15,6 @@ class QTextEdit;
 using LargeurEcran = int (*)();
 void definir_largeur_ecran(LargeurEcran fonction);
 int largeur_ecran();
-// The warning of a page wider than the screen.
-QString message_largeur_ecran();
 
 class TForm17 : public QMainWindow {
     Q_OBJECT

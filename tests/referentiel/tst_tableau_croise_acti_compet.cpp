@@ -12,6 +12,7 @@
 #include "support/dossier_test.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
+#include "core/tp/affichage_liste_TP.h"
 #include "tp/liste_TP.h"
 #include "ui/grille_texte.h"
 
@@ -171,7 +172,7 @@ private slots:
         RepondeurScripte r;
         ouvrir(
             r, [] {}, [&] { r.ok(); });
-        QCOMPARE(r.textes(), QStringList{message_largeur_ecran()});
+        QCOMPARE(r.textes(), QStringList{message_resolution_insuffisante()});
         QVERIFY(r.dernier_texte().startsWith("La résolution du moniteur d'écran n'est pas suffisante"));
     }
 
