@@ -2,6 +2,7 @@
 
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
+#include "principal/commandes_template.h"
 #include "principal/importer_competences.h"
 #include "principal/importer_TP.h"
 #include "principal/choisir_classe_import_eleve.h"
@@ -23,9 +24,12 @@
 #include "notation/notes_classe.h"
 #include "notation/suivi_classe.h"
 #include "notation/suivi_epreuves.h"
+#include "referentiel/RAP.h"
 #include "referentiel/choisir_competence_epreuve.h"
+#include "referentiel/choix_nom_template.h"
 #include "referentiel/configuration.h"
 #include "referentiel/liste_epreuves.h"
+#include "referentiel/referentiel_competences.h"
 #include "referentiel/saisie_epreuves.h"
 #include "referentiel/saisie_resultats_attendus.h"
 #include "referentiel/style_notation.h"
@@ -84,7 +88,10 @@ void creer_fenetres()
     new TForm62();
     new TForm63();
     new TForm65();
+    new TForm66();
+    new TForm67();
     new TForm68();
+    new TForm69();
     new TForm70();
     new TForm71();
     new TForm72();
@@ -96,4 +103,5 @@ void creer_fenetres()
     brancher_importer_competences();
     brancher_saisie_competences();
     brancher_saisie_activites();
+    brancher_commandes_template();
 }
