@@ -5,9 +5,12 @@
 #include "principal/importer_competences.h"
 #include "principal/parametres_page.h"
 #include "principal/saisie_classes.h"
+#include "notation/apercu_notes_TP.h"
 #include "notation/choisir_classe.h"
 #include "notation/choix_classe_suivi.h"
 #include "notation/notation_TP.h"
+#include "notation/resultats_eleve.h"
+#include "notation/resultats_epreuve.h"
 #include "notation/suivi_classe.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
@@ -36,8 +39,11 @@ void creer_fenetres()
     new TForm29();
     new TForm30();
     new TForm41();
+    new TForm46();
     new TForm49();
+    new TForm64();
     new TForm72();
+    new TForm73();
     brancher_commandes_fichier();
     brancher_importer_competences();
 }

@@ -22,7 +22,10 @@
 #include "ui/pages.h"
 #include "core/variables.h"
 #include "core/notation/calcul_notes.h"
+#include "notation/apercu_notes_TP.h"
 #include "notation/choisir_classe.h"
+#include "notation/resultats_eleve.h"
+#include "notation/resultats_epreuve.h"
 #include "core/referentiel/template_fichiers.h"
 #include "tp/resultats_attendus.h"
 
@@ -244,6 +247,9 @@ TForm27::TForm27()
     connect(Button10, &QPushButton::clicked, this, [] { afficher_seul(Form26); });
     connect(Button5, &QPushButton::clicked, this, [this] { valider(); });
     connect(Button7, &QPushButton::clicked, this, [this] { fermer(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { montrer_resultats(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { imprimer_resultats_tous(); });
+    connect(Button8, &QPushButton::clicked, this, [this] { montrer_resultats_groupe(); });
 
     enregistrer_page(this);
 }
@@ -605,12 +611,68 @@ void TForm27::valider()
     if (!dialogues::question(QStringLiteral("Valider la notation ?"), this))
         return;
     Memo1->clear();
-    QStringList eleves, TP;
+    ajouter_rapport(valider_notation(suivi, classe_courante, groupe_courant, semestre_courant, eleves_liste(),
+                                     TP_liste()));
+}
+
+QStringList TForm27::eleves_liste() const
+{
+    QStringList eleves;
     for (int i = 0; i < ListBox1->count(); ++i)
         eleves.append(ListBox1->item(i)->text());
+    return eleves;
+}
+
+QStringList TForm27::TP_liste() const
+{
+    QStringList TP;
     for (int i = 0; i < ListBox2->count(); ++i)
         TP.append(ListBox2->item(i)->text());
-    const QStringList rapport = valider_notation(suivi, classe_courante, groupe_courant, semestre_courant, eleves, TP);
-    for (const QString& ligne : rapport)
+    return TP;
+}
+
+void TForm27::ajouter_rapport(const QStringList& lignes)
+{
+    for (const QString& ligne : lignes)
         Memo1->appendPlainText(ligne);
+}
+
+void TForm27::montrer_resultats()
+{
+    const QString eleve = eleve_selectionne();
+    if (!Label2->isHidden()) {
+        // An exam TP: its grid of levels for the student.
+        const QString titre = TP_selectionne();
+        if (eleve.isEmpty() || titre.isEmpty())
+            return;
+        const QString E2 = Memo2->toPlainText();
+        if (!Form64)
+            new TForm64();
+        ajouter_rapport(Form64->montrer(eleve, titre, E2.isEmpty() ? QStringList() : E2.split(u'\n')));
+        return;
+    }
+    if (ListBox1->count() == 0 || ListBox2->count() == 0 || eleve.isEmpty())
+        return;
+    if (!Form46)
+        new TForm46();
+    ajouter_rapport(Form46->montrer_eleve(eleve, TP_liste()));
+}
+
+void TForm27::imprimer_resultats_tous()
+{
+    if (ListBox1->count() == 0 || ListBox2->count() == 0)
+        return;
+    if (!Form46)
+        new TForm46();
+    ajouter_rapport(Form46->imprimer_tous(eleves_liste(), TP_liste()));
+}
+
+void TForm27::montrer_resultats_groupe()
+{
+    const QString titre = TP_selectionne();
+    if (titre.isEmpty())
+        return;
+    if (!Form73)
+        new TForm73();
+    Form73->montrer(eleves_liste(), titre);
 }

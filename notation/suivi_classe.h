@@ -10,6 +10,17 @@
 class GrilleTexte;
 class QPushButton;
 class QTextEdit;
+struct EtatCellule;
+struct StyleCellule;
+
+// The cells of a grid whose two fixed rows carry rotated headers over one
+// column per competence line (this page, and the group results of a TP):
+// backgrounds, frames, fonts, alignment, and the header texts turned to read
+// upwards: "Fiche" over the numbers, the exam of each competence line in the
+// first band (epreuves, line i = competence line i), its shown code in the
+// second.
+void dessiner_cellule_entetes(const EtatCellule& etat, StyleCellule& style, int nb_competences,
+                              const QStringList& epreuves);
 
 class TForm28 : public QMainWindow {
     Q_OBJECT
@@ -29,7 +40,7 @@ protected:
 
 private:
     void disposer();
-    void dessiner_cellule(const struct EtatCellule& etat, struct StyleCellule& style) const;
+    void dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const;
     void survol(int x, int y);
 
     GrilleTexte* StringGrid1 = nullptr;
