@@ -16,3 +16,7 @@ struct InfosPdf {
     QList<QSizeF> formats;  // MediaBox width and height of each page, in points
 };
 InfosPdf lire_pdf(const QString& chemin);
+
+// The text a PDF written by Qt shows on its first page: its glyphs, in drawing
+// order, through the font's ToUnicode map; runs of white space become one space.
+QString texte_pdf(const QString& chemin);
