@@ -46,7 +46,7 @@ TForm46::TForm46()
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(RichEdit1, 1);
     disposition->addLayout(bas);
-    resize(900, 640);
+    resize(720, 600);
     enregistrer_page(this);
 }
 

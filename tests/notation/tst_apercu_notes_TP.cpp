@@ -19,15 +19,6 @@ using namespace fixture_notation;
 
 namespace {
 
-resultat_TP& noter(int i, int k, const QString& titre, const QStringList& notes)
-{
-    resultat_TP& r = suivi.eleves[CLASSE][i].resultats[SEMESTRE][k];
-    r.titre_TP = titre;
-    for (int j = 0; j < notes.size(); ++j)
-        r.lignes[j + 1].note = notes[j];
-    return r;
-}
-
 QStringList ligne(GrilleTexte* g, int r)
 {
     QStringList l;

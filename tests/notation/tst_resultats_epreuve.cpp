@@ -23,15 +23,6 @@ namespace {
 
 resultat_TP& slot(int i, int k) { return suivi.eleves[CLASSE][i].resultats[SEMESTRE][k]; }
 
-resultat_TP& noter(int i, int k, const QString& titre, const QStringList& notes)
-{
-    resultat_TP& r = slot(i, k);
-    r.titre_TP = titre;
-    for (int j = 0; j < notes.size(); ++j)
-        r.lignes[j + 1].note = notes[j];
-    return r;
-}
-
 }  // namespace
 
 class TestResultatsEpreuve : public QObject, public PiloteNotation {

@@ -18,16 +18,6 @@ const QString TIRETS = QString(154, u'-');
 resultat_TP& slot(int i, int k) { return suivi.eleves[CLASSE][i].resultats[SEMESTRE][k]; }
 enregistrement_TP& definition(int t) { return suivi.TP_semestre[SEMESTRE][t]; }
 
-// Student i's slot k gets the title and these notes on lines 1, 2, ...
-resultat_TP& noter(int i, int k, const QString& titre, const QStringList& notes)
-{
-    resultat_TP& r = slot(i, k);
-    r.titre_TP = titre;
-    for (int j = 0; j < notes.size(); ++j)
-        r.lignes[j + 1].note = notes[j];
-    return r;
-}
-
 // TP definition 3, "Essai", with these (competence, repère, barème) task rows.
 enregistrement_TP& TP_essai(const QList<std::tuple<int, QString, QString>>& taches)
 {
