@@ -611,8 +611,14 @@ void TForm27::valider()
     if (!dialogues::question(QStringLiteral("Valider la notation ?"), this))
         return;
     Memo1->clear();
-    ajouter_rapport(valider_notation(suivi, classe_courante, groupe_courant, semestre_courant, eleves_liste(),
-                                     TP_liste()));
+    QStringList eleves, TP;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        eleves.append(ListBox1->item(i)->text());
+    for (int i = 0; i < ListBox2->count(); ++i)
+        TP.append(ListBox2->item(i)->text());
+    const QStringList rapport = valider_notation(suivi, classe_courante, groupe_courant, semestre_courant, eleves, TP);
+    for (const QString& ligne : rapport)
+        Memo1->appendPlainText(ligne);
 }
 
 QStringList TForm27::eleves_liste() const
