@@ -38,15 +38,15 @@ void indice_hors_limites(int indice, int premier, int dernier)
 
 void effacer_resultat(resultat_TP& r)
 {
-    r.note_TP = -1.0;
-    r.moyenne_competences = -1.0;
+    r.note_TP = NOTE_AUCUNE;
+    r.moyenne_competences = NOTE_AUCUNE;
     r.titre_TP.vider();
     for (note_ligne& l : r.lignes) {
         l.repere.vider();
         l.note.vider();
     }
     for (f64& n : r.notes_competences)
-        n = -1.0;
+        n = NOTE_AUCUNE;
 }
 
 void effacer_TP(enregistrement_TP& tp)
@@ -61,7 +61,7 @@ void effacer_TP(enregistrement_TP& tp)
         t.remarques.vider();
     }
     for (f64& p : tp.poids_competences)
-        p = -1.0;
+        p = NOTE_AUCUNE;
     for (auto& s : tp.savoirs)
         s.vider();
     for (auto& a : tp.activites)

@@ -181,6 +181,11 @@ struct fichier_suivi {
     u8 remplissage_2[6];
 };
 
+// The special marks of resultat_TP (note_TP, moyenne_competences,
+// notes_competences) and the unset weight of enregistrement_TP::poids_competences.
+constexpr double NOTE_ABSENT = 100.0;
+constexpr double NOTE_AUCUNE = -1.0;
+
 // Sizes of the stored types.
 static_assert(sizeof(note_ligne) == 11);
 static_assert(sizeof(resultat_TP) == 1264);
@@ -242,6 +247,8 @@ constexpr int NB_COMPETENCES_MAX = 80;
 constexpr int NB_SLOTS = 56;
 constexpr int NB_ROTATIONS = 5;
 constexpr int NB_SEANCES = 8;
+constexpr int NB_BINOMES = 8;  // pairs of one group in a rotation (rotation::binomes)
+static_assert(sizeof(rotation::binomes) == NB_BINOMES * 2 * sizeof(chaine<50>));
 constexpr int NB_SAVOIRS_TALLY = 350;
 constexpr int NB_CODES = 1000;  // code numbers index working tables 1..1000
 constexpr qint64 TAILLE_FICHIER_SUIVI = sizeof(fichier_suivi);

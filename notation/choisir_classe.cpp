@@ -24,12 +24,6 @@
 TForm25* Form25 = nullptr;
 TForm26* Form26 = nullptr;
 
-void revenir_fenetre_principale()
-{
-    if (Form1)
-        afficher_seul(Form1);
-}
-
 namespace {
 
 void peindre_fond(QWidget* w)
@@ -50,33 +44,33 @@ TForm25::TForm25()
     // No close box: the window leaves through its buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"),
+    choix_classe = new QComboBox(this);
+    choix_classe->setObjectName(QStringLiteral("ComboBox1"));
+    choix_classe->addItems({QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"),
                          QStringLiteral("Classe de terminale")});
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems({QStringLiteral("Semestre 1"), QStringLiteral("Semestre 2")});
-    ComboBox3 = new QComboBox(this);
-    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
+    choix_semestre = new QComboBox(this);
+    choix_semestre->setObjectName(QStringLiteral("ComboBox2"));
+    choix_semestre->addItems({QStringLiteral("Semestre 1"), QStringLiteral("Semestre 2")});
+    choix_groupe = new QComboBox(this);
+    choix_groupe->setObjectName(QStringLiteral("ComboBox3"));
     auto* libelle = new QLabel(QStringLiteral("Groupe :"), this);
-    Button2 = new QPushButton(QStringLiteral("OK"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button1 = new QPushButton(QStringLiteral("Annuler"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    bouton_ok = new QPushButton(QStringLiteral("OK"), this);
+    bouton_ok->setObjectName(QStringLiteral("Button2"));
+    bouton_annuler = new QPushButton(QStringLiteral("Annuler"), this);
+    bouton_annuler->setObjectName(QStringLiteral("Button1"));
 
     auto* grille = new QGridLayout(this);
-    grille->addWidget(ComboBox1, 0, 0, 1, 2);
-    grille->addWidget(ComboBox2, 1, 0, 1, 2);
+    grille->addWidget(choix_classe, 0, 0, 1, 2);
+    grille->addWidget(choix_semestre, 1, 0, 1, 2);
     grille->addWidget(libelle, 2, 0);
-    grille->addWidget(ComboBox3, 2, 1);
-    grille->addWidget(Button2, 3, 0);
-    grille->addWidget(Button1, 3, 1);
+    grille->addWidget(choix_groupe, 2, 1);
+    grille->addWidget(bouton_ok, 3, 0);
+    grille->addWidget(bouton_annuler, 3, 1);
     setFixedSize(260, 150);
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { remplir_groupes(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { valider(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { annuler(); });
+    connect(choix_classe, &QComboBox::currentIndexChanged, this, [this] { remplir_groupes(); });
+    connect(bouton_ok, &QPushButton::clicked, this, [this] { valider(); });
+    connect(bouton_annuler, &QPushButton::clicked, this, [this] { annuler(); });
 
     enregistrer_page(this);
     if (Form1)
@@ -109,17 +103,17 @@ void TForm25::closeEvent(QCloseEvent* e)
 
 void TForm25::remplir_groupes()
 {
-    const QStringList libelles = libelles_groupes(suivi, ComboBox1->currentIndex() + 1);
-    ComboBox3->clear();
-    ComboBox3->addItems(libelles);
-    ComboBox3->setCurrentIndex(0);
+    const QStringList libelles = libelles_groupes(suivi, choix_classe->currentIndex() + 1);
+    choix_groupe->clear();
+    choix_groupe->addItems(libelles);
+    choix_groupe->setCurrentIndex(0);
 }
 
 void TForm25::valider()
 {
-    classe_courante = std::max(0, ComboBox1->currentIndex()) + 1;
-    semestre_courant = semestre_de(classe_courante, std::max(0, ComboBox2->currentIndex()) + 1);
-    groupe_courant = std::max(0, ComboBox3->currentIndex()) + 1;
+    classe_courante = std::max(0, choix_classe->currentIndex()) + 1;
+    semestre_courant = semestre_de(classe_courante, std::max(0, choix_semestre->currentIndex()) + 1);
+    groupe_courant = std::max(0, choix_groupe->currentIndex()) + 1;
     if (!semestre_a_une_rotation(suivi, semestre_courant)) {
         dialogues::information(QStringLiteral("Aucune rotation de TP pour ce semestre."), this);
         annuler();
@@ -142,24 +136,24 @@ TForm26::TForm26()
     setWindowTitle(QStringLiteral("Noter un TP"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    ListBox1 = new QListWidget(GroupBox1);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    auto* dans_boite = new QVBoxLayout(GroupBox1);
-    dans_boite->addWidget(ListBox1);
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    libelle_classe = new QLabel(this);
+    libelle_classe->setObjectName(QStringLiteral("Label1"));
+    boite_rotations = new QGroupBox(this);
+    boite_rotations->setObjectName(QStringLiteral("GroupBox1"));
+    liste_rotations = new QListWidget(boite_rotations);
+    liste_rotations->setObjectName(QStringLiteral("ListBox1"));
+    auto* dans_boite = new QVBoxLayout(boite_rotations);
+    dans_boite->addWidget(liste_rotations);
+    bouton_ok = new QPushButton(QStringLiteral("OK"), this);
+    bouton_ok->setObjectName(QStringLiteral("Button1"));
 
     auto* colonne = new QVBoxLayout(this);
-    colonne->addWidget(Label1);
-    colonne->addWidget(GroupBox1);
-    colonne->addWidget(Button1, 0, Qt::AlignHCenter);
+    colonne->addWidget(libelle_classe);
+    colonne->addWidget(boite_rotations);
+    colonne->addWidget(bouton_ok, 0, Qt::AlignHCenter);
     setFixedSize(260, 240);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { valider(); });
+    connect(bouton_ok, &QPushButton::clicked, this, [this] { valider(); });
 
     enregistrer_page(this);
 }
@@ -167,13 +161,13 @@ TForm26::TForm26()
 void TForm26::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    GroupBox1->setTitle(QStringLiteral(" Semestre ") + QString::number(semestre_courant) + u' ');
+    boite_rotations->setTitle(QStringLiteral(" Semestre ") + QString::number(semestre_courant) + u' ');
     static const char* const classes[] = {"Classe de 2nd", "Classe de 1ère", "Classe de terminale"};
-    Label1->setText(classe_courante >= 1 && classe_courante <= 3 ? QString::fromUtf8(classes[classe_courante - 1])
+    libelle_classe->setText(classe_courante >= 1 && classe_courante <= 3 ? QString::fromUtf8(classes[classe_courante - 1])
                                                                  : QString());
-    ListBox1->clear();
+    liste_rotations->clear();
     for (const rotation_listee& r : rotations_du_semestre(semestre_courant, suivi)) {
-        auto* item = new QListWidgetItem(r.nom, ListBox1);
+        auto* item = new QListWidgetItem(r.nom, liste_rotations);
         item->setData(role_numero_rotation, r.numero);
     }
 }
@@ -191,7 +185,7 @@ void TForm26::closeEvent(QCloseEvent* e)
 
 void TForm26::valider()
 {
-    QListWidgetItem* item = ListBox1->currentItem();
+    QListWidgetItem* item = liste_rotations->currentItem();
     if (!item || !item->isSelected())
         return;
     rotation_courante = item->data(role_numero_rotation).toInt();

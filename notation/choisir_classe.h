@@ -28,11 +28,11 @@ private:
     void valider();
     void annuler();
 
-    QComboBox* ComboBox1 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QComboBox* ComboBox3 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QComboBox* choix_classe = nullptr;
+    QComboBox* choix_semestre = nullptr;
+    QComboBox* choix_groupe = nullptr;
+    QPushButton* bouton_annuler = nullptr;
+    QPushButton* bouton_ok = nullptr;
 };
 
 class TForm26 : public QWidget {
@@ -48,14 +48,12 @@ protected:
 private:
     void valider();
 
-    QLabel* Label1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QLabel* libelle_classe = nullptr;
+    QGroupBox* boite_rotations = nullptr;
+    QListWidget* liste_rotations = nullptr;
+    QPushButton* bouton_ok = nullptr;
 };
 
 extern TForm25* Form25;
 extern TForm26* Form26;
 
-// Shows the main window again (nothing in tests without one).
-void revenir_fenetre_principale();

@@ -30,22 +30,22 @@ TForm29::TForm29()
     setPalette(pal);
     setAutoFillBackground(true);
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"),
+    choix_classe = new QComboBox(this);
+    choix_classe->setObjectName(QStringLiteral("ComboBox1"));
+    choix_classe->addItems({QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"),
                          QStringLiteral("Classe de terminale")});
-    ComboBox1->setCurrentIndex(0);
-    ComboBox1->setGeometry(40, 24, 240, 26);
+    choix_classe->setCurrentIndex(0);
+    choix_classe->setGeometry(40, 24, 240, 26);
 
-    Button2 = new QPushButton(QStringLiteral("OK"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(40, 80, 110, 28);
-    Button2->setDefault(true);
-    Button1 = new QPushButton(QStringLiteral("Annuler"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(170, 80, 110, 28);
-    connect(Button2, &QPushButton::clicked, this, &TForm29::valider);
-    connect(Button1, &QPushButton::clicked, this, &TForm29::annuler);
+    bouton_ok = new QPushButton(QStringLiteral("OK"), this);
+    bouton_ok->setObjectName(QStringLiteral("Button2"));
+    bouton_ok->setGeometry(40, 80, 110, 28);
+    bouton_ok->setDefault(true);
+    bouton_annuler = new QPushButton(QStringLiteral("Annuler"), this);
+    bouton_annuler->setObjectName(QStringLiteral("Button1"));
+    bouton_annuler->setGeometry(170, 80, 110, 28);
+    connect(bouton_ok, &QPushButton::clicked, this, &TForm29::valider);
+    connect(bouton_annuler, &QPushButton::clicked, this, &TForm29::annuler);
 
     enregistrer_page(this);
     if (Form1) {
@@ -71,7 +71,7 @@ void TForm29::commande_menu()
 
 void TForm29::valider()
 {
-    classe_courante = ComboBox1->currentIndex() + 1;
+    classe_courante = choix_classe->currentIndex() + 1;
     if (Form28)
         Form28->setWindowTitle(titre_page_suivi(classe_courante) + nom_fichier_affiche);
     if (nombre_eleves_classe(suivi, classe_courante) == 0) {

@@ -22,9 +22,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    QComboBox* ComboBox1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QComboBox* choix_classe = nullptr;
+    QPushButton* bouton_ok = nullptr;
+    QPushButton* bouton_annuler = nullptr;
 };
 
 extern TForm29* Form29;

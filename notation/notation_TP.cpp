@@ -1,5 +1,6 @@
 #include "notation/notation_TP.h"
 #include "ui/noms_pages.h"
+#include "principal/Ecran_principal.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -23,7 +24,6 @@
 #include "core/variables.h"
 #include "core/notation/calcul_notes.h"
 #include "notation/apercu_notes_TP.h"
-#include "notation/choisir_classe.h"
 #include "notation/resultats_eleve.h"
 #include "notation/resultats_epreuve.h"
 #include "core/referentiel/template_fichiers.h"
@@ -72,19 +72,30 @@ TForm27::TForm27()
     // No close box: the page is left through its buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox2 = new QListWidget(this);
-    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    construire_champs();
+    construire_grille();
+    construire_boutons();
+    disposer();
+    brancher();
+    enregistrer_page(this);
+}
 
-    Edit5 = new QLineEdit(this);
-    Edit5->setObjectName(QStringLiteral("Edit5"));
-    Edit5->setReadOnly(true);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    Edit1->setFixedWidth(90);
-    Edit1->setAlignment(Qt::AlignCenter);
+// The two lists, the student and mark fields, the TP title and the exam label.
+void TForm27::construire_champs()
+{
+    liste_eleves = new QListWidget(this);
+    liste_eleves->setObjectName(QStringLiteral("ListBox1"));
+    liste_TP = new QListWidget(this);
+    liste_TP->setObjectName(QStringLiteral("ListBox2"));
+
+    champ_eleve = new QLineEdit(this);
+    champ_eleve->setObjectName(QStringLiteral("Edit5"));
+    champ_eleve->setReadOnly(true);
+    champ_note = new QLineEdit(this);
+    champ_note->setObjectName(QStringLiteral("Edit1"));
+    champ_note->setReadOnly(true);
+    champ_note->setFixedWidth(90);
+    champ_note->setAlignment(Qt::AlignCenter);
 
     titre_TP = new QLabel(this);
     titre_TP->setObjectName(QStringLiteral("titre_TP"));
@@ -92,11 +103,15 @@ TForm27::TForm27()
     gras.setBold(true);
     titre_TP->setFont(gras);
     titre_TP->setStyleSheet(QStringLiteral("color: blue;"));
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(gras);
-    Label2->hide();
+    libelle_epreuve = new QLabel(this);
+    libelle_epreuve->setObjectName(QStringLiteral("Label2"));
+    libelle_epreuve->setFont(gras);
+    libelle_epreuve->hide();
+}
 
+// The questions grid: only the Note is typed, letters are clicked.
+void TForm27::construire_grille()
+{
     grille = new GrilleTexte(this);
     grille->setObjectName(QStringLiteral("grille"));
     grille->definir_nombre_colonnes(NB_COLONNES);
@@ -147,73 +162,82 @@ TForm27::TForm27()
         else
             s.alignement = Qt::AlignCenter;
     });
+}
 
-    Button4 = bouton(this, "Button4", QStringLiteral("Absent"));
-    Button1 = bouton(this, "Button1", QStringLiteral("Appliquer la notation à l'élève de l'autre binôme"));
-    Button6 = bouton(this, "Button6", QStringLiteral("Effacer les notes de l'élève"));
-    Button9 = bouton(this, "Button9", QStringLiteral("Changer de groupe pour la notation"));
-    Button10 = bouton(this, "Button10", QStringLiteral("Changer de rotation"));
-    Button2 = bouton(this, "Button2", QStringLiteral("Imprimer la notation des TP de tous les élèves"));
-    Button3 = bouton(this, "Button3", QStringLiteral("Résultats des TPs pour chaque élève"));
-    Button8 = bouton(this, "Button8", QStringLiteral("Voir les résultats d'un TP pour tout le groupe"));
-    Button5 = bouton(this, "Button5", QStringLiteral("Valider la notation"));
-    Button7 = bouton(this, "Button7", QStringLiteral("Fermer"));
+void TForm27::construire_boutons()
+{
+    bouton_absent = bouton(this, "Button4", QStringLiteral("Absent"));
+    bouton_autre_binome = bouton(this, "Button1", QStringLiteral("Appliquer la notation à l'élève de l'autre binôme"));
+    bouton_effacer = bouton(this, "Button6", QStringLiteral("Effacer les notes de l'élève"));
+    bouton_changer_groupe = bouton(this, "Button9", QStringLiteral("Changer de groupe pour la notation"));
+    bouton_changer_rotation = bouton(this, "Button10", QStringLiteral("Changer de rotation"));
+    bouton_imprimer_tous = bouton(this, "Button2", QStringLiteral("Imprimer la notation des TP de tous les élèves"));
+    bouton_resultats_eleve = bouton(this, "Button3", QStringLiteral("Résultats des TPs pour chaque élève"));
+    bouton_resultats_groupe = bouton(this, "Button8", QStringLiteral("Voir les résultats d'un TP pour tout le groupe"));
+    bouton_valider = bouton(this, "Button5", QStringLiteral("Valider la notation"));
+    bouton_fermer = bouton(this, "Button7", QStringLiteral("Fermer"));
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setStyleSheet(QStringLiteral("color: red;"));
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->hide();
+    memo_erreurs = new QPlainTextEdit(this);
+    memo_erreurs->setObjectName(QStringLiteral("Memo1"));
+    memo_erreurs->setReadOnly(true);
+    memo_erreurs->setStyleSheet(QStringLiteral("color: red;"));
+    memo_cache = new QPlainTextEdit(this);
+    memo_cache->setObjectName(QStringLiteral("Memo2"));
+    memo_cache->hide();
+}
 
+void TForm27::disposer()
+{
     // Left: the two lists.
     auto* gauche = new QVBoxLayout;
-    gauche->addWidget(boite(this, QStringLiteral(" Elèves "), ListBox1), 3);
-    gauche->addWidget(boite(this, QStringLiteral(" TP "), ListBox2), 2);
+    gauche->addWidget(boite(this, QStringLiteral(" Elèves "), liste_eleves), 3);
+    gauche->addWidget(boite(this, QStringLiteral(" TP "), liste_TP), 2);
 
     // Middle: the student, the TP, the grid and the running mark.
     auto* milieu = new QVBoxLayout;
     auto* ligne_eleve = new QHBoxLayout;
     ligne_eleve->addWidget(new QLabel(QStringLiteral("Elève :"), this));
-    ligne_eleve->addWidget(Edit5, 1);
-    ligne_eleve->addWidget(Edit1);
+    ligne_eleve->addWidget(champ_eleve, 1);
+    ligne_eleve->addWidget(champ_note);
     milieu->addLayout(ligne_eleve);
     milieu->addWidget(titre_TP);
-    milieu->addWidget(Label2);
+    milieu->addWidget(libelle_epreuve);
     milieu->addWidget(grille, 1);
     auto* actions = new QGridLayout;
-    actions->addWidget(Button4, 0, 0);
-    actions->addWidget(Button6, 0, 1);
-    actions->addWidget(Button1, 1, 0, 1, 2);
-    actions->addWidget(Button9, 2, 0);
-    actions->addWidget(Button10, 2, 1);
+    actions->addWidget(bouton_absent, 0, 0);
+    actions->addWidget(bouton_effacer, 0, 1);
+    actions->addWidget(bouton_autre_binome, 1, 0, 1, 2);
+    actions->addWidget(bouton_changer_groupe, 2, 0);
+    actions->addWidget(bouton_changer_rotation, 2, 1);
     milieu->addLayout(actions);
 
     // Right: the report, the utilities, validation and leaving.
     auto* droite = new QVBoxLayout;
-    droite->addWidget(boite(this, QStringLiteral(" Erreurs dans la notation "), Memo1), 1);
+    droite->addWidget(boite(this, QStringLiteral(" Erreurs dans la notation "), memo_erreurs), 1);
     auto* utilitaires = new QGroupBox(QStringLiteral(" Utilitaires "), this);
     auto* u = new QVBoxLayout(utilitaires);
-    u->addWidget(Button2);
-    u->addWidget(Button3);
-    u->addWidget(Button8);
+    u->addWidget(bouton_imprimer_tous);
+    u->addWidget(bouton_resultats_eleve);
+    u->addWidget(bouton_resultats_groupe);
     droite->addWidget(utilitaires);
-    droite->addWidget(Button5);
-    droite->addWidget(Button7);
+    droite->addWidget(bouton_valider);
+    droite->addWidget(bouton_fermer);
 
     auto* page = new QHBoxLayout(this);
     page->addLayout(gauche, 0);
     page->addLayout(milieu, 1);
     page->addLayout(droite, 0);
-    ListBox1->setMinimumWidth(180);
-    Memo1->setMinimumWidth(260);
+    liste_eleves->setMinimumWidth(180);
+    memo_erreurs->setMinimumWidth(260);
     resize(1100, 640);
+}
 
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { selectionner_eleve(); });
-    connect(ListBox2, &QListWidget::itemSelectionChanged, this, [this] { selectionner_TP(); });
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { focus_sur_notes(); });
-    connect(ListBox2, &QListWidget::itemClicked, this, [this] { focus_sur_notes(); });
+void TForm27::brancher()
+{
+    connect(liste_eleves, &QListWidget::itemSelectionChanged, this, [this] { selectionner_eleve(); });
+    connect(liste_TP, &QListWidget::itemSelectionChanged, this, [this] { selectionner_TP(); });
+    connect(liste_eleves, &QListWidget::itemClicked, this, [this] { focus_sur_notes(); });
+    connect(liste_TP, &QListWidget::itemClicked, this, [this] { focus_sur_notes(); });
 
     connect(grille, &GrilleTexte::texte_edite, this, [this](int c, int r, const QString& texte) {
         if (c != COLONNE_NOTE)
@@ -240,29 +264,27 @@ TForm27::TForm27()
     });
     connect(grille, &GrilleTexte::souris_deplacee, this, [this](int x, int y) { survol(x, y); });
 
-    connect(Button4, &QPushButton::clicked, this, [this] { absent(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { appliquer_autre_binome(); });
-    connect(Button6, &QPushButton::clicked, this, [this] { effacer_notes(); });
-    connect(Button9, &QPushButton::clicked, this, [this] { changer_groupe(); });
-    connect(Button10, &QPushButton::clicked, this, [] { afficher_seul(Form26); });
-    connect(Button5, &QPushButton::clicked, this, [this] { valider(); });
-    connect(Button7, &QPushButton::clicked, this, [this] { fermer(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { montrer_resultats(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { imprimer_resultats_tous(); });
-    connect(Button8, &QPushButton::clicked, this, [this] { montrer_resultats_groupe(); });
-
-    enregistrer_page(this);
+    connect(bouton_absent, &QPushButton::clicked, this, [this] { absent(); });
+    connect(bouton_autre_binome, &QPushButton::clicked, this, [this] { appliquer_autre_binome(); });
+    connect(bouton_effacer, &QPushButton::clicked, this, [this] { effacer_notes(); });
+    connect(bouton_changer_groupe, &QPushButton::clicked, this, [this] { changer_groupe(); });
+    connect(bouton_changer_rotation, &QPushButton::clicked, this, [] { afficher_seul(page_nommee(noms_pages::TForm26)); });
+    connect(bouton_valider, &QPushButton::clicked, this, [this] { valider(); });
+    connect(bouton_fermer, &QPushButton::clicked, this, [this] { fermer(); });
+    connect(bouton_resultats_eleve, &QPushButton::clicked, this, [this] { montrer_resultats(); });
+    connect(bouton_imprimer_tous, &QPushButton::clicked, this, [this] { imprimer_resultats_tous(); });
+    connect(bouton_resultats_groupe, &QPushButton::clicked, this, [this] { montrer_resultats_groupe(); });
 }
 
 QString TForm27::eleve_selectionne() const
 {
-    const QListWidgetItem* i = ListBox1->currentItem();
+    const QListWidgetItem* i = liste_eleves->currentItem();
     return i && i->isSelected() ? i->text() : QString();
 }
 
 QString TForm27::TP_selectionne() const
 {
-    const QListWidgetItem* i = ListBox2->currentItem();
+    const QListWidgetItem* i = liste_TP->currentItem();
     return i && i->isSelected() ? i->text() : QString();
 }
 
@@ -295,23 +317,23 @@ void TForm27::initialiser_notation()
 {
     setWindowTitle(titre_page_notation(suivi, classe_courante, semestre_courant, groupe_courant, rotation_courante,
                                        nom_fichier_affiche));
-    const QSignalBlocker b1(ListBox1);
-    const QSignalBlocker b2(ListBox2);
-    ListBox1->clear();
-    ListBox2->clear();
-    Memo1->clear();
-    Memo2->clear();
+    const QSignalBlocker b1(liste_eleves);
+    const QSignalBlocker b2(liste_TP);
+    liste_eleves->clear();
+    liste_TP->clear();
+    memo_erreurs->clear();
+    memo_cache->clear();
     const bool valide = semestre_courant >= 1 && semestre_courant <= NB_SEMESTRES && groupe_courant >= 1
                         && groupe_courant <= 2 && rotation_courante >= 1 && rotation_courante <= NB_ROTATIONS;
     if (valide) {
         const rotation& r = suivi.rotations[semestre_courant][groupe_courant][rotation_courante];
-        ListBox1->addItems(eleves_rotation(r));
-        ListBox2->addItems(TP_rotation(r));
+        liste_eleves->addItems(eleves_rotation(r));
+        liste_TP->addItems(TP_rotation(r));
     }
-    ListBox1->setCurrentRow(-1);
-    ListBox2->setCurrentRow(-1);
-    Edit5->clear();
-    Edit1->clear();
+    liste_eleves->setCurrentRow(-1);
+    liste_TP->setCurrentRow(-1);
+    champ_eleve->clear();
+    champ_note->clear();
     titre_TP->clear();
     questions_.clear();
     enregistrable_ = false;
@@ -331,7 +353,7 @@ void TForm27::selectionner_eleve()
     const QString eleve = eleve_selectionne();
     if (eleve.isEmpty())
         return;
-    Edit5->setText(eleve);
+    champ_eleve->setText(eleve);
     if (!TP_selectionne().isEmpty())
         afficher_notation();
 }
@@ -343,23 +365,23 @@ void TForm27::selectionner_TP()
         return;
     // A title with no definition shows an empty grid rather than the previous TP's.
     const int t = definition_TP(suivi, semestre_courant, titre);
-    Memo2->clear();
+    memo_cache->clear();
     if (t != 0 && suivi.TP_semestre[semestre_courant][t].pour_epreuve == 1) {
         const enregistrement_TP& tp = suivi.TP_semestre[semestre_courant][t];
         const QString epreuve = tp.epreuve.texte();
-        Label2->setText((QStringLiteral("Evaluation certificative : ") + epreuve).left(37));
+        libelle_epreuve->setText((QStringLiteral("Evaluation certificative : ") + epreuve).left(37));
         epreuve_notation = epreuve;
-        Label2->show();
-        Button2->setEnabled(false);
+        libelle_epreuve->show();
+        bouton_imprimer_tous->setEnabled(false);
         // A missing file is passed over; a refused name or an unreadable file is said.
         QString erreur;
         if (const std::optional<QStringList> lignes = lire_fichier_epreuve(epreuve, 2, &erreur))
-            Memo2->setPlainText(lignes->join(u'\n'));
+            memo_cache->setPlainText(lignes->join(u'\n'));
         else if (!epreuve.isEmpty() && !erreur.isEmpty())
             dialogues::erreur(erreur, this);
     } else {
-        Label2->hide();
-        Button2->setEnabled(true);
+        libelle_epreuve->hide();
+        bouton_imprimer_tous->setEnabled(true);
     }
     if (!eleve_selectionne().isEmpty())
         afficher_notation();
@@ -452,7 +474,7 @@ void TForm27::rafraichir_note()
 {
     if (eleve_selectionne().isEmpty() || TP_selectionne().isEmpty())
         return;
-    Edit1->setText(note_sur_20(lignes_grille()));
+    champ_note->setText(note_sur_20(lignes_grille()));
 }
 
 QChar TForm27::filtrer_note(const Frappe& f)
@@ -610,54 +632,54 @@ void TForm27::valider()
 {
     if (!dialogues::question(QStringLiteral("Valider la notation ?"), this))
         return;
-    Memo1->clear();
+    memo_erreurs->clear();
     QStringList eleves, TP;
-    for (int i = 0; i < ListBox1->count(); ++i)
-        eleves.append(ListBox1->item(i)->text());
-    for (int i = 0; i < ListBox2->count(); ++i)
-        TP.append(ListBox2->item(i)->text());
+    for (int i = 0; i < liste_eleves->count(); ++i)
+        eleves.append(liste_eleves->item(i)->text());
+    for (int i = 0; i < liste_TP->count(); ++i)
+        TP.append(liste_TP->item(i)->text());
     const QStringList rapport = valider_notation(suivi, classe_courante, groupe_courant, semestre_courant, eleves, TP);
     for (const QString& ligne : rapport)
-        Memo1->appendPlainText(ligne);
+        memo_erreurs->appendPlainText(ligne);
 }
 
 QStringList TForm27::eleves_liste() const
 {
     QStringList eleves;
-    for (int i = 0; i < ListBox1->count(); ++i)
-        eleves.append(ListBox1->item(i)->text());
+    for (int i = 0; i < liste_eleves->count(); ++i)
+        eleves.append(liste_eleves->item(i)->text());
     return eleves;
 }
 
 QStringList TForm27::TP_liste() const
 {
     QStringList TP;
-    for (int i = 0; i < ListBox2->count(); ++i)
-        TP.append(ListBox2->item(i)->text());
+    for (int i = 0; i < liste_TP->count(); ++i)
+        TP.append(liste_TP->item(i)->text());
     return TP;
 }
 
 void TForm27::ajouter_rapport(const QStringList& lignes)
 {
     for (const QString& ligne : lignes)
-        Memo1->appendPlainText(ligne);
+        memo_erreurs->appendPlainText(ligne);
 }
 
 void TForm27::montrer_resultats()
 {
     const QString eleve = eleve_selectionne();
-    if (!Label2->isHidden()) {
+    if (!libelle_epreuve->isHidden()) {
         // An exam TP: its grid of levels for the student.
         const QString titre = TP_selectionne();
         if (eleve.isEmpty() || titre.isEmpty())
             return;
-        const QString E2 = Memo2->toPlainText();
+        const QString E2 = memo_cache->toPlainText();
         if (!Form64)
             new TForm64();
         ajouter_rapport(Form64->montrer(eleve, titre, E2.isEmpty() ? QStringList() : E2.split(u'\n')));
         return;
     }
-    if (ListBox1->count() == 0 || ListBox2->count() == 0 || eleve.isEmpty())
+    if (liste_eleves->count() == 0 || liste_TP->count() == 0 || eleve.isEmpty())
         return;
     if (!Form46)
         new TForm46();
@@ -666,7 +688,7 @@ void TForm27::montrer_resultats()
 
 void TForm27::imprimer_resultats_tous()
 {
-    if (ListBox1->count() == 0 || ListBox2->count() == 0)
+    if (liste_eleves->count() == 0 || liste_TP->count() == 0)
         return;
     if (!Form46)
         new TForm46();

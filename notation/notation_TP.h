@@ -41,6 +41,12 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void construire_champs();
+    void construire_grille();
+    void construire_boutons();
+    void disposer();
+    void brancher();
+
     void selectionner_eleve();
     void selectionner_TP();
     void afficher_notation();  // fills the grid and loads the selected student's notes
@@ -72,25 +78,25 @@ private:
     QStringList TP_liste() const;
     void ajouter_rapport(const QStringList& lignes);
 
-    QListWidget* ListBox1 = nullptr;
-    QListWidget* ListBox2 = nullptr;
-    QLineEdit* Edit5 = nullptr;
-    QLineEdit* Edit1 = nullptr;
+    QListWidget* liste_eleves = nullptr;
+    QListWidget* liste_TP = nullptr;
+    QLineEdit* champ_eleve = nullptr;
+    QLineEdit* champ_note = nullptr;
     QLabel* titre_TP = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* libelle_epreuve = nullptr;
     GrilleTexte* grille = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QPushButton* Button8 = nullptr;
-    QPushButton* Button9 = nullptr;
-    QPushButton* Button10 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
+    QPushButton* bouton_autre_binome = nullptr;
+    QPushButton* bouton_imprimer_tous = nullptr;
+    QPushButton* bouton_resultats_eleve = nullptr;
+    QPushButton* bouton_absent = nullptr;
+    QPushButton* bouton_valider = nullptr;
+    QPushButton* bouton_effacer = nullptr;
+    QPushButton* bouton_fermer = nullptr;
+    QPushButton* bouton_resultats_groupe = nullptr;
+    QPushButton* bouton_changer_groupe = nullptr;
+    QPushButton* bouton_changer_rotation = nullptr;
+    QPlainTextEdit* memo_erreurs = nullptr;
+    QPlainTextEdit* memo_cache = nullptr;
 
     QList<question_TP> questions_;  // the grid's rows 1.. of the selected TP
     bool enregistrable_ = false;    // the selected student's notes for the TP can be stored

@@ -40,24 +40,24 @@ TForm28::TForm28()
     centre->setAutoFillBackground(true);
     setCentralWidget(centre);
 
-    RichEdit1 = new QTextEdit(centre);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    QFont gras = RichEdit1->font();
+    texte_survol = new QTextEdit(centre);
+    texte_survol->setObjectName(QStringLiteral("RichEdit1"));
+    texte_survol->setReadOnly(true);
+    QFont gras = texte_survol->font();
     gras.setBold(true);
-    RichEdit1->setFont(gras);
+    texte_survol->setFont(gras);
 
-    StringGrid1 = new GrilleTexte(centre);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setFont(QFont(QStringLiteral("Arial"), 8));
-    StringGrid1->definir_selection_par_ligne(true);
-    StringGrid1->definir_dessin_cellule(
+    grille_suivi = new GrilleTexte(centre);
+    grille_suivi->setObjectName(QStringLiteral("StringGrid1"));
+    grille_suivi->setFont(QFont(QStringLiteral("Arial"), 8));
+    grille_suivi->definir_selection_par_ligne(true);
+    grille_suivi->definir_dessin_cellule(
         [this](const EtatCellule& etat, StyleCellule& style) { dessiner_cellule(etat, style); });
-    connect(StringGrid1, &GrilleTexte::souris_deplacee, this, &TForm28::survol);
+    connect(grille_suivi, &GrilleTexte::souris_deplacee, this, &TForm28::survol);
 
-    Button1 = new QPushButton(QStringLiteral("Imprimer"), centre);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, [this] { imprimer(); });
+    bouton_imprimer = new QPushButton(QStringLiteral("Imprimer"), centre);
+    bouton_imprimer->setObjectName(QStringLiteral("Button1"));
+    connect(bouton_imprimer, &QPushButton::clicked, this, [this] { imprimer(); });
 
     disposer();
     enregistrer_page(this);
@@ -73,28 +73,28 @@ void TForm28::disposer()
 {
     nb_ = competences_suivies(nombre_competences);
     w_ = largeur_colonne_suivi(nb_);
-    StringGrid1->definir_nombre_colonnes(nb_ + 2);
-    StringGrid1->definir_nombre_lignes(3);
-    StringGrid1->definir_colonnes_fixes(0);
-    StringGrid1->definir_lignes_fixes(2);
-    StringGrid1->definir_hauteur_ligne_defaut(24);
-    StringGrid1->definir_hauteur_ligne(0, 50);
-    StringGrid1->definir_hauteur_ligne(1, 50);
-    StringGrid1->definir_largeur_colonne(0, 30);
-    StringGrid1->definir_largeur_colonne(1, 220);
+    grille_suivi->definir_nombre_colonnes(nb_ + 2);
+    grille_suivi->definir_nombre_lignes(3);
+    grille_suivi->definir_colonnes_fixes(0);
+    grille_suivi->definir_lignes_fixes(2);
+    grille_suivi->definir_hauteur_ligne_defaut(24);
+    grille_suivi->definir_hauteur_ligne(0, 50);
+    grille_suivi->definir_hauteur_ligne(1, 50);
+    grille_suivi->definir_largeur_colonne(0, 30);
+    grille_suivi->definir_largeur_colonne(1, 220);
     for (int j = 1; j <= nb_; ++j)
-        StringGrid1->definir_largeur_colonne(j + 1, w_);
-    StringGrid1->definir_cellule(1, 1, QStringLiteral("Elève"));
+        grille_suivi->definir_largeur_colonne(j + 1, w_);
+    grille_suivi->definir_cellule(1, 1, QStringLiteral("Elève"));
 
     const int largeur_grille = largeur_grille_suivi(nb_);
     const int largeur_page = largeur_page_suivi(nb_);
     const int largeur_panneau = largeur_page - 50;
-    const int hauteur_grille = std::min(StringGrid1->taille_totale().height(), HAUTEUR_GRILLE_MAX);
+    const int hauteur_grille = std::min(grille_suivi->taille_totale().height(), HAUTEUR_GRILLE_MAX);
     const int gauche_grille = qRound((largeur_page - largeur_grille) / 2.0);
-    RichEdit1->setGeometry(qRound((largeur_page - largeur_panneau) / 2.0), HAUT_PANNEAU, largeur_panneau,
+    texte_survol->setGeometry(qRound((largeur_page - largeur_panneau) / 2.0), HAUT_PANNEAU, largeur_panneau,
                            HAUTEUR_PANNEAU);
-    StringGrid1->setGeometry(gauche_grille, HAUT_GRILLE, largeur_grille, hauteur_grille);
-    Button1->setGeometry(gauche_grille + 20, HAUT_GRILLE + HAUTEUR_GRILLE_MAX + 12, 100, 28);
+    grille_suivi->setGeometry(gauche_grille, HAUT_GRILLE, largeur_grille, hauteur_grille);
+    bouton_imprimer->setGeometry(gauche_grille + 20, HAUT_GRILLE + HAUTEUR_GRILLE_MAX + 12, 100, 28);
     centralWidget()->setFixedSize(largeur_page, HAUTEUR_PAGE);
 }
 
@@ -103,9 +103,9 @@ void TForm28::showEvent(QShowEvent* e)
     installer_menu_principal(this);
     survol_ = etat_survol{};
     panneau_.clear();
-    RichEdit1->clear();
+    texte_survol->clear();
     // A missing exam list leaves the exam band empty.
-    Memo2 = lire_epreuves_seuils();
+    epreuves_competences = lire_epreuves_seuils();
     calculer_groupes_competences();
     remplir_suivi_classe();
     QMainWindow::showEvent(e);
@@ -116,24 +116,24 @@ void TForm28::remplir_suivi_classe()
     if (competences_suivies(nombre_competences) != nb_)
         disposer();
     const QList<ligne_suivi_classe> lignes = tableau_suivi_classe(suivi, classe_courante, nb_);
-    StringGrid1->definir_nombre_lignes(std::max(int(lignes.size()), 1) + 2);
-    StringGrid1->vider_ligne(2);
+    grille_suivi->definir_nombre_lignes(std::max(int(lignes.size()), 1) + 2);
+    grille_suivi->vider_ligne(2);
     for (int k = 0; k < lignes.size(); ++k) {
         const ligne_suivi_classe& l = lignes[k];
         const int r = k + 2;
-        StringGrid1->vider_ligne(r);
-        StringGrid1->definir_cellule(0, r, QString::number(l.place));
-        StringGrid1->definir_cellule(1, r, l.nom);
+        grille_suivi->vider_ligne(r);
+        grille_suivi->definir_cellule(0, r, QString::number(l.place));
+        grille_suivi->definir_cellule(1, r, l.nom);
         for (int j = 1; j <= nb_; ++j)
-            StringGrid1->definir_cellule(j + 1, r, l.codes.value(j - 1));
+            grille_suivi->definir_cellule(j + 1, r, l.codes.value(j - 1));
     }
     // Keep the grid's height to its rows, up to the page's room.
-    const QRect g = StringGrid1->geometry();
-    StringGrid1->setGeometry(g.x(), g.y(), g.width(),
-                             std::min(StringGrid1->taille_totale().height(), HAUTEUR_GRILLE_MAX));
-    Button1->move(g.x() + 20, StringGrid1->geometry().bottom() + 12);
-    StringGrid1->definir_ligne_courante(2);
-    StringGrid1->viewport()->update();
+    const QRect g = grille_suivi->geometry();
+    grille_suivi->setGeometry(g.x(), g.y(), g.width(),
+                             std::min(grille_suivi->taille_totale().height(), HAUTEUR_GRILLE_MAX));
+    bouton_imprimer->move(g.x() + 20, grille_suivi->geometry().bottom() + 12);
+    grille_suivi->definir_ligne_courante(2);
+    grille_suivi->viewport()->update();
 }
 
 void dessiner_cellule_entetes(const EtatCellule& etat, StyleCellule& style, int nb_competences,
@@ -177,7 +177,7 @@ void dessiner_cellule_entetes(const EtatCellule& etat, StyleCellule& style, int 
 
 void TForm28::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const
 {
-    dessiner_cellule_entetes(etat, style, nb_, Memo2);
+    dessiner_cellule_entetes(etat, style, nb_, epreuves_competences);
     const QColor code = couleur_code_acquisition(etat.texte);
     if (code.isValid())
         style.fond = code;
@@ -188,9 +188,9 @@ void TForm28::survol(int x, int y)
     const bool change = deplacer_survol(
         survol_, x, y, w_, nb_, panneau_,
         [](int c) { return texte_competence_survol(memo_competences.value(c - 1)); },
-        [this](int c) { return titre_epreuve_suivi(Memo2.value(c - 1)); });
+        [this](int c) { return titre_epreuve_suivi(epreuves_competences.value(c - 1)); });
     if (change)
-        RichEdit1->setPlainText(panneau_.join(u'\n'));
+        texte_survol->setPlainText(panneau_.join(u'\n'));
 }
 
 bool TForm28::imprimer()
@@ -198,11 +198,11 @@ bool TForm28::imprimer()
     impression::Options options;
     options.titre = titre_impression_suivi(classe_courante);
     options.origine = QPoint(80, 80);
-    Button1->hide();
-    const QImage image = impression::capturer(StringGrid1);
+    bouton_imprimer->hide();
+    const QImage image = impression::capturer(grille_suivi);
     const bool imprime = impression::imprimer_capture(image, options, this);
-    Button1->show();
-    StringGrid1->viewport()->update();
+    bouton_imprimer->show();
+    grille_suivi->viewport()->update();
     return imprime;
 }
 

@@ -43,10 +43,10 @@ private:
     void dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const;
     void survol(int x, int y);
 
-    GrilleTexte* StringGrid1 = nullptr;
-    QTextEdit* RichEdit1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QStringList Memo2;  // exam of each competence line
+    GrilleTexte* grille_suivi = nullptr;
+    QTextEdit* texte_survol = nullptr;
+    QPushButton* bouton_imprimer = nullptr;
+    QStringList epreuves_competences;  // exam of each competence line
     int nb_ = 0;        // competence columns
     int w_ = 22;
     etat_survol survol_;

@@ -16,7 +16,6 @@
 #include <QUrl>
 
 #include "ui/couleurs.h"
-#include "principal/commandes_fichier.h"
 #include "core/textes_programme.h"
 #include "ui/dialogues.h"
 #include "ui/pages.h"
@@ -36,6 +35,7 @@ int nombre_TP_liste = 0;
 QString epreuve_courante;
 
 TForm1* Form1 = nullptr;
+std::function<void()> commande_enregistrer_sous = [] {};
 
 namespace {
 
@@ -84,7 +84,7 @@ bool protocole_fermeture(QWidget* parent, bool question_fiche)
     if (suivi_modifie
         && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"),
                                parent))
-        enregistrer_fichier_sous();
+        commande_enregistrer_sous();
     if (!dialogues::question(QStringLiteral("Fermer l'application ?"), parent))
         return false;
     terminer_application();
@@ -157,14 +157,14 @@ TForm1::TForm1()
     setCentralWidget(fond);
 
     const QColor couleur_texte = QApplication::palette().color(QPalette::Base);
-    Label1 = new TitreCliquable(fond);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(15, 16);
-    Label2 = new QLabel(QStringLiteral("Outil d'évaluation et de diagnostic orienté compétences"), fond);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(12, 72);
-    Label2->setFixedWidth(833);
-    for (QLabel* l : {static_cast<QLabel*>(Label1), Label2}) {
+    titre = new TitreCliquable(fond);
+    titre->setObjectName(QStringLiteral("Label1"));
+    titre->move(15, 16);
+    sous_titre = new QLabel(QStringLiteral("Outil d'évaluation et de diagnostic orienté compétences"), fond);
+    sous_titre->setObjectName(QStringLiteral("Label2"));
+    sous_titre->move(12, 72);
+    sous_titre->setFixedWidth(833);
+    for (QLabel* l : {static_cast<QLabel*>(titre), sous_titre}) {
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(29);  // a line 35 pixels high
         l->setFont(f);
@@ -172,7 +172,7 @@ TForm1::TForm1()
         pal.setColor(QPalette::WindowText, couleur_texte);
         l->setPalette(pal);
     }
-    connect(Label1, &TitreCliquable::clique, this, [] { enregistrer_fichier_sous(); });
+    connect(titre, &TitreCliquable::clique, this, [] { commande_enregistrer_sous(); });
 
     construire_menus();
 
@@ -197,6 +197,12 @@ TForm1::TForm1()
         move(ecran->availableGeometry().center() - rect().center());
 }
 
+void revenir_fenetre_principale()
+{
+    if (Form1)
+        afficher_seul(Form1);
+}
+
 TForm1::~TForm1()
 {
     if (Form1 == this)
@@ -208,12 +214,12 @@ void TForm1::lire_template()
     const template_demarrage t = charger_template_demarrage();
     messages_creation_ = t.messages;
     if (t.taille_titre) {
-        QFont f = Label1->font();
+        QFont f = titre->font();
         f.setPointSize(*t.taille_titre);
-        Label1->setFont(f);
+        titre->setFont(f);
     }
-    Label1->setText(titre_application);
-    Label1->adjustSize();
+    titre->setText(titre_application);
+    titre->adjustSize();
     construire_menu_CCF();
 }
 
@@ -335,8 +341,8 @@ void TForm1::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     nombre_TP_liste = 0;
     setWindowTitle(titre_fenetre_principale());
-    Label1->setText(titre_application);
-    Label1->adjustSize();
+    titre->setText(titre_application);
+    titre->adjustSize();
     if (!messages_montres_) {
         messages_montres_ = true;
         for (const QString& m : messages_creation_)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 #include "core/variables.h"
 
@@ -24,6 +25,11 @@ extern const tab1<std::uint32_t, 10> COULEURS_AFFICHAGE_DEPART;
 extern bool premier_passage;
 extern int nombre_TP_liste;
 extern QString epreuve_courante;
+
+// "Enregistrer le fichier de suivi sous ...", run by a click on the title and by
+// the Yes of the close protocol's save question; the file commands set it when
+// they are connected (brancher_commandes_fichier).
+extern std::function<void()> commande_enregistrer_sous;
 
 // The object name of a menu item built from its caption: letters and digits
 // only, then "1" ("Tout fermer" gives "Toutfermer1").
@@ -135,8 +141,8 @@ private:
     void construire_menus();
     void ouvrir_aide(bool depuis_menu);
 
-    TitreCliquable* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    TitreCliquable* titre = nullptr;
+    QLabel* sous_titre = nullptr;
     commandes_principales commandes_;
     QAction* actions_CCF_[10] = {};
     QMenu* menu_CCF_ = nullptr;
@@ -146,6 +152,9 @@ private:
 };
 
 extern TForm1* Form1;
+
+// Shows the main window alone again (nothing in tests without one).
+void revenir_fenetre_principale();
 
 // Draws the main window's background: 256 bands from black to blue.
 void peindre_degrade(QPainter& p, int largeur, int hauteur);

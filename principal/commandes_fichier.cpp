@@ -157,6 +157,7 @@ void brancher_commandes_fichier()
 {
     if (!Form1)
         return;
+    commande_enregistrer_sous = [] { enregistrer_fichier_sous(); };
     QObject::connect(Form1->commandes().ouvrir, &QAction::triggered,
                      [] { ouvrir_fichier_suivi(); });
     QObject::connect(action_enregistrer(), &QAction::triggered, [] { enregistrer_fichier_suivi(); });
@@ -169,22 +170,22 @@ TForm74::TForm74() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogH
 {
     setObjectName(noms_pages::TForm74);
     setFixedSize(362, 49);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    libelle = new QLabel(this);
+    libelle->setObjectName(QStringLiteral("Label1"));
     // Wider fonts than the one the window was drawn for wrap onto a second line
     // instead of cutting the text.
-    Label1->setGeometry(16, 16, 325, 33);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setWordWrap(true);
-    QFont f = Label1->font();
+    libelle->setGeometry(16, 16, 325, 33);
+    libelle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    libelle->setWordWrap(true);
+    QFont f = libelle->font();
     f.setPixelSize(13);
-    Label1->setFont(f);
+    libelle->setFont(f);
 }
 
 void TForm74::montrer(const QString& titre, const QString& texte)
 {
     setWindowTitle(titre);
-    Label1->setText(texte);
+    libelle->setText(texte);
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->geometry().center() - rect().center());
     show();

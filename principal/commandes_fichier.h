@@ -46,6 +46,6 @@ class TForm74 : public QWidget {
 public:
     TForm74();
     void montrer(const QString& titre, const QString& texte);
-    QLabel* Label1;
+    QLabel* libelle;
 };
 TForm74& fenetre_attente();

@@ -124,13 +124,13 @@ TForm41::TForm41(QWidget* parent) : QDialog(parent)
     l2->setObjectName(QStringLiteral("Label2"));
     l2->move(440, 12);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(16, 32, 401, 193);
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->setGeometry(440, 32, 249, 193);
-    for (QPlainTextEdit* m : {Memo1, Memo2}) {
+    memo_fichiers = new QPlainTextEdit(this);
+    memo_fichiers->setObjectName(QStringLiteral("Memo1"));
+    memo_fichiers->setGeometry(16, 32, 401, 193);
+    memo_eleves = new QPlainTextEdit(this);
+    memo_eleves->setObjectName(QStringLiteral("Memo2"));
+    memo_eleves->setGeometry(440, 32, 249, 193);
+    for (QPlainTextEdit* m : {memo_fichiers, memo_eleves}) {
         m->setReadOnly(true);
         m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -153,8 +153,8 @@ void brancher_importer_competences()
 
 void TForm41::remplir(const rapport_importation& r)
 {
-    Memo1->setPlainText(r.fichiers.join(u'\n'));
-    Memo2->setPlainText(r.eleves.join(u'\n'));
+    memo_fichiers->setPlainText(r.fichiers.join(u'\n'));
+    memo_eleves->setPlainText(r.eleves.join(u'\n'));
 }
 
 void TForm41::paintEvent(QPaintEvent* e)

@@ -49,8 +49,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    QPlainTextEdit* Memo1;
-    QPlainTextEdit* Memo2;
+    QPlainTextEdit* memo_fichiers;
+    QPlainTextEdit* memo_eleves;
 };
 
 extern TForm41* Form41;

@@ -56,8 +56,8 @@ TForm21::TForm21()
         l->setGeometry(16, 8 + 20 * i, 620, 18);
     }
 
-    QLineEdit** edits[3] = {&Edit1, &Edit2, &Edit3};
-    QPushButton** boutons[3] = {&SpeedButton1, &SpeedButton2, &SpeedButton3};
+    QLineEdit** edits[3] = {&champ_N1, &champ_N2, &champ_N3};
+    QPushButton** boutons[3] = {&bouton_colonne_N1, &bouton_colonne_N2, &bouton_colonne_N3};
     for (int i = 0; i < 3; ++i) {
         auto* e = new QLineEdit(fond);
         e->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
@@ -139,11 +139,11 @@ void TForm21::showEvent(QShowEvent* e)
     installer_menu_principal(this);
     sauvegarde_ = suivi.parametres;
     setWindowTitle(QStringLiteral("Paramètres") + nom_fichier_affiche);
-    Memo1.clear();
-    lire_competences_seuils(&Memo1);
-    Memo2 = lire_epreuves_seuils();
+    lignes_competences.clear();
+    lire_competences_seuils(&lignes_competences);
+    epreuves_competences = lire_epreuves_seuils();
     QString erreur;
-    const bool groupes_ok = calculer_groupes_competences(Memo1, liste_simple_existe(), &erreur);
+    const bool groupes_ok = calculer_groupes_competences(lignes_competences, liste_simple_existe(), &erreur);
     remplir_seuils();
     if (!groupes_ok)
         dialogues::avertissement(erreur, this);
@@ -174,10 +174,10 @@ void TForm21::paintEvent(QPaintEvent* e)
 void TForm21::remplir_seuils()
 {
     liste->fermer_editeur();
-    Edit1->clear();
-    Edit2->clear();
-    Edit3->clear();
-    const QList<ligne_seuils> lignes = ::remplir_seuils(suivi, Memo1, Memo2);
+    champ_N1->clear();
+    champ_N2->clear();
+    champ_N3->clear();
+    const QList<ligne_seuils> lignes = ::remplir_seuils(suivi, lignes_competences, epreuves_competences);
     const int n = int(lignes.size());
     liste->definir_nombre_lignes(n + 1);
     liste->vider_ligne(0);
@@ -206,7 +206,7 @@ void TForm21::remplir_seuils()
 QList<ligne_seuils> TForm21::lignes_grille() const
 {
     QList<ligne_seuils> lignes;
-    const int n = qMin(int(Memo1.size()), liste->nombre_lignes() - 1);
+    const int n = qMin(int(lignes_competences.size()), liste->nombre_lignes() - 1);
     for (int i = 1; i <= n; ++i)
         lignes.append({liste->cellule(0, i), liste->cellule(1, i), liste->cellule(2, i), liste->cellule(3, i),
                        liste->cellule(4, i)});

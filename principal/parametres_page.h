@@ -24,12 +24,12 @@ public:
     void enregistrer_seuils();
 
     GrilleTexte* liste = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QPushButton* SpeedButton1 = nullptr;
-    QPushButton* SpeedButton2 = nullptr;
-    QPushButton* SpeedButton3 = nullptr;
+    QLineEdit* champ_N1 = nullptr;
+    QLineEdit* champ_N2 = nullptr;
+    QLineEdit* champ_N3 = nullptr;
+    QPushButton* bouton_colonne_N1 = nullptr;
+    QPushButton* bouton_colonne_N2 = nullptr;
+    QPushButton* bouton_colonne_N3 = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -41,8 +41,8 @@ private:
     void appliquer_colonne(int colonne, QLineEdit* edit);
     void commande_menu();
 
-    QStringList Memo1;  // the competence list
-    QStringList Memo2;  // the exam of each competence
+    QStringList lignes_competences;  // the competence list
+    QStringList epreuves_competences;  // the exam of each competence
     parametres_suivi sauvegarde_{};
 };
 

@@ -65,29 +65,29 @@ TForm16::TForm16() : QWidget(nullptr), editeur_(suivi)
     annee->setPalette(p);
     annee->setGeometry(16, 16, 130, 22);
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(false);
-    ComboBox1->setGeometry(150, 14, 120, 25);
+    choix_annee = new QComboBox(this);
+    choix_annee->setObjectName(QStringLiteral("ComboBox1"));
+    choix_annee->setEditable(false);
+    choix_annee->setGeometry(150, 14, 120, 25);
 
     for (int c = 1; c <= NB_CLASSES; ++c)
         construire_boite(c, 10 + (c - 1) * (LARGEUR_BOITE + 45));
 
-    BitBtn1 = new QPushButton(QStringLiteral("→"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(10 + LARGEUR_BOITE + 5, HAUT_BOITES + 220, 35, 40);
-    BitBtn1->setToolTip(QStringLiteral("Transférer les élèves cochés en classe de première"));
-    BitBtn2 = new QPushButton(QStringLiteral("→"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(10 + 2 * LARGEUR_BOITE + 45 + 5, HAUT_BOITES + 220, 35, 40);
-    BitBtn2->setToolTip(QStringLiteral("Transférer les élèves cochés en classe de terminale"));
-    QFont fleche = BitBtn1->font();
+    bouton_vers_premiere = new QPushButton(QStringLiteral("→"), this);
+    bouton_vers_premiere->setObjectName(QStringLiteral("BitBtn1"));
+    bouton_vers_premiere->setGeometry(10 + LARGEUR_BOITE + 5, HAUT_BOITES + 220, 35, 40);
+    bouton_vers_premiere->setToolTip(QStringLiteral("Transférer les élèves cochés en classe de première"));
+    bouton_vers_terminale = new QPushButton(QStringLiteral("→"), this);
+    bouton_vers_terminale->setObjectName(QStringLiteral("BitBtn2"));
+    bouton_vers_terminale->setGeometry(10 + 2 * LARGEUR_BOITE + 45 + 5, HAUT_BOITES + 220, 35, 40);
+    bouton_vers_terminale->setToolTip(QStringLiteral("Transférer les élèves cochés en classe de terminale"));
+    QFont fleche = bouton_vers_premiere->font();
     fleche.setPointSize(16);
     fleche.setBold(true);
-    BitBtn1->setFont(fleche);
-    BitBtn2->setFont(fleche);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { transferer(1); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { transferer(2); });
+    bouton_vers_premiere->setFont(fleche);
+    bouton_vers_terminale->setFont(fleche);
+    connect(bouton_vers_premiere, &QPushButton::clicked, this, [this] { transferer(1); });
+    connect(bouton_vers_terminale, &QPushButton::clicked, this, [this] { transferer(2); });
 
     const int bas = HAUT_BOITES + HAUTEUR_BOITE + 15;
     QPushButton* b_annuler = bouton(this, 26, QStringLiteral("Annuler"), width() / 2 - 130, bas, 120, 28);
@@ -136,8 +136,8 @@ void TForm16::construire_boite(int c, int x)
     b.tout = bouton(g, n + 7, QStringLiteral("Tout sélectionner"), 10, 472, 138);
     b.rien = bouton(g, n + 8, QStringLiteral("Tout désélectionner"), 153, 472, 138);
     if (c == 3) {
-        Button25 = bouton(g, 25, QStringLiteral("Supprimer"), 10, 502, 281);
-        connect(Button25, &QPushButton::clicked, this, [this] { supprimer_terminale(); });
+        bouton_supprimer = bouton(g, 25, QStringLiteral("Supprimer"), 10, 502, 281);
+        connect(bouton_supprimer, &QPushButton::clicked, this, [this] { supprimer_terminale(); });
     }
 
     connect(b.plus, &QPushButton::clicked, this, [this, c] { ajouter(c); });
@@ -174,9 +174,9 @@ void TForm16::ouvrir()
         annees << stockee;
         annees.sort();
     }
-    ComboBox1->clear();
-    ComboBox1->addItems(annees);
-    ComboBox1->setCurrentIndex(std::max(0, int(annees.lastIndexOf(stockee))));
+    choix_annee->clear();
+    choix_annee->addItems(annees);
+    choix_annee->setCurrentIndex(std::max(0, int(annees.lastIndexOf(stockee))));
 
     editeur_.ouvrir();
     for (int c = 1; c <= NB_CLASSES; ++c) {
@@ -219,10 +219,10 @@ void TForm16::mettre_a_jour_commandes()
             w->setEnabled(libre);
         b.ok->setEnabled(!libre);
         if (c == 3)
-            Button25->setEnabled(libre);
+            bouton_supprimer->setEnabled(libre);
     }
-    BitBtn1->setEnabled(!un_renommage);
-    BitBtn2->setEnabled(!un_renommage);
+    bouton_vers_premiere->setEnabled(!un_renommage);
+    bouton_vers_terminale->setEnabled(!un_renommage);
 }
 
 int TForm16::selection(int c) const
@@ -351,7 +351,7 @@ void TForm16::supprimer_terminale()
 
 void TForm16::valider()
 {
-    editeur_.valider(ComboBox1->currentText());
+    editeur_.valider(choix_annee->currentText());
     fermer();
 }
 

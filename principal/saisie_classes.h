@@ -11,8 +11,8 @@
 //   "Ordre alphabétique" Button6 / Button14 / Button22,
 //   "Tout sélectionner" Button7 / Button15 / Button23,
 //   "Tout désélectionner" Button8 / Button16 / Button24;
-// terminale "Supprimer" Button25; transfers BitBtn1 (seconde -> première) and
-// BitBtn2 (première -> terminale); ComboBox1, "Annuler" Button26, "Valider" Button27.
+// terminale "Supprimer" bouton_supprimer; transfers bouton_vers_premiere (seconde -> première) and
+// bouton_vers_terminale (première -> terminale); choix_annee, "Annuler" Button26, "Valider" Button27.
 
 #include <QWidget>
 
@@ -74,10 +74,10 @@ private:
 
     editeur_classes editeur_;
     boite_classe boites_[3];
-    QComboBox* ComboBox1 = nullptr;
-    QPushButton* Button25 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    QComboBox* choix_annee = nullptr;
+    QPushButton* bouton_supprimer = nullptr;
+    QPushButton* bouton_vers_premiere = nullptr;
+    QPushButton* bouton_vers_terminale = nullptr;
     bool ferme_par_bouton_ = false;
     bool ouvert_ = false;
 };

@@ -27,15 +27,15 @@ TForm24::TForm24(QWidget* parent) : QDialog(parent)
     calendrier->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     calendrier->setGeometry(8, 8, 605, 440);
 
-    Button2 = new QPushButton(QStringLiteral("OK"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(400, 464, 97, 25);
-    Button1 = new QPushButton(QStringLiteral("Annuler"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(512, 464, 97, 25);
-    Button2->setDefault(true);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    bouton_ok = new QPushButton(QStringLiteral("OK"), this);
+    bouton_ok->setObjectName(QStringLiteral("Button2"));
+    bouton_ok->setGeometry(400, 464, 97, 25);
+    bouton_annuler = new QPushButton(QStringLiteral("Annuler"), this);
+    bouton_annuler->setObjectName(QStringLiteral("Button1"));
+    bouton_annuler->setGeometry(512, 464, 97, 25);
+    bouton_ok->setDefault(true);
+    connect(bouton_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bouton_annuler, &QPushButton::clicked, this, &QDialog::reject);
 
     enregistrer_page(this);
 }

@@ -18,8 +18,8 @@ public:
     static QString texte_date(const QDate& d);
 
     QCalendarWidget* calendrier;
-    QPushButton* Button1;  // "Annuler"
-    QPushButton* Button2;  // "OK"
+    QPushButton* bouton_annuler;  // "Annuler"
+    QPushButton* bouton_ok;  // "OK"
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -73,9 +73,22 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
     setPalette(p);
     setAutoFillBackground(true);
 
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    champ_intitule = new QLineEdit(this);
+    champ_intitule->setObjectName(QStringLiteral("Edit2"));
 
+    construire_tableau();
+    construire_commandes();
+    disposer();
+    regler_tableau();
+    brancher();
+
+    if (!Form18)
+        Form18 = this;
+    enregistrer_page(this);
+}
+
+void TForm18::construire_tableau()
+{
     tableau = new GrilleTexte(this);
     tableau->setObjectName(QStringLiteral("tableau"));
     tableau->definir_nombre_colonnes(4);
@@ -95,32 +108,36 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
     tableau->setMouseTracking(true);
     tableau->viewport()->setMouseTracking(true);
     tableau->setFixedWidth(tableau->taille_totale().width() + tableau->verticalScrollBar()->sizeHint().width() + 4);
+}
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->hide();
-    ListBox2 = new QListWidget(this);
-    ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->setMaximumHeight(44);
-    ListBox4 = new QListWidget(this);
-    ListBox4->setObjectName(QStringLiteral("ListBox4"));
-    ListBox4->setSortingEnabled(true);
+// The lists, buttons and choices around the grid.
+void TForm18::construire_commandes()
+{
+    liste_reperes = new QListWidget(this);
+    liste_reperes->setObjectName(QStringLiteral("ListBox1"));
+    liste_reperes->hide();
+    liste_competence_ligne = new QListWidget(this);
+    liste_competence_ligne->setObjectName(QStringLiteral("ListBox2"));
+    liste_competence_ligne->setMaximumHeight(44);
+    liste_activites = new QListWidget(this);
+    liste_activites->setObjectName(QStringLiteral("ListBox4"));
+    liste_activites->setSortingEnabled(true);
 
     ajouter_question = bouton(this, QStringLiteral("ajouter_question"), QStringLiteral("Ajouter activité"));
     ajouter_item = bouton(this, QStringLiteral("ajouter_item"), QStringLiteral("Ajouter tâche"));
-    Button4 = bouton(this, QStringLiteral("Button4"), QStringLiteral("Insérer tâche au dessus"));
-    Button5 = bouton(this, QStringLiteral("Button5"), QStringLiteral("Supprimer tâche"));
-    Button2 = bouton(this, QStringLiteral("Button2"), QStringLiteral("Supprimer"));
-    Button10 = bouton(this, QStringLiteral("Button10"), QStringLiteral("Supprimer"));
-    Button7 = bouton(this, QStringLiteral("Button7"), QStringLiteral("Tableau croisé compétences/activités"));
-    Button6 = bouton(this, QStringLiteral("Button6"), QStringLiteral("Voir"));
-    Button13 = bouton(this, QStringLiteral("Button13"), QStringLiteral("Copier un TP"));
-    Button1 = bouton(this, QStringLiteral("Button1"), QStringLiteral("Valider"));
-    Button3 = bouton(this, QStringLiteral("Button3"), QStringLiteral("Annuler"));
-    SpeedButton3 = new QToolButton(this);
-    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-    SpeedButton3->setText(QStringLiteral("..."));
-    SpeedButton3->setToolTip(QStringLiteral("Associer l'activité"));
+    bouton_inserer_tache = bouton(this, QStringLiteral("Button4"), QStringLiteral("Insérer tâche au dessus"));
+    bouton_supprimer_tache = bouton(this, QStringLiteral("Button5"), QStringLiteral("Supprimer tâche"));
+    bouton_supprimer_competence = bouton(this, QStringLiteral("Button2"), QStringLiteral("Supprimer"));
+    bouton_supprimer_activite = bouton(this, QStringLiteral("Button10"), QStringLiteral("Supprimer"));
+    bouton_tableau_croise = bouton(this, QStringLiteral("Button7"), QStringLiteral("Tableau croisé compétences/activités"));
+    bouton_voir_ratio = bouton(this, QStringLiteral("Button6"), QStringLiteral("Voir"));
+    bouton_copier_TP = bouton(this, QStringLiteral("Button13"), QStringLiteral("Copier un TP"));
+    bouton_valider = bouton(this, QStringLiteral("Button1"), QStringLiteral("Valider"));
+    bouton_annuler = bouton(this, QStringLiteral("Button3"), QStringLiteral("Annuler"));
+    bouton_choisir_activite = new QToolButton(this);
+    bouton_choisir_activite->setObjectName(QStringLiteral("SpeedButton3"));
+    bouton_choisir_activite->setText(QStringLiteral("..."));
+    bouton_choisir_activite->setToolTip(QStringLiteral("Associer l'activité"));
 
     automatic = new QRadioButton(QStringLiteral("Automatique"), this);
     automatic->setObjectName(QStringLiteral("automatic"));
@@ -128,31 +145,34 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
     manu->setObjectName(QStringLiteral("manu"));
     automatic->setChecked(true);
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("A, B, C, etc..."), QStringLiteral("1, 2, 3, etc...")});
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems({QStringLiteral("a, b, c, etc..."), QStringLiteral("1, 2, 3, etc...")});
-    ComboBox2->setCurrentIndex(1);
-    ComboBox4 = new QComboBox(this);
-    ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
+    choix_numerotation = new QComboBox(this);
+    choix_numerotation->setObjectName(QStringLiteral("ComboBox1"));
+    choix_numerotation->addItems({QStringLiteral("A, B, C, etc..."), QStringLiteral("1, 2, 3, etc...")});
+    choix_sous_numerotation = new QComboBox(this);
+    choix_sous_numerotation->setObjectName(QStringLiteral("ComboBox2"));
+    choix_sous_numerotation->addItems({QStringLiteral("a, b, c, etc..."), QStringLiteral("1, 2, 3, etc...")});
+    choix_sous_numerotation->setCurrentIndex(1);
+    choix_ratio = new QComboBox(this);
+    choix_ratio->setObjectName(QStringLiteral("ComboBox4"));
     for (int r = 0; r <= 90; r += 10)
-        ComboBox4->addItem(QString::number(r));
-    ComboBox4->setCurrentIndex(2);
-    ComboBox4->setToolTip(QStringLiteral("Rapport minimal du nombre de points de la compétence la moins "
+        choix_ratio->addItem(QString::number(r));
+    choix_ratio->setCurrentIndex(2);
+    choix_ratio->setToolTip(QStringLiteral("Rapport minimal du nombre de points de la compétence la moins "
                                          "prépondérante au nombre de points de la compétence la plus prépondérante"));
     TP_epreuve = new QCheckBox(QStringLiteral("TP pour épreuve"), this);
     TP_epreuve->setObjectName(QStringLiteral("TP_epreuve"));
     epreuve = new QComboBox(this);
     epreuve->setObjectName(QStringLiteral("epreuve"));
     epreuve->hide();
+}
 
+void TForm18::disposer()
+{
     // Layout: title on top, the grid on the left, the rest on the right.
     auto* principal = new QVBoxLayout(this);
     auto* ligne_titre = new QHBoxLayout();
     ligne_titre->addWidget(new QLabel(QStringLiteral("Intitulé :"), this));
-    ligne_titre->addWidget(Edit2, 1);
+    ligne_titre->addWidget(champ_intitule, 1);
     principal->addLayout(ligne_titre);
 
     auto* corps = new QHBoxLayout();
@@ -161,8 +181,8 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
     auto* rangees = new QGridLayout();
     rangees->addWidget(ajouter_question, 0, 0);
     rangees->addWidget(ajouter_item, 0, 1);
-    rangees->addWidget(Button4, 1, 0);
-    rangees->addWidget(Button5, 1, 1);
+    rangees->addWidget(bouton_inserer_tache, 1, 0);
+    rangees->addWidget(bouton_supprimer_tache, 1, 1);
     gauche->addLayout(rangees);
     corps->addLayout(gauche);
 
@@ -172,47 +192,50 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
     g_reperes->addWidget(automatic, 0, 0);
     g_reperes->addWidget(manu, 0, 1);
     g_reperes->addWidget(new QLabel(QStringLiteral("Numérotation :"), boite_reperes), 1, 0);
-    g_reperes->addWidget(ComboBox1, 1, 1);
+    g_reperes->addWidget(choix_numerotation, 1, 1);
     g_reperes->addWidget(new QLabel(QStringLiteral("Sous numérotation :"), boite_reperes), 2, 0);
-    g_reperes->addWidget(ComboBox2, 2, 1);
+    g_reperes->addWidget(choix_sous_numerotation, 2, 1);
     droite->addWidget(boite_reperes);
 
     auto* boite_competences = new QGroupBox(QStringLiteral(" Compétences associées aux tâches du TP "), this);
     auto* v_competences = new QVBoxLayout(boite_competences);
-    v_competences->addWidget(ListBox2);
-    v_competences->addWidget(Button2, 0, Qt::AlignRight);
+    v_competences->addWidget(liste_competence_ligne);
+    v_competences->addWidget(bouton_supprimer_competence, 0, Qt::AlignRight);
     droite->addWidget(boite_competences);
 
     auto* boite_activites = new QGroupBox(QStringLiteral(" Activités du TP "), this);
     auto* v_activites = new QVBoxLayout(boite_activites);
     auto* ligne_activites = new QHBoxLayout();
-    ligne_activites->addWidget(ListBox4, 1);
-    ligne_activites->addWidget(SpeedButton3, 0, Qt::AlignTop);
+    ligne_activites->addWidget(liste_activites, 1);
+    ligne_activites->addWidget(bouton_choisir_activite, 0, Qt::AlignTop);
     v_activites->addLayout(ligne_activites);
-    v_activites->addWidget(Button10, 0, Qt::AlignRight);
-    v_activites->addWidget(Button7);
+    v_activites->addWidget(bouton_supprimer_activite, 0, Qt::AlignRight);
+    v_activites->addWidget(bouton_tableau_croise);
     droite->addWidget(boite_activites, 1);
 
     auto* boite_ratio = new QGroupBox(QStringLiteral(" Compétences clés "), this);
     auto* g_ratio = new QGridLayout(boite_ratio);
     g_ratio->addWidget(new QLabel(QStringLiteral("Ratio (%) :"), boite_ratio), 0, 0);
-    g_ratio->addWidget(ComboBox4, 0, 1);
-    g_ratio->addWidget(Button6, 0, 2);
+    g_ratio->addWidget(choix_ratio, 0, 1);
+    g_ratio->addWidget(bouton_voir_ratio, 0, 2);
     droite->addWidget(boite_ratio);
 
     auto* ligne_epreuve = new QHBoxLayout();
     ligne_epreuve->addWidget(TP_epreuve);
     ligne_epreuve->addWidget(epreuve, 1);
     droite->addLayout(ligne_epreuve);
-    droite->addWidget(Button13);
+    droite->addWidget(bouton_copier_TP);
     auto* ligne_fin = new QHBoxLayout();
-    ligne_fin->addWidget(Button1);
-    ligne_fin->addWidget(Button3);
+    ligne_fin->addWidget(bouton_valider);
+    ligne_fin->addWidget(bouton_annuler);
     droite->addLayout(ligne_fin);
     corps->addLayout(droite);
     principal->addLayout(corps, 1);
     resize(1000, 640);
+}
 
+void TForm18::regler_tableau()
+{
     // The grid: what may be typed, what is written at once, how it is drawn.
     for (int c = COLONNE_REPERE; c <= COLONNE_REMARQUES; ++c)
         tableau->definir_filtre_colonne(c, [this](const Frappe& f) { return filtrer_touche(f); });
@@ -220,12 +243,12 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
         touche_relachee(touche);
     });
     connect(tableau, &GrilleTexte::cellule_selectionnee, this, [this](int, int r) {
-        if (r >= 1 && r <= ListBox1->count())
-            ListBox1->setCurrentRow(r - 1);
+        if (r >= 1 && r <= liste_reperes->count())
+            liste_reperes->setCurrentRow(r - 1);
         else
-            ListBox1->setCurrentRow(-1);
-        Button4->setEnabled(true);
-        Button5->setEnabled(true);
+            liste_reperes->setCurrentRow(-1);
+        bouton_inserer_tache->setEnabled(true);
+        bouton_supprimer_tache->setEnabled(true);
     });
     connect(tableau, &GrilleTexte::souris_enfoncee, this,
             [this](int x, int y, Qt::MouseButton b, Qt::KeyboardModifiers) { souris_enfoncee(x, y, b); });
@@ -254,18 +277,21 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
         else
             s.alignement = Qt::AlignCenter;
     });
+}
 
+void TForm18::brancher()
+{
     connect(ajouter_question, &QPushButton::clicked, this, &TForm18::ajouter_activite_TP);
     connect(ajouter_item, &QPushButton::clicked, this, &TForm18::ajouter_tache_TP);
-    connect(Button4, &QPushButton::clicked, this, &TForm18::inserer_tache);
-    connect(Button5, &QPushButton::clicked, this, &TForm18::supprimer_tache_TP);
-    connect(Button2, &QPushButton::clicked, this, &TForm18::supprimer_competence);
-    connect(Button10, &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem* item = ListBox4->currentItem(); item && item->isSelected())
-            delete ListBox4->takeItem(ListBox4->row(item));
+    connect(bouton_inserer_tache, &QPushButton::clicked, this, &TForm18::inserer_tache);
+    connect(bouton_supprimer_tache, &QPushButton::clicked, this, &TForm18::supprimer_tache_TP);
+    connect(bouton_supprimer_competence, &QPushButton::clicked, this, &TForm18::supprimer_competence);
+    connect(bouton_supprimer_activite, &QPushButton::clicked, this, [this] {
+        if (QListWidgetItem* item = liste_activites->currentItem(); item && item->isSelected())
+            delete liste_activites->takeItem(liste_activites->row(item));
     });
-    connect(SpeedButton3, &QToolButton::clicked, this, &TForm18::choisir_activite);
-    connect(Button7, &QPushButton::clicked, this, [this] {
+    connect(bouton_choisir_activite, &QToolButton::clicked, this, &TForm18::choisir_activite);
+    connect(bouton_tableau_croise, &QPushButton::clicked, this, [this] {
         if (!fichier_template_existe(FICHIER_LISTE_ACTIVITES)) {
             dialogues::information(QStringLiteral("Le template n'est pas complet"), this);
             return;
@@ -273,32 +299,28 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
         if (ouvrir_tableau_croise_TP)
             ouvrir_tableau_croise_TP();
     });
-    connect(Button6, &QPushButton::clicked, this, [this] {
+    connect(bouton_voir_ratio, &QPushButton::clicked, this, [this] {
         if (!slot_valide())
             return;
         cles_ = calculer_competences_cles(ratio_TP_);
         afficher_proprietes_TP(cles_, this);
     });
-    connect(Button13, &QPushButton::clicked, this, [] {
+    connect(bouton_copier_TP, &QPushButton::clicked, this, [] {
         if (ouvrir_copie_TP)
             ouvrir_copie_TP();
     });
-    connect(Button1, &QPushButton::clicked, this, &TForm18::valider);
-    connect(Button3, &QPushButton::clicked, this, &TForm18::annuler);
+    connect(bouton_valider, &QPushButton::clicked, this, &TForm18::valider);
+    connect(bouton_annuler, &QPushButton::clicked, this, &TForm18::annuler);
     connect(automatic, &QRadioButton::clicked, this, [this] { fixer_mode(true); });
     connect(manu, &QRadioButton::clicked, this, [this] { fixer_mode(false); });
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { lignes_.numerotation = numerotation(); });
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { lignes_.numerotation = numerotation(); });
-    connect(ComboBox4, &QComboBox::activated, this, &TForm18::changer_ratio);
+    connect(choix_numerotation, &QComboBox::currentIndexChanged, this, [this] { lignes_.numerotation = numerotation(); });
+    connect(choix_sous_numerotation, &QComboBox::currentIndexChanged, this, [this] { lignes_.numerotation = numerotation(); });
+    connect(choix_ratio, &QComboBox::activated, this, &TForm18::changer_ratio);
     connect(TP_epreuve, &QCheckBox::clicked, this, [this](bool coche) {
         epreuve->setVisible(coche);
         if (coche)
             epreuve->setCurrentIndex(epreuve->count() > 0 ? 0 : -1);
     });
-
-    if (!Form18)
-        Form18 = this;
-    enregistrer_page(this);
 }
 
 TForm18::~TForm18()
@@ -310,8 +332,8 @@ TForm18::~TForm18()
 numerotation_TP TForm18::numerotation() const
 {
     numerotation_TP n;
-    n.activites_en_lettres = ComboBox1->currentIndex() != 1;
-    n.taches_en_lettres = ComboBox2->currentIndex() == 0;
+    n.activites_en_lettres = choix_numerotation->currentIndex() != 1;
+    n.taches_en_lettres = choix_sous_numerotation->currentIndex() == 0;
     return n;
 }
 
@@ -348,22 +370,22 @@ void TForm18::showEvent(QShowEvent* e)
 
     // 3. and 4. Lists, title, labels and activities from the slot.
     ajouter_item->setEnabled(false);
-    Button4->setEnabled(false);
-    Button5->setEnabled(false);
-    ListBox2->clear();
-    ListBox4->clear();
-    Edit2->clear();
+    bouton_inserer_tache->setEnabled(false);
+    bouton_supprimer_tache->setEnabled(false);
+    liste_competence_ligne->clear();
+    liste_activites->clear();
+    champ_intitule->clear();
     lignes_ = lignes_TP();
     lignes_.numerotation = numerotation();
     if (valide) {
         enregistrement_TP& tp = slot_edite();
         compacter_taches(tp);
-        Edit2->setText(tp.titre.texte());
+        champ_intitule->setText(tp.titre.texte());
         lignes_.charger(tp);
         lignes_.compteur_taches = 0;
         for (const chaine<255>& a : tp.activites)
             if (!a.vide())
-                ListBox4->addItem(a.texte());
+                liste_activites->addItem(a.texte());
     }
     mettre_a_jour_ListBox1();
 
@@ -374,15 +396,15 @@ void TForm18::showEvent(QShowEvent* e)
 
     // 6. Ratio.
     const int index = index_ratio_TP(valide ? slot_edite().ratio.texte() : QString(), suivi.parametres.ratio_defaut,
-                                     nouveau_TP, TP_copie, ComboBox4->currentIndex());
-    ComboBox4->setCurrentIndex(index);
-    lire_entier(ComboBox4->currentText(), &ratio_TP_);
+                                     nouveau_TP, TP_copie, choix_ratio->currentIndex());
+    choix_ratio->setCurrentIndex(index);
+    lire_entier(choix_ratio->currentText(), &ratio_TP_);
 
     // 7. Automatic labels.
     automatic->setChecked(true);
     fixer_mode(true);
-    Edit2->setEnabled(true);
-    index_ratio_affiche_ = ComboBox4->currentIndex();
+    champ_intitule->setEnabled(true);
+    index_ratio_affiche_ = choix_ratio->currentIndex();
     remplir_tableau_TP();
 }
 
@@ -396,11 +418,11 @@ void TForm18::closeEvent(QCloseEvent* e)
 
 void TForm18::mettre_a_jour_ListBox1()
 {
-    const int courant = ListBox1->currentRow();
-    ListBox1->clear();
-    ListBox1->addItems(lignes_.reperes);
-    if (courant >= 0 && courant < ListBox1->count())
-        ListBox1->setCurrentRow(courant);
+    const int courant = liste_reperes->currentRow();
+    liste_reperes->clear();
+    liste_reperes->addItems(lignes_.reperes);
+    if (courant >= 0 && courant < liste_reperes->count())
+        liste_reperes->setCurrentRow(courant);
 }
 
 void TForm18::remplir_tableau_TP()
@@ -438,8 +460,8 @@ void TForm18::desactiver_modes()
 
 int TForm18::ligne_selectionnee() const
 {
-    const QListWidgetItem* item = ListBox1->currentItem();
-    return item && item->isSelected() ? ListBox1->currentRow() + 1 : 0;
+    const QListWidgetItem* item = liste_reperes->currentItem();
+    return item && item->isSelected() ? liste_reperes->currentRow() + 1 : 0;
 }
 
 // ---------------------------------------------------------------- typing
@@ -526,7 +548,7 @@ void TForm18::ecrire_ligne(int r)
 
 void TForm18::ajouter_activite_TP()
 {
-    if (Edit2->text().isEmpty()) {
+    if (champ_intitule->text().isEmpty()) {
         dialogues::information(QStringLiteral("Impossible d'ajouter une question, pas d'intitulé pour la question !"),
                                this);
         return;
@@ -539,9 +561,9 @@ void TForm18::ajouter_activite_TP()
             return;
         }
         ajouter_item->setEnabled(true);
-        ListBox1->setCurrentRow(-1);
-        Button4->setEnabled(false);
-        Button5->setEnabled(false);
+        liste_reperes->setCurrentRow(-1);
+        bouton_inserer_tache->setEnabled(false);
+        bouton_supprimer_tache->setEnabled(false);
     }
     if (!lignes_.reperes.isEmpty())
         desactiver_modes();
@@ -556,9 +578,9 @@ void TForm18::ajouter_tache_TP()
         dialogues::information(erreur, this);
         return;
     }
-    ListBox1->setCurrentRow(-1);
-    Button4->setEnabled(false);
-    Button5->setEnabled(false);
+    liste_reperes->setCurrentRow(-1);
+    bouton_inserer_tache->setEnabled(false);
+    bouton_supprimer_tache->setEnabled(false);
     remplir_tableau_TP();
     tableau->definir_ligne_courante(tableau->nombre_lignes() - 1);
 }
@@ -582,7 +604,7 @@ void TForm18::commande_ligne(bool (*commande)(lignes_TP&, enregistrement_TP&, in
 void TForm18::inserer_tache()
 {
     commande_ligne(&inserer_tache_au_dessus);
-    ListBox2->clear();
+    liste_competence_ligne->clear();
 }
 
 void TForm18::supprimer_tache_TP()
@@ -601,17 +623,17 @@ void TForm18::souris_enfoncee(int x, int y, Qt::MouseButton bouton)
     ligne_haut_tableau_ = tableau->ligne_haut();
     ligne_tache_choisie_ = r;
     if (r >= 1) {
-        if (r <= ListBox1->count())
-            ListBox1->setCurrentRow(r - 1);
-        Button4->setEnabled(true);
-        Button5->setEnabled(true);
+        if (r <= liste_reperes->count())
+            liste_reperes->setCurrentRow(r - 1);
+        bouton_inserer_tache->setEnabled(true);
+        bouton_supprimer_tache->setEnabled(true);
     }
-    ListBox2->clear();
+    liste_competence_ligne->clear();
     if (r >= 1 && r <= NB_LIGNES_TP && slot_valide()) {
         const int numero = slot_edite().taches[r].competence;
         const int ligne = numero == -1 ? 0 : index_competence(numero);
         if (ligne >= 1 && ligne <= memo_competences.size())
-            ListBox2->addItem(memo_competences.at(ligne - 1));
+            liste_competence_ligne->addItem(memo_competences.at(ligne - 1));
     }
     if (cell.x() == COLONNE_COMPETENCE && r >= 1)
         choisir_competence(r);
@@ -623,10 +645,10 @@ void TForm18::choisir_competence(int r)
         ligne_activite_avec_taches(lignes_.reperes, r) || !slot_valide())
         return;
     QString choisie;
-    if (ListBox4->count() > 0) {
+    if (liste_activites->count() > 0) {
         QStringList activites_TP;
-        for (int i = 0; i < ListBox4->count(); ++i)
-            activites_TP << ListBox4->item(i)->text();
+        for (int i = 0; i < liste_activites->count(); ++i)
+            activites_TP << liste_activites->item(i)->text();
         if (!Form49)
             new TForm49();
         Form49->preparer(liste_competences_guidee(activites_TP, memo_competences, activites_, tableau_croise_,
@@ -651,13 +673,13 @@ void TForm18::associer_competence(const QString& ligne)
     const int r = ligne_tache_choisie_;
     if (r < 1 || r > NB_LIGNES_TP || !slot_valide())
         return;
-    if (ListBox2->count() == 1 && ListBox2->item(0)->text() == ligne)
+    if (liste_competence_ligne->count() == 1 && liste_competence_ligne->item(0)->text() == ligne)
         return;
     int numero = 0;
     if (!numero_competence_choisie(ligne, &numero))
         return;
-    ListBox2->clear();
-    ListBox2->addItem(ligne);
+    liste_competence_ligne->clear();
+    liste_competence_ligne->addItem(ligne);
     slot_edite().taches[r].competence = numero;
     suivi_modifie = true;
 }
@@ -670,7 +692,7 @@ void TForm18::supprimer_competence()
     tache_TP& t = slot_edite().taches[s];
     t.competence = -1;
     t.repere.vider();
-    ListBox2->clear();
+    liste_competence_ligne->clear();
     suivi_modifie = true;
     remplir_tableau_TP();
 }
@@ -679,14 +701,14 @@ void TForm18::supprimer_competence()
 
 void TForm18::choisir_activite()
 {
-    if (Edit2->text().isEmpty())
+    if (champ_intitule->text().isEmpty())
         return;
     if (!Form30)
         new TForm30();
     Form30->preparer([this](const QString& ligne) {
-        if (!ListBox4->findItems(ligne, Qt::MatchExactly).isEmpty())
+        if (!liste_activites->findItems(ligne, Qt::MatchExactly).isEmpty())
             return;
-        if (ListBox4->count() >= NB_ACTIVITES_TP) {
+        if (liste_activites->count() >= NB_ACTIVITES_TP) {
             dialogues::information(
                 QStringLiteral("Un TP ne peut pas mobiliser plus de %1 activités !").arg(NB_ACTIVITES_TP), Form30);
             return;
@@ -696,21 +718,21 @@ void TForm18::choisir_activite()
             dialogues::avertissement(message_caractere_refuse(refuse), Form30);
             return;
         }
-        ListBox4->addItem(ligne.left(255));
+        liste_activites->addItem(ligne.left(255));
     });
     dialogues::executer(Form30);
 }
 
 void TForm18::changer_ratio(int index)
 {
-    const QString titre = titre_TP_stocke(Edit2->text());
+    const QString titre = titre_TP_stocke(champ_intitule->text());
     if (!titre.isEmpty() && TP_deja_evalue(titre)) {
         if (!dialogues::question(message_deja_evalue(), this)) {
-            ComboBox4->setCurrentIndex(index_ratio_affiche_);
+            choix_ratio->setCurrentIndex(index_ratio_affiche_);
             return;
         }
     }
-    lire_entier(ComboBox4->itemText(index), &ratio_TP_);
+    lire_entier(choix_ratio->itemText(index), &ratio_TP_);
 }
 
 // ---------------------------------------------------------------- Valider, Annuler
@@ -721,13 +743,13 @@ void TForm18::valider()
         return;
     tableau->fermer_editeur();
     const QString ancien = TP_echange.titre.texte();
-    const QString message = verifier_TP(suivi, semestre_courant, TP_edite, Edit2->text(), modification_TP, ancien,
+    const QString message = verifier_TP(suivi, semestre_courant, TP_edite, champ_intitule->text(), modification_TP, ancien,
                                         TP_epreuve->isChecked(), epreuve->currentText());
     if (!message.isEmpty()) {
         dialogues::information(message, this);
         return;
     }
-    const QString titre = titre_TP_stocke(Edit2->text());
+    const QString titre = titre_TP_stocke(champ_intitule->text());
     enregistrement_TP& tp = slot_edite();
 
     // Rows left without a label (manual labels) go, with their tasks; the
@@ -745,15 +767,15 @@ void TForm18::valider()
     modification_TP = false;
 
     etat_editeur_TP etat;
-    etat.ratio = ComboBox4->currentText();
+    etat.ratio = choix_ratio->currentText();
     etat.titre = titre;
     etat.pour_epreuve = TP_epreuve->isChecked();
     etat.epreuve = epreuve->currentText();
     etat.reperes = lignes_.reperes;
     for (int i = 1; i <= lignes_.reperes.size() && i <= NB_LIGNES_TP; ++i)
         etat.remarques << tp.taches[i].remarques.texte();
-    for (int i = 0; i < ListBox4->count(); ++i)
-        etat.activites << ListBox4->item(i)->text();
+    for (int i = 0; i < liste_activites->count(); ++i)
+        etat.activites << liste_activites->item(i)->text();
     enregistrer_TP(etat, cles_);
     suivi_modifie = true;
     quitter();

@@ -47,6 +47,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void construire_tableau();
+    void construire_commandes();
+    void disposer();
+    void regler_tableau();
+    void brancher();
     void lire_template();
     void mettre_a_jour_ListBox1();
     void fixer_mode(bool automatique);
@@ -67,31 +72,31 @@ private:
     void supprimer_competence();
     void choisir_activite();
     void quitter();
-    int ligne_selectionnee() const;  // 1-based row of ListBox1's selection, 0 when none
+    int ligne_selectionnee() const;  // 1-based row of liste_reperes's selection, 0 when none
     numerotation_TP numerotation() const;
 
-    QLineEdit* Edit2;  // "Intitulé :"
+    QLineEdit* champ_intitule;  // "Intitulé :"
     GrilleTexte* tableau;
-    QListWidget* ListBox1;  // hidden: the label of each row
-    QListWidget* ListBox2;  // competence line of the clicked row
-    QListWidget* ListBox4;  // the TP's activities (sorted)
+    QListWidget* liste_reperes;  // hidden: the label of each row
+    QListWidget* liste_competence_ligne;  // competence line of the clicked row
+    QListWidget* liste_activites;  // the TP's activities (sorted)
     QPushButton* ajouter_question;
     QPushButton* ajouter_item;
-    QPushButton* Button4;
-    QPushButton* Button5;
-    QPushButton* Button2;
-    QPushButton* Button10;
-    QPushButton* Button7;
-    QPushButton* Button6;
-    QPushButton* Button13;
-    QPushButton* Button1;
-    QPushButton* Button3;
-    QToolButton* SpeedButton3;
+    QPushButton* bouton_inserer_tache;
+    QPushButton* bouton_supprimer_tache;
+    QPushButton* bouton_supprimer_competence;
+    QPushButton* bouton_supprimer_activite;
+    QPushButton* bouton_tableau_croise;
+    QPushButton* bouton_voir_ratio;
+    QPushButton* bouton_copier_TP;
+    QPushButton* bouton_valider;
+    QPushButton* bouton_annuler;
+    QToolButton* bouton_choisir_activite;
     QRadioButton* automatic;
     QRadioButton* manu;
-    QComboBox* ComboBox1;
-    QComboBox* ComboBox2;
-    QComboBox* ComboBox4;
+    QComboBox* choix_numerotation;
+    QComboBox* choix_sous_numerotation;
+    QComboBox* choix_ratio;
     QCheckBox* TP_epreuve;
     QComboBox* epreuve;
 

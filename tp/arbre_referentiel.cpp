@@ -30,31 +30,31 @@ FenetreArbre::FenetreArbre(const QString& titre, const QString& texte_associer, 
     setPalette(p);
     setAutoFillBackground(true);
 
-    TreeView1 = new QTreeWidget(this);
-    TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    TreeView1->setHeaderHidden(true);
-    Button1 = new QPushButton(texte_associer, this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Tout ouvrir"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button3 = new QPushButton(QStringLiteral("Tout réduire"), this);
-    Button3->setObjectName(QStringLiteral("Button3"));
+    vue_arbre = new QTreeWidget(this);
+    vue_arbre->setObjectName(QStringLiteral("TreeView1"));
+    vue_arbre->setHeaderHidden(true);
+    bouton_associer = new QPushButton(texte_associer, this);
+    bouton_associer->setObjectName(QStringLiteral("Button1"));
+    bouton_tout_ouvrir = new QPushButton(QStringLiteral("Tout ouvrir"), this);
+    bouton_tout_ouvrir->setObjectName(QStringLiteral("Button2"));
+    bouton_tout_reduire = new QPushButton(QStringLiteral("Tout réduire"), this);
+    bouton_tout_reduire->setObjectName(QStringLiteral("Button3"));
 
     auto* disposition = new QHBoxLayout(this);
-    disposition->addWidget(TreeView1, 1);
+    disposition->addWidget(vue_arbre, 1);
     boutons_ = new QVBoxLayout();
-    boutons_->addWidget(Button2);
-    boutons_->addWidget(Button3);
+    boutons_->addWidget(bouton_tout_ouvrir);
+    boutons_->addWidget(bouton_tout_reduire);
     boutons_->addSpacing(20);
-    boutons_->addWidget(Button1);
+    boutons_->addWidget(bouton_associer);
     boutons_->addStretch(1);
     disposition->addLayout(boutons_);
     resize(760, 480);
 
-    connect(Button2, &QPushButton::clicked, TreeView1, &QTreeWidget::expandAll);
-    connect(Button3, &QPushButton::clicked, TreeView1, &QTreeWidget::collapseAll);
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        QTreeWidgetItem* noeud = TreeView1->currentItem();
+    connect(bouton_tout_ouvrir, &QPushButton::clicked, vue_arbre, &QTreeWidget::expandAll);
+    connect(bouton_tout_reduire, &QPushButton::clicked, vue_arbre, &QTreeWidget::collapseAll);
+    connect(bouton_associer, &QPushButton::clicked, this, [this] {
+        QTreeWidgetItem* noeud = vue_arbre->currentItem();
         if (noeud && noeud->isSelected())
             associer(noeud);
     });
@@ -62,6 +62,6 @@ FenetreArbre::FenetreArbre(const QString& titre, const QString& texte_associer, 
 
 void FenetreArbre::charger(const QStringList& lignes)
 {
-    construire_arbre(TreeView1, lignes);
-    TreeView1->expandAll();
+    construire_arbre(vue_arbre, lignes);
+    vue_arbre->expandAll();
 }

@@ -22,16 +22,16 @@ class FenetreArbre : public QDialog {
 public:
     explicit FenetreArbre(const QString& titre, const QString& texte_associer, QWidget* parent = nullptr);
 
-    QTreeWidget* arbre() const { return TreeView1; }
+    QTreeWidget* arbre() const { return vue_arbre; }
     // Fills the tree from the lines and expands it.
     void charger(const QStringList& lignes);
 
 protected:
     virtual void associer(QTreeWidgetItem* noeud) = 0;
 
-    QTreeWidget* TreeView1;
-    QPushButton* Button1;  // "Associer ..."
-    QPushButton* Button2;  // "Tout ouvrir"
-    QPushButton* Button3;  // "Tout réduire"
+    QTreeWidget* vue_arbre;
+    QPushButton* bouton_associer;  // "Associer ..."
+    QPushButton* bouton_tout_ouvrir;  // "Tout ouvrir"
+    QPushButton* bouton_tout_reduire;  // "Tout réduire"
     QVBoxLayout* boutons_;
 };

@@ -26,29 +26,29 @@ TForm49::TForm49(QWidget* parent) : QDialog(parent)
     setPalette(p);
     setAutoFillBackground(true);
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    Button1 = new QPushButton(QStringLiteral("Associer la compétence"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Annuler"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button3 = new QPushButton(QStringLiteral("Résultats attendus de la compétence"), this);
-    Button3->setObjectName(QStringLiteral("Button3"));
+    liste_competences = new QListWidget(this);
+    liste_competences->setObjectName(QStringLiteral("ListBox1"));
+    bouton_associer = new QPushButton(QStringLiteral("Associer la compétence"), this);
+    bouton_associer->setObjectName(QStringLiteral("Button1"));
+    bouton_annuler = new QPushButton(QStringLiteral("Annuler"), this);
+    bouton_annuler->setObjectName(QStringLiteral("Button2"));
+    bouton_resultats = new QPushButton(QStringLiteral("Résultats attendus de la compétence"), this);
+    bouton_resultats->setObjectName(QStringLiteral("Button3"));
 
     auto* disposition = new QVBoxLayout(this);
-    disposition->addWidget(ListBox1, 1);
+    disposition->addWidget(liste_competences, 1);
     auto* ligne = new QHBoxLayout();
-    ligne->addWidget(Button3);
+    ligne->addWidget(bouton_resultats);
     ligne->addStretch(1);
-    ligne->addWidget(Button1);
-    ligne->addWidget(Button2);
+    ligne->addWidget(bouton_associer);
+    ligne->addWidget(bouton_annuler);
     disposition->addLayout(ligne);
     resize(760, 420);
     if (!Form49)
         Form49 = this;
 
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        QListWidgetItem* item = ListBox1->currentItem();
+    connect(bouton_associer, &QPushButton::clicked, this, [this] {
+        QListWidgetItem* item = liste_competences->currentItem();
         if (!item || !item->isSelected())
             return;
         int numero = 0;
@@ -59,9 +59,9 @@ TForm49::TForm49(QWidget* parent) : QDialog(parent)
         choix_ = item->text();
         accept();
     });
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button3, &QPushButton::clicked, this, [this] {
-        QListWidgetItem* item = ListBox1->currentItem();
+    connect(bouton_annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bouton_resultats, &QPushButton::clicked, this, [this] {
+        QListWidgetItem* item = liste_competences->currentItem();
         if (item && item->isSelected())
             afficher_resultats_attendus(item->text(), this);
     });
@@ -70,22 +70,22 @@ TForm49::TForm49(QWidget* parent) : QDialog(parent)
 void TForm49::preparer(const QStringList& lignes)
 {
     choix_.clear();
-    ListBox1->clear();
-    ListBox1->addItems(lignes);
+    liste_competences->clear();
+    liste_competences->addItems(lignes);
 }
 
 TForm19::TForm19(QWidget* parent)
     : FenetreArbre(QStringLiteral("Associer une compétence"), QStringLiteral("Associer la compétence"), parent)
 {
     setObjectName(noms_pages::TForm19);
-    Button4 = new QPushButton(QStringLiteral("Résultats attendus de la compétences"), this);
-    Button4->setObjectName(QStringLiteral("Button4"));
-    boutons_->insertWidget(boutons_->count() - 1, Button4);
+    bouton_resultats_arbre = new QPushButton(QStringLiteral("Résultats attendus de la compétences"), this);
+    bouton_resultats_arbre->setObjectName(QStringLiteral("Button4"));
+    boutons_->insertWidget(boutons_->count() - 1, bouton_resultats_arbre);
     if (!Form19)
         Form19 = this;
     enregistrer_page(this);
-    connect(Button4, &QPushButton::clicked, this, [this] {
-        QTreeWidgetItem* noeud = TreeView1->currentItem();
+    connect(bouton_resultats_arbre, &QPushButton::clicked, this, [this] {
+        QTreeWidgetItem* noeud = vue_arbre->currentItem();
         if (noeud && noeud->isSelected())
             afficher_resultats_attendus(noeud->text(0), this);
     });

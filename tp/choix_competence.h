@@ -23,10 +23,10 @@ public:
     QString ligne_choisie() const { return choix_; }
 
 private:
-    QListWidget* ListBox1;
-    QPushButton* Button1;  // "Associer la compétence"
-    QPushButton* Button2;  // "Annuler"
-    QPushButton* Button3;  // "Résultats attendus de la compétence"
+    QListWidget* liste_competences;
+    QPushButton* bouton_associer;  // "Associer la compétence"
+    QPushButton* bouton_annuler;  // "Annuler"
+    QPushButton* bouton_resultats;  // "Résultats attendus de la compétence"
     QString choix_;
 };
 
@@ -44,7 +44,7 @@ protected:
     void associer(QTreeWidgetItem* noeud) override;
 
 private:
-    QPushButton* Button4;  // "Résultats attendus de la compétences"
+    QPushButton* bouton_resultats_arbre;  // "Résultats attendus de la compétences"
     QString choix_;
 };
 

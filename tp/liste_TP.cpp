@@ -67,14 +67,38 @@ TForm17::TForm17()
 
     // The grid's geometry follows the competence count read at start-up.
     nombre_competences_page_ = std::clamp(nombre_competences, 0, NB_COMPETENCES_MAX);
-    const int n = nombre_competences_page_;
-    largeur_colonne_TP_ = largeur_colonne_competence(n);
-    const int w = largeur_colonne_TP_;
-    const int largeur_grille = largeur_grille_TP(n, w);
-    largeur_fenetre_TP_ = largeur_page_TP(n);
-    const int largeur_volet = largeur_fenetre_TP_ - 50;
-    const int gauche_volet = int(std::lround((largeur_fenetre_TP_ - largeur_volet) / 2.0));
+    largeur_colonne_TP_ = largeur_colonne_competence(nombre_competences_page_);
+    largeur_fenetre_TP_ = largeur_page_TP(nombre_competences_page_);
 
+    QWidget* fond = construire_fond();
+    construire_choix(fond);
+    construire_grille(fond);
+    construire_survol(fond);
+    const int haut_boutons = construire_commandes(fond);
+    brancher();
+    fond->setFixedSize(largeur_fenetre_TP_, haut_boutons + 92 + 8);
+    enregistrer_page(this);
+
+    if (largeur_ecran() < largeur_fenetre_TP_)
+        dialogues::information(
+            QStringLiteral("La résolution du moniteur d'écran n'est pas suffisante pour afficher correctement certaines "
+                           "pages.\nIl est recommandé d'augmenter la largeur de l'écran en pixels."),
+            this);
+}
+
+// The side panels are centred, 50 pixels narrower than the page.
+int TForm17::largeur_volet() const
+{
+    return largeur_fenetre_TP_ - 50;
+}
+
+int TForm17::gauche_volet() const
+{
+    return int(std::lround((largeur_fenetre_TP_ - largeur_volet()) / 2.0));
+}
+
+QWidget* TForm17::construire_fond()
+{
     auto* fond = new QWidget(this);
     fond->setObjectName(QStringLiteral("fond"));
     fond->setMouseTracking(true);
@@ -86,44 +110,54 @@ TForm17::TForm17()
     palette_fond.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
     fond->setPalette(palette_fond);
     setPalette(palette_fond);
+    return fond;
+}
 
+void TForm17::construire_choix(QWidget* fond)
+{
     // Class year and semester.
-    GroupBox1 = new QGroupBox(fond);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(gauche_volet, 6, largeur_volet, 44);
-    niveau = new QComboBox(GroupBox1);
+    boite_choix = new QGroupBox(fond);
+    boite_choix->setObjectName(QStringLiteral("GroupBox1"));
+    boite_choix->setGeometry(gauche_volet(), 6, largeur_volet(), 44);
+    niveau = new QComboBox(boite_choix);
     niveau->setObjectName(QStringLiteral("niveau"));
     niveau->addItems({QStringLiteral("Seconde"), QStringLiteral("Première"), QStringLiteral("Terminale")});
     niveau->setGeometry(16, 10, 150, 26);
-    semest = new QComboBox(GroupBox1);
+    semest = new QComboBox(boite_choix);
     semest->setObjectName(QStringLiteral("semest"));
     semest->addItems({QStringLiteral("1er semestre"), QStringLiteral("2ème semestre")});
     semest->setGeometry(180, 10, 150, 26);
     connect(niveau, &QComboBox::currentIndexChanged, this, [this] { changer_semestre_TP(); });
     connect(semest, &QComboBox::currentIndexChanged, this, [this] { changer_semestre_TP(); });
+}
 
+void TForm17::construire_grille(QWidget* fond)
+{
+    const int n = nombre_competences_page_;
+    const int w = largeur_colonne_TP_;
+    const int largeur_grille = largeur_grille_TP(n, w);
     // The list.
-    StringGrid1 = new GrilleTexte(fond);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->definir_colonnes_fixes(0);
-    StringGrid1->definir_lignes_fixes(1);
-    StringGrid1->definir_nombre_colonnes(n + 2);
-    StringGrid1->definir_nombre_lignes(2);
-    StringGrid1->definir_selection_par_ligne(true);
+    grille_TP = new GrilleTexte(fond);
+    grille_TP->setObjectName(QStringLiteral("StringGrid1"));
+    grille_TP->definir_colonnes_fixes(0);
+    grille_TP->definir_lignes_fixes(1);
+    grille_TP->definir_nombre_colonnes(n + 2);
+    grille_TP->definir_nombre_lignes(2);
+    grille_TP->definir_selection_par_ligne(true);
     // The grid is as wide as its columns and its vertical bar; its rows scroll.
-    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StringGrid1->definir_hauteur_ligne_defaut(HAUTEUR_LIGNE);
-    StringGrid1->definir_hauteur_ligne(0, HAUTEUR_ENTETE);
-    StringGrid1->definir_largeur_colonne(0, 30);
-    StringGrid1->definir_largeur_colonne(1, 150);
+    grille_TP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grille_TP->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grille_TP->definir_hauteur_ligne_defaut(HAUTEUR_LIGNE);
+    grille_TP->definir_hauteur_ligne(0, HAUTEUR_ENTETE);
+    grille_TP->definir_largeur_colonne(0, 30);
+    grille_TP->definir_largeur_colonne(1, 150);
     for (int k = 1; k <= n; ++k)
-        StringGrid1->definir_largeur_colonne(k + 1, w);
-    StringGrid1->definir_cellule(0, 0, QStringLiteral("N°"));
-    StringGrid1->definir_cellule(1, 0, QStringLiteral("Intitulé"));
-    StringGrid1->setGeometry(int(std::lround((largeur_fenetre_TP_ - largeur_grille) / 2.0)), 56, largeur_grille,
+        grille_TP->definir_largeur_colonne(k + 1, w);
+    grille_TP->definir_cellule(0, 0, QStringLiteral("N°"));
+    grille_TP->definir_cellule(1, 0, QStringLiteral("Intitulé"));
+    grille_TP->setGeometry(int(std::lround((largeur_fenetre_TP_ - largeur_grille) / 2.0)), 56, largeur_grille,
                              HAUTEUR_GRILLE);
-    StringGrid1->definir_dessin_cellule([this](const EtatCellule& e, StyleCellule& s) {
+    grille_TP->definir_dessin_cellule([this](const EtatCellule& e, StyleCellule& s) {
         const bool colonne_competence = e.colonne >= 2;
         if (e.ligne == 0) {
             s.alignement = Qt::AlignCenter;
@@ -152,70 +186,72 @@ TForm17::TForm17()
         }
         s.alignement = e.colonne == 1 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter;
     });
-    connect(StringGrid1, &GrilleTexte::souris_deplacee, this, &TForm17::survoler);
+    connect(grille_TP, &GrilleTexte::souris_deplacee, this, &TForm17::survoler);
+}
 
+void TForm17::construire_survol(QWidget* fond)
+{
     // The hover pane.
-    RichEdit1 = new QTextEdit(fond);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setGeometry(gauche_volet, 56 + HAUTEUR_GRILLE + 6, largeur_volet, 34);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    texte_survol = new QTextEdit(fond);
+    texte_survol->setObjectName(QStringLiteral("RichEdit1"));
+    texte_survol->setReadOnly(true);
+    texte_survol->setGeometry(gauche_volet(), 56 + HAUTEUR_GRILLE + 6, largeur_volet(), 34);
+    texte_survol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
 
+// The command buttons; returns the top of their box.
+int TForm17::construire_commandes(QWidget* fond)
+{
     // The commands.
-    GroupBox2 = new QGroupBox(fond);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    boite_commandes = new QGroupBox(fond);
+    boite_commandes->setObjectName(QStringLiteral("GroupBox2"));
     const int haut_boutons = 56 + HAUTEUR_GRILLE + 46;
-    GroupBox2->setGeometry(int(std::lround((largeur_fenetre_TP_ - LARGEUR_BOUTONS) / 2.0)), haut_boutons,
+    boite_commandes->setGeometry(int(std::lround((largeur_fenetre_TP_ - LARGEUR_BOUTONS) / 2.0)), haut_boutons,
                            LARGEUR_BOUTONS, 92);
     auto bouton = [this](const QString& nom, const QString& texte, int x, int y, int largeur) {
-        auto* b = new QPushButton(texte, GroupBox2);
+        auto* b = new QPushButton(texte, boite_commandes);
         b->setObjectName(nom);
         b->setGeometry(x, y, largeur, 32);
         return b;
     };
-    Button2 = bouton(QStringLiteral("Button2"), QStringLiteral("+"), 12, 12, 48);
-    Button3 = bouton(QStringLiteral("Button3"), QStringLiteral("-"), 66, 12, 48);
-    QFont signe = Button2->font();
+    bouton_ajouter = bouton(QStringLiteral("Button2"), QStringLiteral("+"), 12, 12, 48);
+    bouton_supprimer = bouton(QStringLiteral("Button3"), QStringLiteral("-"), 66, 12, 48);
+    QFont signe = bouton_ajouter->font();
     signe.setBold(true);
     signe.setPointSize(14);
-    Button2->setFont(signe);
-    Button3->setFont(signe);
-    Button1 = bouton(QStringLiteral("Button1"), QStringLiteral("Voir, modifier"), 124, 12, 150);
-    Button4 = bouton(QStringLiteral("Button4"), QStringLiteral("Organiser"), 284, 12, 150);
-    Button5 = bouton(QStringLiteral("Button5"), QStringLiteral("Exporter un TP (TPC)"), 444, 12, 186);
-    Button7 = bouton(QStringLiteral("Button7"), QStringLiteral("Importer un TP (.TPC)"), 640, 12, 186);
-    Button6 = bouton(QStringLiteral("Button6"), QStringLiteral("Activités mobilisées pour le  semestre"), 12, 50, 407);
-    Button8 = bouton(QStringLiteral("Button8"), QStringLiteral("Compétences évaluées "), 425, 50, 401);
-    connect(Button2, &QPushButton::clicked, this, &TForm17::ajouter_TP_liste);
-    connect(Button3, &QPushButton::clicked, this, &TForm17::supprimer_TP_liste);
-    connect(Button1, &QPushButton::clicked, this, &TForm17::voir_modifier_TP);
-    connect(Button4, &QPushButton::clicked, this, [] {
+    bouton_ajouter->setFont(signe);
+    bouton_supprimer->setFont(signe);
+    bouton_voir_modifier = bouton(QStringLiteral("Button1"), QStringLiteral("Voir, modifier"), 124, 12, 150);
+    bouton_organiser = bouton(QStringLiteral("Button4"), QStringLiteral("Organiser"), 284, 12, 150);
+    bouton_exporter_TPC = bouton(QStringLiteral("Button5"), QStringLiteral("Exporter un TP (TPC)"), 444, 12, 186);
+    bouton_importer_TPC = bouton(QStringLiteral("Button7"), QStringLiteral("Importer un TP (.TPC)"), 640, 12, 186);
+    bouton_activites_semestre = bouton(QStringLiteral("Button6"), QStringLiteral("Activités mobilisées pour le  semestre"), 12, 50, 407);
+    bouton_competences_evaluees = bouton(QStringLiteral("Button8"), QStringLiteral("Compétences évaluées "), 425, 50, 401);
+    return haut_boutons;
+}
+
+void TForm17::brancher()
+{
+    connect(bouton_ajouter, &QPushButton::clicked, this, &TForm17::ajouter_TP_liste);
+    connect(bouton_supprimer, &QPushButton::clicked, this, &TForm17::supprimer_TP_liste);
+    connect(bouton_voir_modifier, &QPushButton::clicked, this, &TForm17::voir_modifier_TP);
+    connect(bouton_organiser, &QPushButton::clicked, this, [] {
         if (QWidget* organiser = page_nommee(noms_pages::TForm48))
             afficher_seul(organiser);
     });
-    connect(Button5, &QPushButton::clicked, this, &TForm17::exporter_fichier_TPC);
-    connect(Button7, &QPushButton::clicked, this, &TForm17::importer_fichier_TPC);
-    connect(Button6, &QPushButton::clicked, this, [this] {
+    connect(bouton_exporter_TPC, &QPushButton::clicked, this, &TForm17::exporter_fichier_TPC);
+    connect(bouton_importer_TPC, &QPushButton::clicked, this, &TForm17::importer_fichier_TPC);
+    connect(bouton_activites_semestre, &QPushButton::clicked, this, [this] {
         voir_couverture(QStringLiteral("liste_activites.txt"), QStringLiteral("Le fichier des activités est introuvable"),
                         noms_pages::TForm77);
     });
-    connect(Button8, &QPushButton::clicked, this, [this] {
+    connect(bouton_competences_evaluees, &QPushButton::clicked, this, [this] {
         voir_couverture(QStringLiteral("liste_complete_competences.txt"),
                         QStringLiteral("Le fichier des compétences est introuvable"), noms_pages::TForm78);
     });
-
-    fond->setFixedSize(largeur_fenetre_TP_, haut_boutons + 92 + 8);
-
     if (Form1)
         if (QAction* a = Form1->commandes().TP_par_semestre)
             connect(a, &QAction::triggered, this, &TForm17::commande_menu);
-    enregistrer_page(this);
-
-    if (largeur_ecran() < largeur_fenetre_TP_)
-        dialogues::information(
-            QStringLiteral("La résolution du moniteur d'écran n'est pas suffisante pour afficher correctement certaines "
-                           "pages.\nIl est recommandé d'augmenter la largeur de l'écran en pixels."),
-            this);
 }
 
 void TForm17::commande_menu()
@@ -263,22 +299,22 @@ void TForm17::remplir_liste_TP()
         semestre_courant = 1;
     nombre_TP_liste = nombre_TP(semestre_courant);
     const int lignes = std::max(2, nombre_TP_liste + 1);
-    StringGrid1->definir_nombre_lignes(lignes);
+    grille_TP->definir_nombre_lignes(lignes);
     if (nombre_TP_liste == 0)
-        StringGrid1->vider_ligne(1);
+        grille_TP->vider_ligne(1);
     const auto& tps = suivi.TP_semestre[semestre_courant];
     for (int i = 1; i <= NB_TP && i < lignes; ++i) {
         const enregistrement_TP& tp = tps[i];
         if (tp.titre.vide())
             continue;
-        StringGrid1->vider_ligne(i);
-        StringGrid1->definir_cellule(0, i, QString::number(i));
-        StringGrid1->definir_cellule(1, i, tp.titre.texte());
+        grille_TP->vider_ligne(i);
+        grille_TP->definir_cellule(0, i, QString::number(i));
+        grille_TP->definir_cellule(1, i, tp.titre.texte());
         for (int k = 1; k <= nombre_competences_page_; ++k)
-            StringGrid1->definir_cellule(k + 1, i, texte_poids_TP(tp.poids_competences[k]));
+            grille_TP->definir_cellule(k + 1, i, texte_poids_TP(tp.poids_competences[k]));
     }
-    StringGrid1->definir_ligne_courante(lignes - 1);
-    StringGrid1->viewport()->update();
+    grille_TP->definir_ligne_courante(lignes - 1);
+    grille_TP->viewport()->update();
 }
 
 void TForm17::ajouter_TP_liste()
@@ -286,13 +322,13 @@ void TForm17::ajouter_TP_liste()
     QWidget* editeur = page_nommee(noms_pages::TForm18);
     if (!editeur || !semestre_valide())
         return;
-    const int r = StringGrid1->ligne_courante();
+    const int r = grille_TP->ligne_courante();
     if (nombre_TP_liste >= NB_TP) {
         dialogues::information(message_TP_maximum(), this);
         return;
     }
     int slot = 0;
-    if (nombre_TP_liste == 0 || r == StringGrid1->nombre_lignes() - 1) {
+    if (nombre_TP_liste == 0 || r == grille_TP->nombre_lignes() - 1) {
         slot = ajouter_TP(semestre_courant);
     } else {
         if (!dialogues::question(QStringLiteral("Voulez insérer un TP ?"), this))
@@ -312,8 +348,8 @@ void TForm17::ajouter_TP_liste()
 
 void TForm17::voir_modifier_TP()
 {
-    const int r = StringGrid1->ligne_courante();
-    if (StringGrid1->cellule(0, r).isEmpty() || !semestre_valide())
+    const int r = grille_TP->ligne_courante();
+    if (grille_TP->cellule(0, r).isEmpty() || !semestre_valide())
         return;
     QWidget* editeur = page_nommee(noms_pages::TForm18);
     if (!editeur)
@@ -329,8 +365,8 @@ void TForm17::voir_modifier_TP()
 
 void TForm17::supprimer_TP_liste()
 {
-    const int r = StringGrid1->ligne_courante();
-    if (StringGrid1->cellule(0, r).isEmpty() || !semestre_valide())
+    const int r = grille_TP->ligne_courante();
+    if (grille_TP->cellule(0, r).isEmpty() || !semestre_valide())
         return;
     if (!dialogues::question(QStringLiteral("Voulez vraiment supprimer ce TP ?"), this))
         return;
@@ -351,7 +387,7 @@ void TForm17::voir_couverture(const QString& fichier, const QString& message_abs
         dialogues::information(message_absent, this);
         return;
     }
-    if (StringGrid1->cellule(0, 1).isEmpty()) {
+    if (grille_TP->cellule(0, 1).isEmpty()) {
         dialogues::information(QStringLiteral("Aucun TP pour ce semestre"), this);
         return;
     }
@@ -361,8 +397,8 @@ void TForm17::voir_couverture(const QString& fichier, const QString& message_abs
 
 void TForm17::exporter_fichier_TPC()
 {
-    const int r = StringGrid1->ligne_courante();
-    if (StringGrid1->cellule(1, r).isEmpty() || !semestre_valide() || r < 1 || r > NB_TP)
+    const int r = grille_TP->ligne_courante();
+    if (grille_TP->cellule(1, r).isEmpty() || !semestre_valide() || r < 1 || r > NB_TP)
         return;
     const QString chemin = dialogues::enregistrer_fichier(QStringLiteral("Exporter un TP"), QStringLiteral("sans nom"),
                                                           QStringLiteral("*.TPC (*.TPC)"), QStringLiteral("TPC"), this);
@@ -409,17 +445,17 @@ void TForm17::survoler(int x, int y)
     colonne_survolee_ = competence_survolee(x, y, largeur_colonne_TP_, nombre_competences_page_, colonne_survolee_);
     if (colonne_survolee_ == colonne_precedente_)
         return;
-    RichEdit1->clear();
+    texte_survol->clear();
     const int k = colonne_survolee_;
     if (k >= 1 && k <= memo_competences.size())
-        RichEdit1->setPlainText(texte_survol_competence(memo_competences.at(k - 1)));
+        texte_survol->setPlainText(texte_survol_competence(memo_competences.at(k - 1)));
     colonne_precedente_ = colonne_survolee_;
 }
 
 void TForm17::vider_survol()
 {
-    if (!RichEdit1->toPlainText().isEmpty())
-        RichEdit1->clear();
+    if (!texte_survol->toPlainText().isEmpty())
+        texte_survol->clear();
     colonne_survolee_ = -1;
     colonne_precedente_ = -1;
 }

@@ -40,6 +40,15 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    QWidget* construire_fond();
+    void construire_choix(QWidget* fond);
+    void construire_grille(QWidget* fond);
+    void construire_survol(QWidget* fond);
+    int construire_commandes(QWidget* fond);
+    void brancher();
+    int largeur_volet() const;
+    int gauche_volet() const;
+
     void ajouter_TP_liste();     // "+"
     void supprimer_TP_liste();   // "-"
     void voir_modifier_TP();     // "Voir, modifier"
@@ -49,20 +58,20 @@ private:
     void vider_survol();
     void choisir_combos();
 
-    GrilleTexte* StringGrid1;
-    QTextEdit* RichEdit1;
+    GrilleTexte* grille_TP;
+    QTextEdit* texte_survol;
     QComboBox* niveau;
     QComboBox* semest;
-    QGroupBox* GroupBox1;
-    QGroupBox* GroupBox2;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QPushButton* Button4;
-    QPushButton* Button5;
-    QPushButton* Button6;
-    QPushButton* Button7;
-    QPushButton* Button8;
+    QGroupBox* boite_choix;
+    QGroupBox* boite_commandes;
+    QPushButton* bouton_voir_modifier;
+    QPushButton* bouton_ajouter;
+    QPushButton* bouton_supprimer;
+    QPushButton* bouton_organiser;
+    QPushButton* bouton_exporter_TPC;
+    QPushButton* bouton_activites_semestre;
+    QPushButton* bouton_importer_TPC;
+    QPushButton* bouton_competences_evaluees;
 
     int nombre_competences_page_ = 0;  // the competence count the grid was built for
     int largeur_colonne_TP_ = 22;

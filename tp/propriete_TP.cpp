@@ -34,23 +34,23 @@ Tpropriete_TP::Tpropriete_TP(QWidget* parent) : QDialog(parent)
 
     auto* groupe_competences = new QGroupBox(QStringLiteral(" Compétences  "), this);
     groupe_competences->setObjectName(QStringLiteral("GroupBox1"));
-    Memo1 = memo_lecture(QStringLiteral("Memo1"), groupe_competences);
-    Memo2 = memo_lecture(QStringLiteral("Memo2"), groupe_competences);
+    memo_evaluees = memo_lecture(QStringLiteral("Memo1"), groupe_competences);
+    memo_non_evaluees = memo_lecture(QStringLiteral("Memo2"), groupe_competences);
     auto* colonne_evaluees = new QVBoxLayout;
     colonne_evaluees->addWidget(new QLabel(QStringLiteral("Evaluées :"), groupe_competences));
-    colonne_evaluees->addWidget(Memo1);
+    colonne_evaluees->addWidget(memo_evaluees);
     auto* colonne_non_evaluees = new QVBoxLayout;
     colonne_non_evaluees->addWidget(new QLabel(QStringLiteral("Non évaluées :"), groupe_competences));
-    colonne_non_evaluees->addWidget(Memo2);
+    colonne_non_evaluees->addWidget(memo_non_evaluees);
     auto* disposition_competences = new QHBoxLayout(groupe_competences);
     disposition_competences->addLayout(colonne_evaluees);
     disposition_competences->addLayout(colonne_non_evaluees);
 
     auto* groupe_bareme = new QGroupBox(QStringLiteral(" Barème ramené à 20 "), this);
     groupe_bareme->setObjectName(QStringLiteral("GroupBox2"));
-    Memo3 = memo_lecture(QStringLiteral("Memo3"), groupe_bareme);
+    memo_bareme = memo_lecture(QStringLiteral("Memo3"), groupe_bareme);
     auto* disposition_bareme = new QVBoxLayout(groupe_bareme);
-    disposition_bareme->addWidget(Memo3);
+    disposition_bareme->addWidget(memo_bareme);
 
     auto* disposition = new QHBoxLayout(this);
     disposition->addWidget(groupe_competences, 2);
@@ -60,9 +60,9 @@ Tpropriete_TP::Tpropriete_TP(QWidget* parent) : QDialog(parent)
 
 void Tpropriete_TP::remplir(const competences_cles& cles)
 {
-    Memo1->setPlainText(cles.evaluees.join(u'\n'));
-    Memo2->setPlainText(cles.non_evaluees.join(u'\n'));
-    Memo3->setPlainText(cles.bareme_sur_20.join(u'\n'));
+    memo_evaluees->setPlainText(cles.evaluees.join(u'\n'));
+    memo_non_evaluees->setPlainText(cles.non_evaluees.join(u'\n'));
+    memo_bareme->setPlainText(cles.bareme_sur_20.join(u'\n'));
 }
 
 void afficher_proprietes_TP(const competences_cles& cles, QWidget* parent)

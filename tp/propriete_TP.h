@@ -17,9 +17,9 @@ public:
     void remplir(const competences_cles& cles);
 
 private:
-    QPlainTextEdit* Memo1;  // "Evaluées :"
-    QPlainTextEdit* Memo2;  // "Non évaluées :"
-    QPlainTextEdit* Memo3;  // "Barème ramené à 20"
+    QPlainTextEdit* memo_evaluees;  // "Evaluées :"
+    QPlainTextEdit* memo_non_evaluees;  // "Non évaluées :"
+    QPlainTextEdit* memo_bareme;  // "Barème ramené à 20"
 };
 
 // Fills the report from a computation and shows it modally.

@@ -19,11 +19,11 @@ TForm72::TForm72(QWidget* parent) : QDialog(parent)
     p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
     setPalette(p);
     setAutoFillBackground(true);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
+    memo_resultats = new QPlainTextEdit(this);
+    memo_resultats->setObjectName(QStringLiteral("Memo1"));
+    memo_resultats->setReadOnly(true);
     auto* disposition = new QVBoxLayout(this);
-    disposition->addWidget(Memo1);
+    disposition->addWidget(memo_resultats);
     resize(640, 420);
     if (!Form72)
         Form72 = this;

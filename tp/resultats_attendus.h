@@ -11,10 +11,10 @@ class TForm72 : public QDialog {
 
 public:
     explicit TForm72(QWidget* parent = nullptr);
-    QPlainTextEdit* memo() const { return Memo1; }
+    QPlainTextEdit* memo() const { return memo_resultats; }
 
 private:
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* memo_resultats;
 };
 
 extern TForm72* Form72;

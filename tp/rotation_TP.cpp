@@ -92,6 +92,8 @@ TForm22::TForm22()
     if (Form1)
         if (QAction* a = Form1->commandes().rotations)
             connect(a, &QAction::triggered, this, &TForm22::commande_menu);
+    connect(&notifications_rotation(), &NotificationsRotation::rotation_enregistree, this,
+            &TForm22::remplir_listes_rotations);
     enregistrer_page(this);
 }
 

@@ -1,4 +1,5 @@
 #include "tp/saisir_rotation.h"
+#include "tp/planning_rotation.h"
 #include "ui/noms_pages.h"
 
 #include <QCloseEvent>
@@ -16,9 +17,14 @@
 #include "ui/dialogues.h"
 #include "ui/pages.h"
 #include "tp/agenda.h"
-#include "tp/rotation_TP.h"
 
 TForm23* Form23 = nullptr;
+
+NotificationsRotation& notifications_rotation()
+{
+    static NotificationsRotation n;
+    return n;
+}
 
 // ---------------------------------------------------------------------------
 
@@ -137,9 +143,9 @@ TForm23::TForm23()
     }
 
     QGroupBox* nom = boite(QStringLiteral("GroupBox_nom"), QStringLiteral(" Nom de la rotation "), this, 256, 8, 225, 49);
-    Edit1 = new QLineEdit(nom);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(8, 18, 209, 23);
+    champ_nom = new QLineEdit(nom);
+    champ_nom->setObjectName(QStringLiteral("Edit1"));
+    champ_nom->setGeometry(8, 18, 209, 23);
 
     for (int g = 1; g <= 2; ++g) {
         boites_TP_[g] = boite(QStringLiteral("GroupBox_TP_%1").arg(g), QString(), this, 256, g == 1 ? 64 : 208, 225, 137);
@@ -184,8 +190,13 @@ TForm23::TForm23()
     grou_2->setObjectName(QStringLiteral("grou_2"));
     grou_2->setGeometry(8, 40, 153, 20);
     grou_1->setChecked(true);
-    // The two print commands come with the planning page and the word-processor export.
-    bouton(QStringLiteral("Button9"), QStringLiteral("Impression standard"), impression, 8, 66, 153, 25);
+    QPushButton* impression_simple = bouton(QStringLiteral("Button9"), QStringLiteral("Impression standard"), impression,
+                                            8, 66, 153, 25);
+    connect(impression_simple, &QPushButton::clicked, this, [this] {
+        impression_standard = 1;
+        imprimer_rotation(contenu_, champ_nom->text(), grou_2->isChecked() ? 2 : 1, this);
+    });
+    // The word-processor export comes with its own command.
     bouton(QStringLiteral("Button8"), QStringLiteral("Imprimer avec Word"), impression, 8, 96, 153, 25);
 
     QPushButton* appliquer = bouton(QStringLiteral("Button7"),
@@ -227,7 +238,7 @@ void TForm23::showEvent(QShowEvent* e)
         (g == 1 ? grou_1 : grou_2)->setText(QStringLiteral("Groupe ") + libelle);
         afficher_dates(g);
     }
-    Edit1->setText(contenu_.nom);
+    champ_nom->setText(contenu_.nom);
     for (int n = 1; n <= TP_DANS_ROTATION_2; ++n)
         afficher_liste(n);
 }
@@ -323,7 +334,7 @@ void TForm23::appliquer()
 
 void TForm23::valider()
 {
-    const QString nom = Edit1->text();
+    const QString nom = champ_nom->text();
     if (nom.isEmpty()) {
         dialogues::avertissement(QStringLiteral("Vous devez donner un nom à la rotation"), this);
         return;
@@ -335,8 +346,7 @@ void TForm23::valider()
     }
     contenu_.nom = nom;
     enregistrer_rotation(contenu_, semestre_rotation, rotation_editee);
-    if (Form22)
-        Form22->remplir_listes_rotations();
+    emit notifications_rotation().rotation_enregistree();
     quitter();
 }
 

@@ -36,6 +36,14 @@ private:
     TForm23* editeur_;
 };
 
+// Told when the editor's "Valider" stored a rotation, for the pages that list them.
+class NotificationsRotation : public QObject {
+    Q_OBJECT
+signals:
+    void rotation_enregistree();
+};
+NotificationsRotation& notifications_rotation();
+
 class TForm23 : public QWidget {
     Q_OBJECT
 public:
@@ -57,7 +65,7 @@ public:
     void ajouter_date(int g);
     void supprimer_date(int g);
 
-    QLineEdit* Edit1;
+    QLineEdit* champ_nom;
     QListWidget* dates_G1;
     QListWidget* dates_G2;
     QRadioButton* grou_1;

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr double ABSENT = 100.0;
-constexpr double AUCUNE = -1.0;
-
 double valeur(const QString& texte)
 {
     double v = 0;
@@ -76,7 +73,7 @@ QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString
         rapport.append(ligne_note_vide(eleve, titre, repere));
 
     if (absent)
-        r.note_TP = ABSENT;
+        r.note_TP = NOTE_ABSENT;
     else if (sommes.total_baremes != 0)
         r.note_TP = sommes.total_notes / sommes.total_baremes * 20;
 
@@ -86,9 +83,9 @@ QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString
         const int ligne = index_competence(n);
         if (ligne < 1 || ligne > NB_COMPETENCES_MAX)
             continue;
-        if (tp.poids_competences[ligne] == AUCUNE)
+        if (tp.poids_competences[ligne] == NOTE_AUCUNE)
             continue;
-        r.notes_competences[ligne] = absent ? ABSENT : sommes.notes_competence[n] / sommes.baremes_competence[n] * 20;
+        r.notes_competences[ligne] = absent ? NOTE_ABSENT : sommes.notes_competence[n] / sommes.baremes_competence[n] * 20;
     }
 
     if (!absent) {
@@ -97,7 +94,7 @@ QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString
         double somme = 0;
         for (int l = 1; l <= lignes; ++l) {
             const double m = r.notes_competences[l];
-            if (m == AUCUNE || m == ABSENT)
+            if (m == NOTE_AUCUNE || m == NOTE_ABSENT)
                 continue;
             ++nombre;
             somme += m;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double AUCUNE = -1.0;
 const QString ABS = QStringLiteral("ABS");
 
 bool place_valide(int classe, int s, int eleve, int slot)
@@ -112,7 +111,7 @@ texte_resultats texte_resultats_TP(const fichier_suivi& f, int classe, int s, co
         bloc.ajouter_ligne(QString());
         const int lignes = competences_suivies(nombre_competences);
         for (int l = 1; l <= lignes; ++l)
-            if (r.notes_competences[l] != AUCUNE)
+            if (r.notes_competences[l] != NOTE_AUCUNE)
                 bloc.ajouter_ligne(ligne_competence_resultats(l, r.notes_competences[l]));
         bloc.ajouter_ligne(QString());
         bloc.rouges.append({debut, int(bloc.lignes.size()) - 1});
@@ -158,7 +157,7 @@ QList<ligne_grille_epreuve> lignes_grille_epreuve(const QStringList& lignes_E2, 
     const QList<int> index = index_epreuve(lignes_E2, competences);
     for (int k = 0; k < lignes_E2.size(); ++k) {
         const int l = index.at(k);
-        const double note = r && l >= 1 ? double(r->notes_competences[l]) : AUCUNE;
+        const double note = r && l >= 1 ? double(r->notes_competences[l]) : NOTE_AUCUNE;
         lignes.append({code_competence_affiche(lignes_E2.at(k)), note_en_niveau(note)});
     }
     return lignes;
@@ -188,14 +187,14 @@ void fermer_session_epreuve(fichier_suivi& f, int classe, int s, const session_e
     if (!place_valide(classe, s, session.eleve, session.slot))
         return;
     resultat_TP& r = f.eleves[classe][session.eleve].resultats[s][session.slot];
-    bool change = session.note_TP != AUCUNE || session.moyenne_competences != AUCUNE;
-    r.note_TP = AUCUNE;
-    r.moyenne_competences = AUCUNE;
+    bool change = session.note_TP != NOTE_AUCUNE || session.moyenne_competences != NOTE_AUCUNE;
+    r.note_TP = NOTE_AUCUNE;
+    r.moyenne_competences = NOTE_AUCUNE;
     const int lignes = competences_suivies(nb_competences);
     for (int l = 1; l <= lignes; ++l) {
-        if (session.notes_competences.value(l - 1, AUCUNE) != AUCUNE)
+        if (session.notes_competences.value(l - 1, NOTE_AUCUNE) != NOTE_AUCUNE)
             change = true;
-        r.notes_competences[l] = AUCUNE;
+        r.notes_competences[l] = NOTE_AUCUNE;
     }
     if (change)
         suivi_modifie = true;
@@ -222,9 +221,9 @@ QList<ligne_apercu_notes> remplir_apercu_notes(const fichier_suivi& f, int class
             const bool absent = r.lignes[1].note == ABS;
             for (int c = 1; c <= nb; ++c) {
                 if (absent) {
-                    if (tp.poids_competences[c] != AUCUNE)
+                    if (tp.poids_competences[c] != NOTE_AUCUNE)
                         ligne.lettres[c - 1] = QStringLiteral("abs");
-                } else if (r.notes_competences[c] != AUCUNE) {
+                } else if (r.notes_competences[c] != NOTE_AUCUNE) {
                     ligne.lettres[c - 1] = lettre_competence(r.notes_competences[c]);
                 }
             }

@@ -27,7 +27,7 @@ QList<cumul_competence> cumuler_competences(const fichier_suivi& f, const enregi
                 continue;
             for (int j = 1; j <= nb; ++j) {
                 const double m = r.notes_competences[j];
-                if (m == 100.0 || m == -1.0)
+                if (m == NOTE_ABSENT || m == NOTE_AUCUNE)
                     continue;
                 cumul_competence& c = cumul[j - 1];
                 c.n += 1;

@@ -179,8 +179,10 @@ bool fichier_epreuve_existe(const QString& epreuve, int partie);
 std::optional<QStringList> lire_fichier_epreuve(const QString& epreuve, int partie, QString* erreur = nullptr);
 // Every existing file of the exam; absent ones stay empty.
 bool lire_epreuve(const QString& epreuve, definition_epreuve* d, QString* erreur = nullptr);
-// Deletes each of the four files and writes it again only when it has lines,
-// in the order E4, E1, E2, E3. Stops at the first failure.
+// Writes the four files in the order E4, E1, E2, E3: a text with lines replaces
+// its file whole (a failed write leaves the previous file), an empty text
+// deletes it. Every text is checked before anything is written; stops at the
+// first failure.
 bool enregistrer_epreuve(const QString& epreuve, const definition_epreuve& d, QString* erreur = nullptr);
 
 // ---------------------------------------------------------------------------

@@ -23,7 +23,7 @@ int largeur_page_TP(int nombre_competences)
 
 QString texte_poids_TP(double poids)
 {
-    if (poids == -1.0)
+    if (poids == NOTE_AUCUNE)
         return QString();
     return texte_points(poids);
 }

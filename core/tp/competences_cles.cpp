@@ -106,7 +106,7 @@ void enregistrer_TP(enregistrement_TP& tp, int numero, const etat_editeur_TP& et
         a.vider();
 
     for (f64& p : tp.poids_competences)
-        p = -1.0;
+        p = NOTE_AUCUNE;
     for (int n = 1; n <= NB_CODES; ++n) {
         if (!cles.est_cle(n))
             continue;

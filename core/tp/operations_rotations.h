@@ -52,7 +52,6 @@ bool supprimer_rotation(int s, int r);
 // ---------------------------------------------------------------------------
 // The rotation editor's content
 
-constexpr int NB_BINOMES = 8;
 constexpr int NB_MEMBRES = 2;
 constexpr int LONGUEUR_NOM_BINOME = 50;
 

@@ -5,11 +5,14 @@
 #include "core/referentiel/template_fichiers.h"
 #include "core/variables.h"
 #include "support/dossier_test.h"
+#include "support/globales_test.h"
 
 class TestCodesCompetences : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { reinitialiser_globales_donnees();    }
+
     void decoupage_data()
     {
         QTest::addColumn<QString>("ligne");

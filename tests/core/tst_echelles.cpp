@@ -4,11 +4,14 @@
 #include "core/echelles.h"
 #include "core/nombres.h"
 #include "core/variables.h"
+#include "support/globales_test.h"
 
 class TestEchelles : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { reinitialiser_globales_donnees();    }
+
     void echelles_data()
     {
         QTest::addColumn<double>("note");

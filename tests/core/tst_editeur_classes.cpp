@@ -7,6 +7,7 @@
 #include "core/cp1252.h"
 #include "core/editeur_classes.h"
 #include "core/variables.h"
+#include "support/globales_test.h"
 
 namespace {
 
@@ -123,8 +124,7 @@ class TestEditeurClasses : public QObject {
 private slots:
     void init()
     {
-        initialiser_suivi();
-        suivi_modifie = false;
+        reinitialiser_globales_donnees();
     }
 
     void ajouter_data()

@@ -3,11 +3,14 @@
 
 #include "core/parametres.h"
 #include "core/variables.h"
+#include "support/globales_test.h"
 
 class TestParametresCalcul : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { reinitialiser_globales_donnees();    }
+
     void valeurs_par_defaut_puis_enregistrement()
     {
         initialiser_suivi();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/variables.h"
+#include "support/globales_test.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ class TestVariables : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { reinitialiser_globales_donnees();    }
+
     void decalages_profonds()
     {
         const fichier_suivi& f = suivi;

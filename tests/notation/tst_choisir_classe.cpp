@@ -14,6 +14,7 @@
 #include "notation/notation_TP.h"
 #include "support/fixture_notation.h"
 #include "support/repondeur_scripte.h"
+#include "support/pages_test.h"
 
 using namespace fixture_notation;
 
@@ -72,6 +73,7 @@ private slots:
     }
     void init()
     {
+        reinitialiser_globales();
         preparer();
         for (QWidget* p : {static_cast<QWidget*>(f1), static_cast<QWidget*>(f25), static_cast<QWidget*>(f26),
                            static_cast<QWidget*>(f27)})

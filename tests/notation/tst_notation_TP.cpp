@@ -17,6 +17,7 @@
 #include "support/dossier_test.h"
 #include "support/fixture_notation.h"
 #include "support/repondeur_scripte.h"
+#include "support/pages_test.h"
 
 using namespace fixture_notation;
 
@@ -101,6 +102,7 @@ private slots:
     }
     void init()
     {
+        reinitialiser_globales();
         preparer();
         afficher_seul(page);
         QVERIFY(QTest::qWaitForWindowExposed(page));

@@ -20,6 +20,7 @@
 #include "support/dossier_test.h"
 #include "support/outils_test.h"
 #include "support/repondeur_scripte.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -91,9 +92,7 @@ private slots:
 
     void init()
     {
-        initialiser_suivi();
-        suivi_modifie = false;
-        nom_fichier_affiche.clear();
+        reinitialiser_globales();
         afficher_seul(f1.get());
     }
 

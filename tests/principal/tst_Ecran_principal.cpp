@@ -7,12 +7,14 @@
 #include <memory>
 
 #include "principal/Ecran_principal.h"
+#include "principal/commandes_fichier.h"
 #include "core/nombres.h"
 #include "core/textes_programme.h"
 #include "core/referentiel/template_fichiers.h"
 #include "ui/pages.h"
 #include "support/dossier_test.h"
 #include "support/repondeur_scripte.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -32,9 +34,8 @@ class TestEcranPrincipal : public QObject {
 private slots:
     void init()
     {
-        suivi_modifie = false;
+        reinitialiser_globales();
         fiche_modifiee = false;
-        nom_fichier_affiche.clear();
     }
 
     void resolution_minimale()
@@ -179,6 +180,7 @@ private slots:
         DossierTest d;
         d.ecrire("Template/titre.txt", "MELEC\r\n");
         TForm1 f;
+        brancher_commandes_fichier();
         f.show();
         RepondeurScripte r;
         r.chemin(QString());  // the save dialog, cancelled

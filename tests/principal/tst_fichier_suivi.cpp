@@ -10,6 +10,7 @@
 #include "core/parametres.h"
 #include "support/dossier_test.h"
 #include "support/repondeur_scripte.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -43,14 +44,11 @@ class TestFichierSuivi : public QObject {
 private slots:
     void init()
     {
+        reinitialiser_globales();
         dossier = std::make_unique<DossierTest>();
         dossier->ecrire("Template/liste_competences.txt", TROIS_COMPETENCES);
         fenetre = std::make_unique<TForm1>();
         brancher_commandes_fichier();
-        suivi_modifie = false;
-        nom_fichier = QStringLiteral("sans nom");
-        nom_fichier_affiche.clear();
-        chemin_fichier.clear();
     }
     void cleanup()
     {
@@ -288,12 +286,12 @@ private slots:
         for (const char* texte : {"Enregistrement du fichier en cours, merci de patienter ...",
                                   "Chargement du fichier en cours, merci de patienter ..."}) {
             f.montrer(QStringLiteral("Attente"), QString::fromUtf8(texte));
-            const QFontMetrics m(f.Label1->font());
-            const int largeur = f.Label1->width();
-            const QRect place = m.boundingRect(QRect(0, 0, largeur, 1000), Qt::TextWordWrap, f.Label1->text());
-            QVERIFY2(f.Label1->wordWrap() || m.horizontalAdvance(f.Label1->text()) <= largeur, texte);
-            QVERIFY2(place.height() <= f.Label1->height(), texte);
-            QVERIFY(f.Label1->geometry().bottom() < f.height());
+            const QFontMetrics m(f.libelle->font());
+            const int largeur = f.libelle->width();
+            const QRect place = m.boundingRect(QRect(0, 0, largeur, 1000), Qt::TextWordWrap, f.libelle->text());
+            QVERIFY2(f.libelle->wordWrap() || m.horizontalAdvance(f.libelle->text()) <= largeur, texte);
+            QVERIFY2(place.height() <= f.libelle->height(), texte);
+            QVERIFY(f.libelle->geometry().bottom() < f.height());
         }
         f.hide();
     }

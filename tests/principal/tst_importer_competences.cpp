@@ -13,6 +13,7 @@
 #include "core/variables.h"
 #include "support/dossier_test.h"
 #include "support/repondeur_scripte.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -65,11 +66,8 @@ class TestImporterCompetences : public QObject {
 private slots:
     void init()
     {
-        initialiser_suivi();
+        reinitialiser_globales();
         initialiser_suivi_import();
-        suivi_modifie = false;
-        nom_fichier_affiche.clear();
-        chemin_fichier.clear();
     }
 
     void TP_nouveau_copie_avec_ses_notes()

@@ -13,6 +13,7 @@
 #include "ui/pages.h"
 #include "support/dossier_test.h"
 #include "support/repondeur_scripte.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ class TestParametresPage : public QObject {
     }
 
 private slots:
+    void init() { reinitialiser_globales();    }
+
     void cleanup()
     {
         page.reset();
@@ -105,7 +108,7 @@ private slots:
             QTest::mouseClick(b, Qt::LeftButton);
         }
         QTest::keyClicks(page->findChild<QLineEdit*>("Edit2"), "3x");
-        QCOMPARE(page->Edit2->text(), QStringLiteral("3"));
+        QCOMPARE(page->champ_N2->text(), QStringLiteral("3"));
         {
             RepondeurScripte r;
             r.non();

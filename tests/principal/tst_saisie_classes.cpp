@@ -16,6 +16,7 @@
 #include "core/variables.h"
 #include "support/dossier_test.h"
 #include "support/repondeur_scripte.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -73,10 +74,8 @@ class TestSaisieClasses : public QObject {
 private slots:
     void init()
     {
-        initialiser_suivi();
-        suivi_modifie = false;
+        reinitialiser_globales();
         nom_fichier_affiche = QStringLiteral(" - classe.EVA");
-        chemin_fichier.clear();
     }
     void cleanup() { page.reset(); }
 

@@ -48,7 +48,12 @@ bool DossierTest::existe(const QString& relatif) const
 
 void DossierTest::copier_template_livre() const
 {
-    const QString source = qEnvironmentVariable("TESSAVEL_SOURCE_DIR") + QStringLiteral("/Template");
+    const QString racine = qEnvironmentVariable("TESSAVEL_SOURCE_DIR");
+    if (racine.isEmpty())
+        qFatal("TESSAVEL_SOURCE_DIR n'est pas défini : le Template livré est introuvable (lancer les tests par ctest)");
+    const QString source = racine + QStringLiteral("/Template");
+    if (!QFileInfo(source).isDir())
+        qFatal("dossier Template introuvable : %s", qPrintable(source));
     QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString fichier = it.next();

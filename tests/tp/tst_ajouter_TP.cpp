@@ -27,6 +27,7 @@
 #include "core/tp/operations_TP.h"
 #include "tp/resultats_attendus.h"
 #include "core/tp/validation_TP.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -157,6 +158,8 @@ class TestAjouterTP : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { reinitialiser_globales();    }
+
     void un_TP_complet()
     {
         Editeur e;

@@ -19,6 +19,7 @@
 #include "support/repondeur_scripte.h"
 #include "tp/liste_TP.h"
 #include "core/tp/operations_TP.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -89,11 +90,9 @@ private slots:
 
     void init()
     {
-        initialiser_suivi();
+        reinitialiser_globales();
         poser_competences();
         semestre_courant = 3;
-        suivi_modifie = false;
-        nom_fichier_affiche.clear();
     }
 
     void liste_affichee()

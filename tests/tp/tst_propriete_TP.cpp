@@ -4,11 +4,14 @@
 
 #include "support/repondeur_scripte.h"
 #include "tp/propriete_TP.h"
+#include "support/pages_test.h"
 
 class TestProprieteTP : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { reinitialiser_globales();    }
+
     void rapport_affiche()
     {
         enregistrement_TP tp{};

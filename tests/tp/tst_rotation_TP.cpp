@@ -19,6 +19,7 @@
 #include "core/tp/operations_rotations.h"
 #include "tp/rotation_TP.h"
 #include "tp/saisir_rotation.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -58,8 +59,7 @@ private slots:
 
     void init()
     {
-        initialiser_suivi();
-        suivi_modifie = false;
+        reinitialiser_globales();
         classe_courante = 1;
         rotation_editee = 0;
         semestre_rotation = 0;
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(rotation_editee, 3);
         QVERIFY(editeur->isVisible());
         QVERIFY(!page->isVisible());
-        QVERIFY(editeur->Edit1->text().isEmpty());
+        QVERIFY(editeur->champ_nom->text().isEmpty());
         QCOMPARE(editeur->liste(1)->item(0)->text(), QStringLiteral("Farid"));
 
         // Five rotations: "+" does nothing at all, without a message.
@@ -182,7 +182,7 @@ private slots:
         bouton(page, numero_voir(5))->click();
         QCOMPARE(rotation_editee, 3);
         QVERIFY(editeur->isVisible());
-        QCOMPARE(editeur->Edit1->text(), QStringLiteral("Troisième"));
+        QCOMPARE(editeur->champ_nom->text(), QStringLiteral("Troisième"));
     }
 
     void suppression()

@@ -22,6 +22,7 @@
 #include "core/tp/operations_rotations.h"
 #include "tp/rotation_TP.h"
 #include "tp/saisir_rotation.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -87,8 +88,7 @@ private slots:
 
     void init()
     {
-        initialiser_suivi();
-        suivi_modifie = false;
+        reinitialiser_globales();
         groupe_courant = 1;
         nom_fichier_affiche = QStringLiteral(" - classe.EVA");
     }
@@ -99,7 +99,7 @@ private slots:
         ouvrir(3, 1);
         QCOMPARE(editeur->windowTitle(), QStringLiteral("Propriétés d'une rotation TP - classe.EVA"));
         QCOMPARE(editeur->size(), QSize(934, 708));
-        QCOMPARE(editeur->Edit1->text(), QStringLiteral("Atelier"));
+        QCOMPARE(editeur->champ_nom->text(), QStringLiteral("Atelier"));
         QCOMPARE(textes(binome(1)), (QStringList{"Chloé", "David"}));
         QCOMPARE(textes(binome(15)), QStringList{"Emma"});  // pair 7 of group 2
         QCOMPARE(textes(liste("liste_eleves")), (QStringList{"Farid", "Gaël"}));
@@ -117,7 +117,7 @@ private slots:
 
         // A new rotation of the same semester offers everything.
         ouvrir(3, 2);
-        QVERIFY(editeur->Edit1->text().isEmpty());
+        QVERIFY(editeur->champ_nom->text().isEmpty());
         QCOMPARE(textes(liste("liste_eleves")), (QStringList{"Chloé", "David", "Emma", "Farid", "Gaël"}));
         QCOMPARE(liste("liste_TP")->count(), 4);
         for (int n = 1; n <= 16; ++n)
@@ -200,19 +200,19 @@ private slots:
         preparer_semestre_3();
         ouvrir(3, 1);
         QVERIFY(deposer_sur(binome(2), LISTE_ELEVES, {0}, -1));
-        editeur->Edit1->setText(QStringLiteral("En cours"));
+        editeur->champ_nom->setText(QStringLiteral("En cours"));
 
         QShowEvent restauree;
         QSpontaneKeyEvent::setSpontaneous(&restauree);
         QCoreApplication::instance()->notify(editeur, &restauree);  // sendEvent would clear the flag
-        QCOMPARE(editeur->Edit1->text(), QStringLiteral("En cours"));
+        QCOMPARE(editeur->champ_nom->text(), QStringLiteral("En cours"));
         QCOMPARE(textes(binome(2)), QStringList{"Farid"});
         QCOMPARE(editeur->contenu().groupes[1].binomes[2], QStringList{"Farid"});
 
         // Shown again by the program: filled from the record.
         editeur->hide();
         ouvrir(3, 1);
-        QCOMPARE(editeur->Edit1->text(), QStringLiteral("Atelier"));
+        QCOMPARE(editeur->champ_nom->text(), QStringLiteral("Atelier"));
         QCOMPARE(binome(2)->count(), 0);
     }
 
@@ -275,7 +275,7 @@ private slots:
         auto avant = std::make_unique<bloc_rotations>();
         std::memcpy(avant.get(), &suivi.rotations, sizeof(bloc_rotations));
 
-        editeur->Edit1->clear();
+        editeur->champ_nom->clear();
         {
             RepondeurScripte r;
             r.ok();
@@ -289,7 +289,7 @@ private slots:
         // Farid joins pair 4 of group 1 (pairs 2 and 3 empty): stored as pair 2.
         QVERIFY(deposer_sur(binome(4), LISTE_ELEVES, {0}, -1));
         QVERIFY(deposer_sur(liste("TP_dans_rotation_1"), LISTE_TP, {0}, -1));
-        QTest::keyClicks(editeur->Edit1, QStringLiteral("Rotation de janvier 2027"));
+        QTest::keyClicks(editeur->champ_nom, QStringLiteral("Rotation de janvier 2027"));
         bouton(editeur, 5)->click();
 
         QVERIFY(suivi_modifie);
@@ -316,7 +316,7 @@ private slots:
         for (bool fermer : {false, true}) {
             ouvrir(3, 1);
             QVERIFY(deposer_sur(binome(2), LISTE_ELEVES, {0}, -1));
-            editeur->Edit1->setText(QStringLiteral("Autre"));
+            editeur->champ_nom->setText(QStringLiteral("Autre"));
             if (fermer)
                 editeur->close();
             else

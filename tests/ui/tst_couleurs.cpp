@@ -1,10 +1,13 @@
 #include <QtTest>
 
 #include "ui/couleurs.h"
+#include "support/pages_test.h"
 
 class TestCouleurs : public QObject {
     Q_OBJECT
 private slots:
+    void init() { reinitialiser_globales();    }
+
     void couleurs()
     {
         const QColor c = couleur_bgr(0x63C600);

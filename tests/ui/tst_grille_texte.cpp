@@ -11,6 +11,7 @@
 #include "ui/grille_texte.h"
 #include "support/outils_test.h"
 #include "support/repondeur_scripte.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ class TestGrilleTexte : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { reinitialiser_globales();    }
+
     void textes_et_tailles()
     {
         GrilleTexte g;

@@ -10,6 +10,7 @@
 #include "ui/impression.h"
 #include "support/outils_test.h"
 #include "support/repondeur_scripte.h"
+#include "support/pages_test.h"
 
 using namespace impression;
 
@@ -53,6 +54,8 @@ class TestImpression : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { reinitialiser_globales();    }
+
     void etirement_entier_data()
     {
         QTest::addColumn<int>("dpi_imprimante");

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "ui/outils_listes.h"
+#include "support/pages_test.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ class TestOutilsListes : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { reinitialiser_globales();    }
+
     void contient()
     {
         QListWidget l;

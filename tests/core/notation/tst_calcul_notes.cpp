@@ -4,6 +4,7 @@
 #include "core/variables.h"
 #include "core/notation/calcul_notes.h"
 #include "support/fixture_notation.h"
+#include "support/globales_test.h"
 
 using namespace fixture_notation;
 
@@ -31,7 +32,11 @@ class TestCalculNotes : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { preparer(); }
+    void init()
+    {
+        reinitialiser_globales_donnees();
+        preparer();
+    }
 
     void question_vide_et_note_de_competence()
     {

@@ -4,6 +4,7 @@
 
 #include "core/variables.h"
 #include "core/notation/calcul_suivi.h"
+#include "support/globales_test.h"
 
 namespace {
 
@@ -50,7 +51,10 @@ class TestCalculSuivi : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { initialiser_suivi(); }
+    void init()
+    {
+        reinitialiser_globales_donnees();
+    }
 
     void cumul_data()
     {

@@ -8,6 +8,7 @@
 #include "core/notation/regles_notation.h"
 #include "core/tp/operations_rotations.h"
 #include "support/fixture_notation.h"
+#include "support/globales_test.h"
 
 using namespace fixture_notation;
 
@@ -40,7 +41,11 @@ class TestReglesNotation : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { preparer(); }
+    void init()
+    {
+        reinitialiser_globales_donnees();
+        preparer();
+    }
 
     void semestre_choisi_data()
     {

@@ -8,6 +8,7 @@
 #include "core/variables.h"
 #include "core/referentiel/template_fichiers.h"
 #include "support/dossier_test.h"
+#include "support/globales_test.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ class TestTemplateFichiers : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { reinitialiser_globales_donnees();    }
+
     void couleurs_par_defaut()
     {
         // Before anything loads, the band colours are the module's defaults.

@@ -3,11 +3,14 @@
 
 #include "core/variables.h"
 #include "core/tp/affichage_liste_TP.h"
+#include "support/globales_test.h"
 
 class TestAffichageListeTP : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { reinitialiser_globales_donnees();    }
+
     void largeurs_data()
     {
         QTest::addColumn<int>("n");

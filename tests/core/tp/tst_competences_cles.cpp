@@ -3,6 +3,7 @@
 
 #include "core/variables.h"
 #include "core/tp/competences_cles.h"
+#include "support/globales_test.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ class TestCompetencesCles : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { reinitialiser_globales_donnees();    }
+
     void calcul_data()
     {
         QTest::addColumn<int>("ratio");

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "core/tp/competences_guidees.h"
+#include "support/globales_test.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ class TestCompetencesGuidees : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { reinitialiser_globales_donnees();    }
+
     void liste_data()
     {
         QTest::addColumn<QStringList>("activites_TP");

@@ -6,6 +6,7 @@
 #include "core/variables.h"
 #include "support/dossier_test.h"
 #include "core/tp/operations_TP.h"
+#include "support/globales_test.h"
 
 namespace {
 
@@ -71,7 +72,10 @@ class TestOperationsTP : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { initialiser_suivi(); }
+    void init()
+    {
+        reinitialiser_globales_donnees();
+    }
 
     void comptage_et_ajout()
     {

@@ -8,6 +8,7 @@
 
 #include "core/variables.h"
 #include "core/tp/operations_rotations.h"
+#include "support/globales_test.h"
 
 Q_DECLARE_METATYPE(resultat_depot)
 
@@ -88,8 +89,7 @@ class TestOperationsRotations : public QObject {
 private slots:
     void init()
     {
-        initialiser_suivi();
-        suivi_modifie = false;
+        reinitialiser_globales_donnees();
     }
 
     // ---- lists of rotations ---------------------------------------------

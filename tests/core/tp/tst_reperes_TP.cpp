@@ -3,6 +3,7 @@
 
 #include "core/variables.h"
 #include "core/tp/reperes_TP.h"
+#include "support/globales_test.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ class TestReperesTP : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { reinitialiser_globales_donnees();    }
+
     void reperes_data()
     {
         QTest::addColumn<int>("activite");

@@ -2,11 +2,14 @@
 #include <QtTest>
 
 #include "core/tp/saisie_TP.h"
+#include "support/globales_test.h"
 
 class TestSaisieTP : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { reinitialiser_globales_donnees();    }
+
     void filtre_data()
     {
         QTest::addColumn<int>("colonne");

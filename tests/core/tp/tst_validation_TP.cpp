@@ -6,6 +6,7 @@
 
 #include "core/variables.h"
 #include "core/tp/validation_TP.h"
+#include "support/globales_test.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class TestValidationTP : public QObject {
 private slots:
     void init()
     {
-        initialiser_suivi();
+        reinitialiser_globales_donnees();
         // Semester 3 holds "Mesure" (1) and "Câblage" (2); semester 4, its pair, "Dépannage".
         titrer(3, 1, "Mesure");
         titrer(3, 2, QStringLiteral("Câblage"));
