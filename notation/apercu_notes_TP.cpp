@@ -37,8 +37,16 @@ TForm73::TForm73()
     if (!Form73)
         Form73 = this;
     setObjectName(noms_pages::TForm73);
+    construire_fond();
+    construire_panneau();
+    construire_grille();
+    disposer();
+    enregistrer_page(this);
+}
 
-    // The client area scrolls when the screen is smaller than the window.
+// The client area, which scrolls when the screen is smaller than the window.
+void TForm73::construire_fond()
+{
     auto* defilement = new QScrollArea(this);
     defilement->setFrameShape(QFrame::NoFrame);
     defilement->setWidgetResizable(false);
@@ -52,26 +60,30 @@ TForm73::TForm73()
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(defilement);
+}
 
-    RichEdit1 = new QTextEdit(fond);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setFrameShape(QFrame::NoFrame);
-    QPalette blanc = RichEdit1->palette();
+// The hover pane above the grid.
+void TForm73::construire_panneau()
+{
+    texte_survol = new QTextEdit(fond);
+    texte_survol->setObjectName(QStringLiteral("RichEdit1"));
+    texte_survol->setReadOnly(true);
+    texte_survol->setFrameShape(QFrame::NoFrame);
+    QPalette blanc = texte_survol->palette();
     blanc.setColor(QPalette::Base, Qt::white);
-    RichEdit1->setPalette(blanc);
-    RichEdit1->setFocusPolicy(Qt::NoFocus);
+    texte_survol->setPalette(blanc);
+    texte_survol->setFocusPolicy(Qt::NoFocus);
+}
 
-    StringGrid1 = new GrilleTexte(fond);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setFont(QFont(QStringLiteral("Arial"), 8));
-    StringGrid1->definir_dessin_cellule([this](const EtatCellule& etat, StyleCellule& style) {
-        dessiner_cellule_entetes(etat, style, nb_, Memo2);
+void TForm73::construire_grille()
+{
+    grille_lettres = new GrilleTexte(fond);
+    grille_lettres->setObjectName(QStringLiteral("StringGrid1"));
+    grille_lettres->setFont(QFont(QStringLiteral("Arial"), 8));
+    grille_lettres->definir_dessin_cellule([this](const EtatCellule& etat, StyleCellule& style) {
+        dessiner_cellule_entetes(etat, style, nb_, epreuves_competences);
     });
-    connect(StringGrid1, &GrilleTexte::souris_deplacee, this, &TForm73::survol);
-
-    disposer();
-    enregistrer_page(this);
+    connect(grille_lettres, &GrilleTexte::souris_deplacee, this, &TForm73::survol);
 }
 
 TForm73::~TForm73()
@@ -89,27 +101,27 @@ void TForm73::disposer()
 {
     nb_ = competences_suivies(nombre_competences);
     w_ = largeur_colonne_suivi(nb_);
-    StringGrid1->definir_nombre_colonnes(nb_ + 2);
-    StringGrid1->definir_nombre_lignes(3);
-    StringGrid1->definir_colonnes_fixes(0);
-    StringGrid1->definir_lignes_fixes(2);
-    StringGrid1->definir_hauteur_ligne_defaut(24);
-    StringGrid1->definir_hauteur_ligne(0, 50);
-    StringGrid1->definir_hauteur_ligne(1, 50);
-    StringGrid1->definir_largeur_colonne(0, 30);
-    StringGrid1->definir_largeur_colonne(1, 220);
+    grille_lettres->definir_nombre_colonnes(nb_ + 2);
+    grille_lettres->definir_nombre_lignes(3);
+    grille_lettres->definir_colonnes_fixes(0);
+    grille_lettres->definir_lignes_fixes(2);
+    grille_lettres->definir_hauteur_ligne_defaut(24);
+    grille_lettres->definir_hauteur_ligne(0, 50);
+    grille_lettres->definir_hauteur_ligne(1, 50);
+    grille_lettres->definir_largeur_colonne(0, 30);
+    grille_lettres->definir_largeur_colonne(1, 220);
     for (int j = 1; j <= nb_; ++j)
-        StringGrid1->definir_largeur_colonne(j + 1, w_);
-    StringGrid1->definir_cellule(1, 1, QStringLiteral("Elève"));
+        grille_lettres->definir_largeur_colonne(j + 1, w_);
+    grille_lettres->definir_cellule(1, 1, QStringLiteral("Elève"));
 
     // No minimum width here: the window is as wide as its grid allows.
     const int largeur_grille = largeur_grille_suivi(nb_);
     const int largeur = largeur_page_suivi(nb_, 0);
     const int largeur_panneau = largeur - 50;
-    RichEdit1->setGeometry(qRound((largeur - largeur_panneau) / 2.0), HAUT_PANNEAU, largeur_panneau, HAUTEUR_PANNEAU);
-    StringGrid1->setGeometry(qRound((largeur - largeur_grille) / 2.0), HAUT_GRILLE, largeur_grille,
-                             std::min(StringGrid1->taille_totale().height(), HAUTEUR_GRILLE_MAX));
-    fond->resize(largeur, StringGrid1->geometry().bottom() + 1 + MARGE_BAS);
+    texte_survol->setGeometry(qRound((largeur - largeur_panneau) / 2.0), HAUT_PANNEAU, largeur_panneau, HAUTEUR_PANNEAU);
+    grille_lettres->setGeometry(qRound((largeur - largeur_grille) / 2.0), HAUT_GRILLE, largeur_grille,
+                             std::min(grille_lettres->taille_totale().height(), HAUTEUR_GRILLE_MAX));
+    fond->resize(largeur, grille_lettres->geometry().bottom() + 1 + MARGE_BAS);
 }
 
 void TForm73::paintEvent(QPaintEvent*)
@@ -125,9 +137,9 @@ void TForm73::preparer(const QStringList& eleves, const QString& titre)
     setWindowTitle(titre_apercu_notes(titre));
     survol_ = etat_survol{};
     panneau_.clear();
-    RichEdit1->clear();
+    texte_survol->clear();
     // A missing exam list leaves the exam band empty.
-    Memo2 = lire_epreuves_seuils();
+    epreuves_competences = lire_epreuves_seuils();
     calculer_groupes_competences();
     remplir_apercu_notes();
 }
@@ -136,22 +148,22 @@ void TForm73::remplir_apercu_notes()
 {
     const QList<ligne_apercu_notes> lignes =
         ::remplir_apercu_notes(suivi, classe_courante, semestre_courant, eleves_, titre_, nb_);
-    StringGrid1->definir_nombre_lignes(std::max(int(lignes.size()), 1) + 2);
-    StringGrid1->vider_ligne(2);
+    grille_lettres->definir_nombre_lignes(std::max(int(lignes.size()), 1) + 2);
+    grille_lettres->vider_ligne(2);
     for (const ligne_apercu_notes& l : lignes) {
         const int r = l.numero + 1;
-        StringGrid1->vider_ligne(r);
-        StringGrid1->definir_cellule(0, r, QString::number(l.numero));
-        StringGrid1->definir_cellule(1, r, l.nom);
+        grille_lettres->vider_ligne(r);
+        grille_lettres->definir_cellule(0, r, QString::number(l.numero));
+        grille_lettres->definir_cellule(1, r, l.nom);
         for (int c = 1; c <= nb_; ++c)
-            StringGrid1->definir_cellule(c + 1, r, l.lettres.value(c - 1));
+            grille_lettres->definir_cellule(c + 1, r, l.lettres.value(c - 1));
     }
-    const QRect g = StringGrid1->geometry();
-    StringGrid1->setGeometry(g.x(), g.y(), g.width(),
-                             std::min(StringGrid1->taille_totale().height(), HAUTEUR_GRILLE_MAX));
-    fond->resize(fond->width(), StringGrid1->geometry().bottom() + 1 + MARGE_BAS);
-    StringGrid1->definir_ligne_courante(2);
-    StringGrid1->viewport()->update();
+    const QRect g = grille_lettres->geometry();
+    grille_lettres->setGeometry(g.x(), g.y(), g.width(),
+                             std::min(grille_lettres->taille_totale().height(), HAUTEUR_GRILLE_MAX));
+    fond->resize(fond->width(), grille_lettres->geometry().bottom() + 1 + MARGE_BAS);
+    grille_lettres->definir_ligne_courante(2);
+    grille_lettres->viewport()->update();
 
     // The window takes its client area, within the screen.
     QSize taille = fond->size();
@@ -173,7 +185,7 @@ void TForm73::survol(int x, int y)
     // The pane shows the competence line as the list holds it, or the exam's title.
     const bool change = deplacer_survol(
         survol_, x, y, w_, nb_, panneau_, [](int c) { return memo_competences.value(c - 1); },
-        [this](int c) { return titre_epreuve_suivi(Memo2.value(c - 1)); }, SURVOL_APERCU_NOTES);
+        [this](int c) { return titre_epreuve_suivi(epreuves_competences.value(c - 1)); }, SURVOL_APERCU_NOTES);
     if (change)
-        RichEdit1->setPlainText(panneau_.join(u'\n'));
+        texte_survol->setPlainText(panneau_.join(u'\n'));
 }

@@ -35,13 +35,16 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void construire_fond();
+    void construire_panneau();
+    void construire_grille();
     void disposer();
     void survol(int x, int y);
 
     QWidget* fond = nullptr;  // the whole client area, scrolled on a small screen
-    QTextEdit* RichEdit1 = nullptr;
-    GrilleTexte* StringGrid1 = nullptr;
-    QStringList Memo2;  // exam of each competence line
+    QTextEdit* texte_survol = nullptr;
+    GrilleTexte* grille_lettres = nullptr;
+    QStringList epreuves_competences;  // exam of each competence line
     QStringList eleves_;
     QString titre_;
     int nb_ = 0;  // competence columns, fixed at creation

@@ -28,26 +28,30 @@ TForm46::TForm46()
         Form46 = this;
     setObjectName(noms_pages::TForm46);
     setWindowTitle(QStringLiteral("Résultats des élèves sur la notation des TP"));
+    construire();
+    enregistrer_page(this);
+}
 
-    RichEdit1 = new QTextEdit(this);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setFont(QFont(QStringLiteral("Arial"), 8));
+void TForm46::construire()
+{
+    zone_texte = new QTextEdit(this);
+    zone_texte->setObjectName(QStringLiteral("RichEdit1"));
+    zone_texte->setReadOnly(true);
+    zone_texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    zone_texte->setFont(QFont(QStringLiteral("Arial"), 8));
 
-    Button1 = new QPushButton(QStringLiteral("Imprimer"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAutoDefault(false);
-    connect(Button1, &QPushButton::clicked, this, [this] { imprimer(); });
+    bouton_imprimer = new QPushButton(QStringLiteral("Imprimer"), this);
+    bouton_imprimer->setObjectName(QStringLiteral("Button1"));
+    bouton_imprimer->setAutoDefault(false);
+    connect(bouton_imprimer, &QPushButton::clicked, this, [this] { imprimer(); });
 
     auto* bas = new QHBoxLayout;
-    bas->addWidget(Button1);
+    bas->addWidget(bouton_imprimer);
     bas->addStretch(1);
     auto* disposition = new QVBoxLayout(this);
-    disposition->addWidget(RichEdit1, 1);
+    disposition->addWidget(zone_texte, 1);
     disposition->addLayout(bas);
     resize(720, 600);
-    enregistrer_page(this);
 }
 
 TForm46::~TForm46()
@@ -64,11 +68,11 @@ void TForm46::paintEvent(QPaintEvent*)
 
 void TForm46::afficher_texte(const texte_resultats& texte)
 {
-    QTextDocument* document = RichEdit1->document();
+    QTextDocument* document = zone_texte->document();
     document->clear();
     QTextCursor curseur(document);
     QTextCharFormat normal;
-    normal.setFont(RichEdit1->font());
+    normal.setFont(zone_texte->font());
     normal.setForeground(QColor(Qt::black));
     for (int l = 0; l < int(texte.lignes.size()); ++l) {
         QTextCharFormat format = normal;
@@ -85,7 +89,7 @@ void TForm46::afficher_texte(const texte_resultats& texte)
             curseur.setBlockCharFormat(format);
         curseur.insertText(texte.lignes.at(l), format);
     }
-    RichEdit1->moveCursor(QTextCursor::Start);
+    zone_texte->moveCursor(QTextCursor::Start);
 }
 
 QStringList TForm46::montrer_eleve(const QString& eleve, const QStringList& TP)
@@ -128,7 +132,7 @@ bool TForm46::imprimer_sur(QPrinter& imprimante)
     if (!impression::commencer_impression(p, imprimante))
         return false;
     // The text laid out on the printer's pages, page after page.
-    const std::unique_ptr<QTextDocument> document(RichEdit1->document()->clone());
+    const std::unique_ptr<QTextDocument> document(zone_texte->document()->clone());
     document->documentLayout()->setPaintDevice(&imprimante);
     const QRect page = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
     const QSizeF taille(page.width(), page.height());
@@ -143,6 +147,6 @@ bool TForm46::imprimer_sur(QPrinter& imprimante)
         p.restore();
     }
     p.end();
-    emit texte_imprime(RichEdit1->toPlainText());
+    emit texte_imprime(zone_texte->toPlainText());
     return true;
 }

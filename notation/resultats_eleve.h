@@ -28,7 +28,7 @@ public:
     bool imprimer();
 
     void afficher_texte(const texte_resultats& texte);
-    QTextEdit* texte() const { return RichEdit1; }
+    QTextEdit* texte() const { return zone_texte; }
 
 signals:
     // One print job done, with the text printed.
@@ -38,10 +38,11 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void construire();
     bool imprimer_sur(QPrinter& imprimante);
 
-    QTextEdit* RichEdit1 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QTextEdit* zone_texte = nullptr;
+    QPushButton* bouton_imprimer = nullptr;
 };
 
 extern TForm46* Form46;

@@ -38,19 +38,19 @@ TForm64::TForm64()
         Form64 = this;
     setObjectName(noms_pages::TForm64);
 
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Label1 = new QLabel(GroupBox1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont gras = Label1->font();
+    cadre_resultats = new QGroupBox(this);
+    cadre_resultats->setObjectName(QStringLiteral("GroupBox1"));
+    libelle_eleve = new QLabel(cadre_resultats);
+    libelle_eleve->setObjectName(QStringLiteral("Label1"));
+    QFont gras = libelle_eleve->font();
     gras.setBold(true);
-    Label1->setFont(gras);
+    libelle_eleve->setFont(gras);
     construire_grille();
 
-    const int largeur_grille = grille_1->taille_totale().width();
-    GroupBox1->setGeometry(MARGE, HAUT_GROUPE, largeur_grille + 2 * MARGE, 0);
-    Label1->setGeometry(MARGE, 14, largeur_grille, 20);
-    grille_1->move(MARGE, HAUT_GRILLE);
+    const int largeur_grille = grille_niveaux->taille_totale().width();
+    cadre_resultats->setGeometry(MARGE, HAUT_GROUPE, largeur_grille + 2 * MARGE, 0);
+    libelle_eleve->setGeometry(MARGE, 14, largeur_grille, 20);
+    grille_niveaux->move(MARGE, HAUT_GRILLE);
     setFixedWidth(largeur_grille + 4 * MARGE);
     enregistrer_page(this);
 }
@@ -63,20 +63,20 @@ TForm64::~TForm64()
 
 void TForm64::construire_grille()
 {
-    grille_1 = new GrilleTexte(GroupBox1);
-    grille_1->setObjectName(QStringLiteral("grille_1"));
-    grille_1->definir_nombre_colonnes(NB_COLONNES);
-    grille_1->definir_nombre_lignes(2);
-    grille_1->definir_lignes_fixes(1);
-    grille_1->definir_colonnes_fixes(1);
-    grille_1->definir_largeur_colonne_defaut(LARGEUR_COLONNE);
-    grille_1->definir_hauteur_ligne_defaut(HAUTEUR_RANG - 1);
-    grille_1->definir_selection_par_ligne(true);
-    grille_1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grille_niveaux = new GrilleTexte(cadre_resultats);
+    grille_niveaux->setObjectName(QStringLiteral("grille_1"));
+    grille_niveaux->definir_nombre_colonnes(NB_COLONNES);
+    grille_niveaux->definir_nombre_lignes(2);
+    grille_niveaux->definir_lignes_fixes(1);
+    grille_niveaux->definir_colonnes_fixes(1);
+    grille_niveaux->definir_largeur_colonne_defaut(LARGEUR_COLONNE);
+    grille_niveaux->definir_hauteur_ligne_defaut(HAUTEUR_RANG - 1);
+    grille_niveaux->definir_selection_par_ligne(true);
+    grille_niveaux->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     static const char* const niveaux[] = {"A", "B", "C", "D", "E"};
     for (int c = 1; c < NB_COLONNES; ++c)
-        grille_1->definir_cellule(c, 0, QString::fromLatin1(niveaux[c - 1]));
-    grille_1->definir_dessin_cellule([](const EtatCellule& e, StyleCellule& s) {
+        grille_niveaux->definir_cellule(c, 0, QString::fromLatin1(niveaux[c - 1]));
+    grille_niveaux->definir_dessin_cellule([](const EtatCellule& e, StyleCellule& s) {
         if (e.colonne == 0)
             s.fond = GrilleTexte::couleur_face_bouton();
         else if (e.colonne == 1)
@@ -101,30 +101,30 @@ void TForm64::paintEvent(QPaintEvent*)
 void TForm64::remplir(const QString& eleve, const QList<ligne_grille_epreuve>& lignes)
 {
     const int rangs = int(lignes.size()) + 1;
-    grille_1->definir_nombre_lignes(rangs);
+    grille_niveaux->definir_nombre_lignes(rangs);
     for (int r = 1; r < rangs; ++r) {
         const ligne_grille_epreuve& l = lignes.at(r - 1);
-        grille_1->vider_ligne(r);
-        grille_1->definir_cellule(0, r, l.code);
+        grille_niveaux->vider_ligne(r);
+        grille_niveaux->definir_cellule(0, r, l.code);
         if (l.colonne >= 1 && l.colonne <= 5)
-            grille_1->definir_cellule(l.colonne, r, QStringLiteral("X"));
+            grille_niveaux->definir_cellule(l.colonne, r, QStringLiteral("X"));
     }
     // A grid of the header row alone keeps one empty row to show.
     if (rangs == 1) {
-        grille_1->definir_nombre_lignes(2);
-        grille_1->vider_ligne(1);
+        grille_niveaux->definir_nombre_lignes(2);
+        grille_niveaux->vider_ligne(1);
     }
-    const QSize totale = grille_1->taille_totale();
-    const int cadre = totale.height() - grille_1->nombre_lignes() * HAUTEUR_RANG;
+    const QSize totale = grille_niveaux->taille_totale();
+    const int cadre = totale.height() - grille_niveaux->nombre_lignes() * HAUTEUR_RANG;
     const bool defile = rangs * HAUTEUR_RANG > HAUTEUR_GRILLE_MAX;
     const int hauteur_grille = std::min(rangs * HAUTEUR_RANG, HAUTEUR_GRILLE_MAX) + cadre;
-    const int barre = defile ? grille_1->verticalScrollBar()->sizeHint().width() : 0;
-    grille_1->resize(totale.width() + barre, hauteur_grille);
-    GroupBox1->resize(grille_1->width() + 2 * MARGE, hauteur_grille + 50);
-    hauteur_ = GroupBox1->height() + 80;
-    setFixedSize(GroupBox1->width() + 2 * MARGE, hauteur_);
-    Label1->setText(eleve);
-    grille_1->definir_ligne_courante(1);
+    const int barre = defile ? grille_niveaux->verticalScrollBar()->sizeHint().width() : 0;
+    grille_niveaux->resize(totale.width() + barre, hauteur_grille);
+    cadre_resultats->resize(grille_niveaux->width() + 2 * MARGE, hauteur_grille + 50);
+    hauteur_ = cadre_resultats->height() + 80;
+    setFixedSize(cadre_resultats->width() + 2 * MARGE, hauteur_);
+    libelle_eleve->setText(eleve);
+    grille_niveaux->definir_ligne_courante(1);
 }
 
 QStringList TForm64::montrer(const QString& eleve, const QString& titre, const QStringList& lignes_E2)

@@ -33,9 +33,9 @@ protected:
 private:
     void construire_grille();
 
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* Label1 = nullptr;
-    GrilleTexte* grille_1 = nullptr;
+    QGroupBox* cadre_resultats = nullptr;
+    QLabel* libelle_eleve = nullptr;
+    GrilleTexte* grille_niveaux = nullptr;
     int hauteur_ = 0;  // client height given when the window shows
 };
 
