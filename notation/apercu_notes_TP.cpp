@@ -92,10 +92,7 @@ TForm73::~TForm73()
         Form73 = nullptr;
 }
 
-int TForm73::largeur_client() const
-{
-    return fond->width();
-}
+int TForm73::largeur_client() const { return fond->width(); }
 
 void TForm73::disposer()
 {
@@ -118,9 +115,10 @@ void TForm73::disposer()
     const int largeur_grille = largeur_grille_suivi(nb_);
     const int largeur = largeur_page_suivi(nb_, 0);
     const int largeur_panneau = largeur - 50;
-    texte_survol->setGeometry(qRound((largeur - largeur_panneau) / 2.0), HAUT_PANNEAU, largeur_panneau, HAUTEUR_PANNEAU);
+    texte_survol->setGeometry(qRound((largeur - largeur_panneau) / 2.0), HAUT_PANNEAU, largeur_panneau,
+                              HAUTEUR_PANNEAU);
     grille_lettres->setGeometry(qRound((largeur - largeur_grille) / 2.0), HAUT_GRILLE, largeur_grille,
-                             std::min(grille_lettres->taille_totale().height(), HAUTEUR_GRILLE_MAX));
+                                std::min(grille_lettres->taille_totale().height(), HAUTEUR_GRILLE_MAX));
     fond->resize(largeur, grille_lettres->geometry().bottom() + 1 + MARGE_BAS);
 }
 
@@ -160,7 +158,7 @@ void TForm73::remplir_apercu_notes()
     }
     const QRect g = grille_lettres->geometry();
     grille_lettres->setGeometry(g.x(), g.y(), g.width(),
-                             std::min(grille_lettres->taille_totale().height(), HAUTEUR_GRILLE_MAX));
+                                std::min(grille_lettres->taille_totale().height(), HAUTEUR_GRILLE_MAX));
     fond->resize(fond->width(), grille_lettres->geometry().bottom() + 1 + MARGE_BAS);
     grille_lettres->definir_ligne_courante(2);
     grille_lettres->viewport()->update();

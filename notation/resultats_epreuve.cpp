@@ -139,9 +139,9 @@ QStringList TForm64::montrer(const QString& eleve, const QString& titre, const Q
     const QStringList competences = lire_liste_competences(nullptr, &erreur).value_or(QStringList());
     if (!erreur.isEmpty())
         dialogues::erreur(erreur, this);
-    const resultat_TP* r =
-        session.slot != 0 ? &suivi.eleves[classe_courante][session.eleve].resultats[semestre_courant][session.slot]
-                          : nullptr;
+    const resultat_TP* r = session.slot != 0
+        ? &suivi.eleves[classe_courante][session.eleve].resultats[semestre_courant][session.slot]
+        : nullptr;
     setWindowTitle(QStringLiteral("Résultats de l'épreuve ") + epreuve_notation);
     remplir(eleve, lignes_grille_epreuve(lignes_E2, competences, r));
 

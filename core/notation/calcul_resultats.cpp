@@ -16,7 +16,7 @@ const QString ABS = QStringLiteral("ABS");
 bool place_valide(int classe, int s, int eleve, int slot)
 {
     return classe >= 1 && classe <= NB_CLASSES && s >= 1 && s <= NB_SEMESTRES && eleve >= 1 && eleve <= NB_ELEVES
-           && slot >= 1 && slot <= NB_SLOTS;
+        && slot >= 1 && slot <= NB_SLOTS;
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ QString lettre_competence(double note)
 QString ligne_competence_resultats(int ligne, double note)
 {
     return code_competence_affiche(memo_competences.value(ligne - 1)) + QStringLiteral("= ")
-           + QString::number(note, 'f', 2) + QStringLiteral("\t ou\t") + lettre_competence(note);
+        + QString::number(note, 'f', 2) + QStringLiteral("\t ou\t") + lettre_competence(note);
 }
 
 texte_resultats texte_resultats_TP(const fichier_suivi& f, int classe, int s, const QString& eleve,
@@ -121,8 +121,8 @@ texte_resultats texte_resultats_TP(const fichier_suivi& f, int classe, int s, co
     return bloc;
 }
 
-texte_resultats resultats_eleve(const fichier_suivi& f, int classe, int s, const QString& eleve,
-                                const QStringList& TP, bool nom_en_titre)
+texte_resultats resultats_eleve(const fichier_suivi& f, int classe, int s, const QString& eleve, const QStringList& TP,
+                                bool nom_en_titre)
 {
     texte_resultats texte;
     texte.ajouter_ligne(nom_en_titre ? majuscules_az(eleve) : eleve, nom_en_titre);
@@ -163,8 +163,8 @@ QList<ligne_grille_epreuve> lignes_grille_epreuve(const QStringList& lignes_E2, 
     return lignes;
 }
 
-session_epreuve ouvrir_session_epreuve(fichier_suivi& f, int classe, int s, const QString& eleve,
-                                       const QString& titre, QStringList* rapport)
+session_epreuve ouvrir_session_epreuve(fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre,
+                                       QStringList* rapport)
 {
     session_epreuve session;
     session.eleve = chercher_eleve(f, classe, eleve);

@@ -56,8 +56,8 @@ texte_resultats texte_resultats_TP(const fichier_suivi& f, int classe, int s, co
 // The whole text of a student: the name (in capitals and bold for the results
 // window, as typed and plain for printing), then the block of every TP of the
 // list that no definition flags for an exam, in list order.
-texte_resultats resultats_eleve(const fichier_suivi& f, int classe, int s, const QString& eleve,
-                                const QStringList& TP, bool nom_en_titre);
+texte_resultats resultats_eleve(const fichier_suivi& f, int classe, int s, const QString& eleve, const QStringList& TP,
+                                bool nom_en_titre);
 
 // ---- Exam results of one student ----
 
@@ -91,13 +91,12 @@ struct session_epreuve {
 
 // Computes the student's marks for the exam TP (calculer_notes_TP) after
 // keeping the slot's marks as they were. *rapport receives the report lines.
-session_epreuve ouvrir_session_epreuve(fichier_suivi& f, int classe, int s, const QString& eleve,
-                                       const QString& titre, QStringList* rapport);
+session_epreuve ouvrir_session_epreuve(fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre,
+                                       QStringList* rapport);
 // The slot's note_TP, moyenne_competences and notes_competences[1..nb] (at most
 // 80) are set to -1.0; title and notes stay. Nothing is written without a slot.
 // Sets suivi_modifie when a value left differs from the one kept at opening.
-void fermer_session_epreuve(fichier_suivi& f, int classe, int s, const session_epreuve& session,
-                            int nb_competences);
+void fermer_session_epreuve(fichier_suivi& f, int classe, int s, const session_epreuve& session, int nb_competences);
 
 // ---- Group results for one TP ----
 

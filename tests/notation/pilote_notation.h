@@ -57,5 +57,8 @@ protected:
             cliquer_liste("ListBox2", titre);
     }
     void cliquer_bouton(const char* nom) { QTest::mouseClick(composant_notation<QPushButton>(nom), Qt::LeftButton); }
-    QStringList rapport() { return composant_notation<QPlainTextEdit>("Memo1")->toPlainText().split(u'\n', Qt::SkipEmptyParts); }
+    QStringList rapport()
+    {
+        return composant_notation<QPlainTextEdit>("Memo1")->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    }
 };

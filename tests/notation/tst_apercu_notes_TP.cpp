@@ -182,9 +182,9 @@ private slots:
         QCOMPARE(survoler(260, 47), QStringLiteral("Analyse d'un système"));
         QCOMPARE(survoler(260, 48), QString());
         QCOMPARE(survoler(260, 6), QStringLiteral("Analyse d'un système"));
-        QCOMPARE(survoler(260 + 23, 20), QString());  // an exam name that is not a plain file name
-        QCOMPARE(survoler(260 + 46, 20), QString());  // no title file
-        QCOMPARE(survoler(300, 130), QString());      // a student row
+        QCOMPARE(survoler(260 + 23, 20), QString());          // an exam name that is not a plain file name
+        QCOMPARE(survoler(260 + 46, 20), QString());          // no title file
+        QCOMPARE(survoler(300, 130), QString());              // a student row
         QCOMPARE(survoler(253 + 23 * 4 + 1, 75), QString());  // past the last column
 
         // A double-click does nothing.

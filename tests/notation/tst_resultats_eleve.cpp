@@ -81,9 +81,9 @@ private slots:
         QCOMPARE(montre, QStringLiteral("TForm46"));
         QCOMPARE(page->windowTitle(), QStringLiteral("Résultats des élèves sur la notation des TP"));
         const QStringList lignes = texte()->toPlainText().split(u'\n');
-        QCOMPARE(lignes.mid(0, 11), QStringList({"MARTIN LéA", QString(154, u'-'), TP1, "1.1 : 3/4", "1.2 : 1/2",
-                                                 "2.1 : pas de note/2", "", "Note : 10.0/20", "",
-                                                 "C1-1= 12.00\t ou\tC", ""}));
+        QCOMPARE(lignes.mid(0, 11),
+                 QStringList({"MARTIN LéA", QString(154, u'-'), TP1, "1.1 : 3/4", "1.2 : 1/2", "2.1 : pas de note/2",
+                              "", "Note : 10.0/20", "", "C1-1= 12.00\t ou\tC", ""}));
         QCOMPARE(lignes.mid(11, 3), QStringList({QString(154, u'-'), TP2, "1 : 5/5"}));
 
         QVERIFY(gras(format(texte(), "MARTIN LéA")));

@@ -81,8 +81,11 @@ private slots:
         reinitialiser_globales();
         preparer();
         dossier->ecrire("Template/liste_competences.txt",
-                        "C1-1 Analyser\r\nC1-2 Choisir\r\nC2-1 R\xE9" "aliser\r\nC2-2 Contr\xF4ler\r\n");
-        dossier->ecrire("Template/EP2-E2.txt", "C1-1 Analyser\r\nC1-2 Choisir\r\nC2-1 R\xE9" "aliser\r\n");
+                        "C1-1 Analyser\r\nC1-2 Choisir\r\nC2-1 R\xE9"
+                        "aliser\r\nC2-2 Contr\xF4ler\r\n");
+        dossier->ecrire("Template/EP2-E2.txt",
+                        "C1-1 Analyser\r\nC1-2 Choisir\r\nC2-1 R\xE9"
+                        "aliser\r\n");
         enregistrement_TP& tp = suivi.TP_semestre[SEMESTRE][1];
         tp.pour_epreuve = 1;
         tp.epreuve = QStringLiteral("EP2");

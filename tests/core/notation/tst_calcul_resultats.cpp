@@ -113,7 +113,8 @@ private slots:
         resultat_TP& r = noter(1, 1, ESSAI, {"0", ""});
         r.notes_competences[2] = 8.0;
         const texte_resultats b = texte_resultats_TP(suivi, CLASSE, SEMESTRE, DUPONT, ESSAI);
-        QCOMPARE(b.lignes, QStringList({TIRETS, ESSAI, "1 : 0/0", "2 : pas de note/0", "", "", "C1-2= 8.00\t ou\tD", ""}));
+        QCOMPARE(b.lignes,
+                 QStringList({TIRETS, ESSAI, "1 : 0/0", "2 : pas de note/0", "", "", "C1-2= 8.00\t ou\tD", ""}));
         QCOMPARE(lignes_rouges(b), QStringList({"", "C1-2= 8.00\t ou\tD", ""}));
     }
 
@@ -316,7 +317,8 @@ private slots:
         QCOMPARE(l[2].lettres, QStringList({"", "", "", ""}));  // no slot
         QCOMPARE(l[3].numero, 4);
         QCOMPARE(l[3].lettres, QStringList({"", "", "", ""}));
-        for (const ligne_apercu_notes& e : remplir_apercu_notes(suivi, CLASSE, SEMESTRE, {MARTIN}, "Sans définition", 4))
+        for (const ligne_apercu_notes& e :
+             remplir_apercu_notes(suivi, CLASSE, SEMESTRE, {MARTIN}, "Sans définition", 4))
             QCOMPARE(e.lettres, QStringList({"", "", "", ""}));
         QCOMPARE(titre_apercu_notes(TP1), "Résultats du TP " + TP1 + " pour tout le groupe");
     }
