@@ -3,20 +3,40 @@
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
 #include "principal/importer_competences.h"
+#include "principal/importer_TP.h"
+#include "principal/choisir_classe_import_eleve.h"
+#include "principal/choisir_eleve_export.h"
 #include "principal/parametres_page.h"
 #include "principal/saisie_classes.h"
+#include "referentiel/acces_interface.h"
+#include "referentiel/saisie_activites.h"
+#include "referentiel/saisie_competences.h"
+#include "referentiel/saisie_competences_simple.h"
 #include "notation/apercu_notes_TP.h"
 #include "notation/choisir_classe.h"
+#include "notation/choisir_des_TP.h"
+#include "notation/choix_classe_epreuve.h"
+#include "notation/choix_classe_notes.h"
 #include "notation/choix_classe_suivi.h"
+#include "notation/diagnostic_eleve.h"
+#include "notation/fiche_eleve.h"
 #include "notation/notation_TP.h"
+#include "notation/notes_classe.h"
 #include "notation/resultats_eleve.h"
 #include "notation/resultats_epreuve.h"
 #include "notation/suivi_classe.h"
+#include "notation/suivi_epreuves.h"
+#include "tp/activites_semestre.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
 #include "tp/choix_activite.h"
+#include "tp/choix_semestre_activites.h"
 #include "tp/choix_competence.h"
+#include "tp/competences_semestre.h"
+#include "tp/copier_TP.h"
 #include "tp/liste_TP.h"
+#include "tp/memo_tableau_croise.h"
+#include "tp/organiser_TP.h"
 #include "tp/resultats_attendus.h"
 #include "tp/rotation_TP.h"
 #include "tp/saisir_rotation.h"
@@ -38,12 +58,34 @@ void creer_fenetres()
     new TForm28();
     new TForm29();
     new TForm30();
+    new TForm31();
+    new TForm32();
+    new Tform33();
+    new TForm35();
     new TForm41();
     new TForm46();
+    new TForm47();
+    new TForm48();
+    new TForm51();
+    new TForm53();
+    new TForm54();
     new TForm49();
+    new TForm50();
+    new TForm52();
+    new TForm56();
+    new TForm57();
+    new TForm61();
     new TForm64();
+    new TForm68();
+    new TForm70();
     new TForm72();
     new TForm73();
+    new TForm76();
+    new TForm77();
+    new TForm78();
+    new TForm79();
     brancher_commandes_fichier();
     brancher_importer_competences();
+    brancher_saisie_competences();
+    brancher_saisie_activites();
 }

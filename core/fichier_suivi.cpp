@@ -23,7 +23,7 @@ bool lire_fichier_suivi(const QString& chemin, fichier_suivi& cible, QString* er
 {
     const QString nom = QFileInfo(chemin).fileName();
     QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (erreur)
             *erreur = QStringLiteral("Le fichier %1 ne peut pas être ouvert.").arg(nom);
         return false;
@@ -33,11 +33,16 @@ bool lire_fichier_suivi(const QString& chemin, fichier_suivi& cible, QString* er
             *erreur = QStringLiteral("Le fichier %1 n'est pas un fichier de suivi valide (taille incorrecte).").arg(nom);
         return false;
     }
-    // Read into a scratch buffer first: a short read must leave the target untouched.
-    static const std::unique_ptr<char[]> tampon(new char[sizeof(fichier_suivi)]);
+    // Read aside first: a short read must leave the target untouched.
+    record_provisoire lu_a_part;
+    if (!lu_a_part.valide()) {
+        if (erreur)
+            *erreur = QStringLiteral("Mémoire insuffisante pour lire le fichier %1.").arg(nom);
+        return false;
+    }
     qint64 lu = 0;
     while (lu < TAILLE_FICHIER_SUIVI) {
-        const qint64 n = f.read(tampon.get() + lu, TAILLE_FICHIER_SUIVI - lu);
+        const qint64 n = f.read(lu_a_part.octets() + lu, TAILLE_FICHIER_SUIVI - lu);
         if (n <= 0)
             break;
         lu += n;
@@ -48,13 +53,18 @@ bool lire_fichier_suivi(const QString& chemin, fichier_suivi& cible, QString* er
             *erreur = QStringLiteral("Le fichier %1 n'a pas pu être lu en entier.").arg(nom);
         return false;
     }
-    std::memcpy(static_cast<void*>(&cible), tampon.get(), sizeof(fichier_suivi));
+    lu_a_part.installer(cible);
     return true;
 }
 
 void definir_ecriture_octets(EcritureOctets e)
 {
     ecriture_octets = e ? e : &ecrire_octets;
+}
+
+qint64 ecrire_par_etape(QIODevice& sortie, const char* octets, qint64 taille)
+{
+    return ecriture_octets(sortie, octets, taille);
 }
 
 bool ecrire_fichier_suivi(const QString& chemin, const fichier_suivi& f, QString* erreur)

@@ -15,9 +15,11 @@ bool lire_fichier_suivi(const QString& chemin, fichier_suivi& cible, QString* er
 bool ecrire_fichier_suivi(const QString& chemin, const fichier_suivi& f, QString* erreur = nullptr);
 
 // The step that writes bytes into the open file; tests replace it to make a
-// write fail half-way (nullptr restores the real one).
+// write fail half-way (nullptr restores the real one). The student competences
+// file (core/fichier_eleve.h) writes through the same step.
 using EcritureOctets = qint64 (*)(QIODevice& sortie, const char* octets, qint64 taille);
 void definir_ecriture_octets(EcritureOctets e);
+qint64 ecrire_par_etape(QIODevice& sortie, const char* octets, qint64 taille);
 
 // A file name without its folder and without a final ".EVA" (any case).
 QString nom_sans_extension_suivi(const QString& chemin);

@@ -2,19 +2,101 @@
 
 #include <QtGlobal>
 
+#include <cstring>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
-// Zero-filled once at start; the three records live until the program ends.
-fichier_suivi* nouveau_record()
+// The size of a record's zone: whole pages.
+std::size_t taille_zone()
 {
-    return new fichier_suivi();  // value-initialised: every byte 0
+#ifdef Q_OS_LINUX
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    return (sizeof(fichier_suivi) + page - 1) / page * page;
+#else
+    return sizeof(fichier_suivi);
+#endif
+}
+
+// Zero-filled pages of their own: the system gives them zeroed when they are
+// first touched, so nothing is cleared at start-up.
+void* nouvelle_zone()
+{
+#ifdef Q_OS_LINUX
+    void* zone = mmap(nullptr, taille_zone(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return zone == MAP_FAILED ? nullptr : zone;
+#else
+    return ::operator new(taille_zone());  // zeroed by the caller
+#endif
+}
+
+void liberer_zone(void* zone)
+{
+#ifdef Q_OS_LINUX
+    munmap(zone, taille_zone());
+#else
+    ::operator delete(zone);
+#endif
+}
+
+void* records[3] = {};
+
+// The three records live until the program ends.
+fichier_suivi* nouveau_record(int i)
+{
+    void* zone = nouvelle_zone();
+    if (!zone)
+        qFatal("Mémoire insuffisante pour le fichier de suivi");
+#ifndef Q_OS_LINUX
+    std::memset(zone, 0, sizeof(fichier_suivi));
+#endif
+    records[i] = zone;
+    return static_cast<fichier_suivi*>(zone);
 }
 
 }  // namespace
 
-fichier_suivi& suivi = *nouveau_record();
-fichier_suivi& suivi_sauvegarde = *nouveau_record();
-fichier_suivi& suivi_import = *nouveau_record();
+record_provisoire::record_provisoire() : zone_(nouvelle_zone())
+{
+#ifndef Q_OS_LINUX
+    if (zone_)
+        std::memset(zone_, 0, sizeof(fichier_suivi));
+#endif
+}
+
+record_provisoire::~record_provisoire()
+{
+    if (zone_)
+        liberer_zone(zone_);
+}
+
+void record_provisoire::installer(fichier_suivi& cible)
+{
+    if (!zone_)
+        return;
+#ifdef Q_OS_LINUX
+    void* adresse = &cible;
+    if (adresse == records[0] || adresse == records[1] || adresse == records[2]) {
+        // The read pages take the record's place at the same address; the
+        // record's old pages are released.
+        if (mremap(zone_, taille_zone(), taille_zone(), MREMAP_MAYMOVE | MREMAP_FIXED, adresse) != MAP_FAILED) {
+            zone_ = nullptr;
+            return;
+        }
+    }
+#endif
+    std::memcpy(static_cast<void*>(&cible), zone_, sizeof(fichier_suivi));
+    liberer_zone(zone_);
+    zone_ = nullptr;
+}
+
+fichier_suivi& suivi = *nouveau_record(0);
+fichier_suivi& suivi_sauvegarde = *nouveau_record(1);
+fichier_suivi& suivi_import = *nouveau_record(2);
 enregistrement_TP TP_echange{};
 
 int classe_courante = 1;

@@ -254,11 +254,31 @@ constexpr int NB_CODES = 1000;  // code numbers index working tables 1..1000
 constexpr qint64 TAILLE_FICHIER_SUIVI = sizeof(fichier_suivi);
 constexpr qint64 TAILLE_ELEVE = sizeof(enregistrement_eleve);
 
-// The record instances, allocated once and living for the whole run.
+// The record instances, allocated once and living for the whole run. Each has
+// pages of its own that the system hands out zero-filled as they are first used.
 extern fichier_suivi& suivi;
 extern fichier_suivi& suivi_sauvegarde;
 extern fichier_suivi& suivi_import;
 extern enregistrement_TP TP_echange;
+
+// A record read aside before it replaces one of the three: zero-filled pages of
+// its own, released when the object goes.
+class record_provisoire {
+public:
+    record_provisoire();
+    ~record_provisoire();
+    record_provisoire(const record_provisoire&) = delete;
+    record_provisoire& operator=(const record_provisoire&) = delete;
+    bool valide() const { return zone_ != nullptr; }
+    char* octets() { return static_cast<char*>(zone_); }
+    // Makes `cible` hold these bytes: the pages are moved into place when the
+    // target is one of the three records, and copied otherwise. The provisional
+    // record is empty afterwards.
+    void installer(fichier_suivi& cible);
+
+private:
+    void* zone_ = nullptr;
+};
 
 // Selection globals.
 extern int classe_courante;

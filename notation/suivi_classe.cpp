@@ -16,6 +16,7 @@
 #include "core/variables.h"
 
 TForm28* Form28 = nullptr;
+QString eleve_selectionne;
 
 namespace {
 
@@ -54,6 +55,8 @@ TForm28::TForm28()
     grille_suivi->definir_dessin_cellule(
         [this](const EtatCellule& etat, StyleCellule& style) { dessiner_cellule(etat, style); });
     connect(grille_suivi, &GrilleTexte::souris_deplacee, this, &TForm28::survol);
+    connect(grille_suivi, &GrilleTexte::cellule_double_cliquee, this,
+            [this](int c, int r, Qt::MouseButton) { double_clic(c, r); });
 
     bouton_imprimer = new QPushButton(QStringLiteral("Imprimer"), centre);
     bouton_imprimer->setObjectName(QStringLiteral("Button1"));
@@ -115,7 +118,8 @@ void TForm28::remplir_suivi_classe()
 {
     if (competences_suivies(nombre_competences) != nb_)
         disposer();
-    const QList<ligne_suivi_classe> lignes = tableau_suivi_classe(suivi, classe_courante, nb_);
+    lignes_ = tableau_suivi_classe(suivi, classe_courante, nb_);
+    const QList<ligne_suivi_classe>& lignes = lignes_;
     grille_suivi->definir_nombre_lignes(std::max(int(lignes.size()), 1) + 2);
     grille_suivi->vider_ligne(2);
     for (int k = 0; k < lignes.size(); ++k) {
@@ -191,6 +195,19 @@ void TForm28::survol(int x, int y)
         [this](int c) { return titre_epreuve_suivi(epreuves_competences.value(c - 1)); });
     if (change)
         texte_survol->setPlainText(panneau_.join(u'\n'));
+}
+
+void TForm28::double_clic(int, int r)
+{
+    // The sheet of the student of that row, when he has at least one code.
+    const int k = r - 2;
+    if (k < 0 || k >= lignes_.size())
+        return;
+    eleve_selectionne = lignes_[k].nom;
+    if (!lignes_[k].a_des_codes())
+        return;
+    if (QWidget* fiche = page_nommee(noms_pages::TForm31))
+        afficher_seul(fiche);
 }
 
 bool TForm28::imprimer()

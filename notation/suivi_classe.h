@@ -22,6 +22,9 @@ struct StyleCellule;
 void dessiner_cellule_entetes(const EtatCellule& etat, StyleCellule& style, int nb_competences,
                               const QStringList& epreuves);
 
+// The student whose sheet is shown: set by a double-click on his row.
+extern QString eleve_selectionne;
+
 class TForm28 : public QMainWindow {
     Q_OBJECT
 
@@ -42,11 +45,13 @@ private:
     void disposer();
     void dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const;
     void survol(int x, int y);
+    void double_clic(int c, int r);
 
     GrilleTexte* grille_suivi = nullptr;
     QTextEdit* texte_survol = nullptr;
     QPushButton* bouton_imprimer = nullptr;
     QStringList epreuves_competences;  // exam of each competence line
+    QList<ligne_suivi_classe> lignes_;  // the rows shown, from row 2
     int nb_ = 0;        // competence columns
     int w_ = 22;
     etat_survol survol_;

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLayout>
@@ -13,7 +12,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
-#include <QUrl>
 
 #include "ui/couleurs.h"
 #include "core/textes_programme.h"
@@ -41,13 +39,6 @@ namespace {
 
 const int LARGEUR = 1016;
 const int HAUTEUR = 684;
-
-bool ouvrir_avec_bureau(const QString& chemin)
-{
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
-}
-
-OuvreurDocument ouvreur_document = &ouvrir_avec_bureau;
 
 // The central area: the gradient under the two labels.
 class FondDegrade : public QWidget {
@@ -118,16 +109,6 @@ bool verifier_resolution(int hauteur_ecran)
     dialogues::information(
         QStringLiteral("La résolution du moniteur ( au moins 1024x768 ) ne permet pas de lancer l'application"));
     return false;
-}
-
-void definir_ouvreur_document(OuvreurDocument ouvreur)
-{
-    ouvreur_document = ouvreur ? ouvreur : &ouvrir_avec_bureau;
-}
-
-bool ouvrir_document(const QString& chemin)
-{
-    return ouvreur_document(chemin);
 }
 
 void peindre_degrade(QPainter& p, int largeur, int hauteur)

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/variables.h"
+#include "ui/ouverture_document.h"
 
 class QAction;
 class QMenu;
@@ -48,10 +49,6 @@ bool application_terminee();
 // Screen check at start-up: false (after the message) when the screen is lower than 760 pixels.
 bool verifier_resolution(int hauteur_ecran);
 
-// Opens a document with the desktop's application; replaceable by tests.
-using OuvreurDocument = bool (*)(const QString& chemin);
-void definir_ouvreur_document(OuvreurDocument ouvreur);
-bool ouvrir_document(const QString& chemin);
 
 class TitreCliquable : public QLabel {
     Q_OBJECT

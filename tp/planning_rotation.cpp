@@ -11,6 +11,7 @@
 #include "ui/grille_texte.h"
 #include "ui/impression.h"
 #include "ui/noms_pages.h"
+#include "tp/export_planning.h"
 
 namespace {
 
@@ -125,7 +126,8 @@ void TForm75::imprimer()
     update();
 }
 
-void imprimer_rotation(contenu_rotation contenu, const QString& nom, int g, QWidget* editeur)
+void imprimer_rotation(contenu_rotation contenu, const QString& nom, int g, const QString& texte_groupe,
+                       QWidget* editeur)
 {
     const verification_planning v = verifier_planning(contenu.groupes[g], g);
     for (const QString& message : v.messages)
@@ -138,9 +140,12 @@ void imprimer_rotation(contenu_rotation contenu, const QString& nom, int g, QWid
         return;
     }
     nombre_binomes = v.binomes;
+    const int dates = int(contenu.groupes[g].dates.size());
     contenu.nom = nom;
     enregistrer_rotation(contenu, semestre_rotation, rotation_editee);
-    if (impression_standard == 1) {
+    if (impression_standard == 0) {
+        exporter_planning_word(g, texte_groupe, dates, editeur);
+    } else {
         TForm75 page(editeur);
         page.preparer(g);
         dialogues::executer(&page);

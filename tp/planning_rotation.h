@@ -41,4 +41,7 @@ private:
 // many dates as pairs; otherwise the messages are shown and nothing is stored.
 // Then the whole rotation is stored and, after "Impression standard", the
 // planning page is shown modally over the editor.
-void imprimer_rotation(contenu_rotation contenu, const QString& nom, int g, QWidget* editeur);
+// After "Imprimer avec Word" the planning is exported instead, under the
+// caption of the group's radio button.
+void imprimer_rotation(contenu_rotation contenu, const QString& nom, int g, const QString& texte_groupe,
+                       QWidget* editeur);

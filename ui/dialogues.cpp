@@ -2,12 +2,14 @@
 
 #include <QColorDialog>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace dialogues {
 
@@ -196,6 +198,12 @@ bool choisir_imprimante(QPrinter& imprimante, QWidget* parent)
     }
     signaler_fin_dialogue();
     return accepte;
+}
+
+QString dossier_utilisateur()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 int executer(QDialog* fenetre)

@@ -75,6 +75,10 @@ std::optional<QColor> choisir_couleur(const QColor& initiale, QWidget* parent = 
 std::optional<QFont> choisir_police(const QFont& initiale, QWidget* parent = nullptr);
 bool choisir_imprimante(QPrinter& imprimante, QWidget* parent = nullptr);
 
+// The folder of the user's files, where file dialogs start (never the
+// program's folder): the documents folder, else the home folder.
+QString dossier_utilisateur();
+
 // Shows one of the program's windows modally and returns its result.
 int executer(QDialog* fenetre);
 

@@ -34,6 +34,19 @@ verification_planning verifier_planning(const groupe_rotation_edite& groupe, int
     return v;
 }
 
+const QString MESSAGE_PLUS_DE_SIX_BINOMES =
+    QStringLiteral("L'exportation vers Word n'est pas possible pour un nombre de binômes supérieur à 6");
+
+bool plus_de_six_binomes(const contenu_rotation& contenu)
+{
+    for (int g = 1; g <= 2; ++g)
+        for (int k = 7; k <= NB_BINOMES; ++k)
+            for (const QString& nom : contenu.groupes[g].binomes[k])
+                if (!nom.isEmpty())
+                    return true;
+    return false;
+}
+
 QString TP_du_planning(int p, int d, int n)
 {
     if (n < 1)

@@ -31,6 +31,11 @@ struct verification_planning {
 };
 verification_planning verifier_planning(const groupe_rotation_edite& groupe, int g);
 
+// The word-processor export holds 6 pairs: pair 7 or 8 of either group holding
+// a name refuses it, whichever group is printed.
+bool plus_de_six_binomes(const contenu_rotation& contenu);
+extern const QString MESSAGE_PLUS_DE_SIX_BINOMES;
+
 // "TP" + k of the cyclic rule for pair p on date d among n.
 QString TP_du_planning(int p, int d, int n);
 

@@ -1,6 +1,8 @@
 #include "support/globales_test.h"
 
+#include "core/notation/calcul_notes_classe.h"
 #include "core/tp/operations_TP.h"
+#include "core/tp/organisation_TP.h"
 #include "core/variables.h"
 
 void reinitialiser_globales_donnees()
@@ -18,6 +20,7 @@ void reinitialiser_globales_donnees()
     nom_fichier = QStringLiteral("sans nom");
     nom_fichier_affiche.clear();
     chemin_fichier.clear();
+    TP_selectionnes.clear();
     memo_competences.clear();
     nombre_competences = 0;
     prefixe_competence.clear();
@@ -30,4 +33,5 @@ void reinitialiser_globales_donnees()
     nouveau_TP = false;
     modification_TP = false;
     TP_copie = false;
+    index_TP_copie = -1;
 }

@@ -1,11 +1,17 @@
 #include "support/outils_test.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QHash>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QWidget>
+#include <memory>
+
+#include "core/tp/operations_rotations.h"
 
 void taper(QWidget* w, const QString& texte)
 {
@@ -99,4 +105,19 @@ QString texte_pdf(const QString& chemin)
             texte += glyphes.value(codes.mid(k, 4).toUInt(nullptr, 16), QStringLiteral("?"));
     }
     return texte.simplified();
+}
+
+bool deposer_sur(QListWidget* cible, int source, const QList<int>& lignes, int sur)
+{
+    auto donnees = std::make_unique<QMimeData>();
+    donnees->setData(QString::fromLatin1(FORMAT_GLISSER_ROTATION), coder_glisser(source, lignes));
+    QPoint point = sur >= 0 ? cible->visualItemRect(cible->item(sur)).center()
+                            : QPoint(5, cible->viewport()->height() - 2);
+    QDragEnterEvent entree(point, Qt::CopyAction | Qt::MoveAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cible->viewport(), &entree);
+    if (!entree.isAccepted())
+        return false;
+    QDropEvent depot(QPointF(point), Qt::CopyAction | Qt::MoveAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cible->viewport(), &depot);
+    return depot.isAccepted();
 }

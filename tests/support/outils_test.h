@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 
+class QListWidget;
 class QWidget;
 
 // Types a text key by key, accents and other non-ASCII characters included.
@@ -20,3 +21,8 @@ InfosPdf lire_pdf(const QString& chemin);
 // The text a PDF written by Qt shows on its first page: its glyphs, in drawing
 // order, through the font's ToUnicode map; runs of white space become one space.
 QString texte_pdf(const QString& chemin);
+
+// A drop on a list of the program's drag-and-drop windows of rows of list
+// `source`, over the target's row `sur` (-1: below the last item). False when
+// the list refuses the drag or the drop.
+bool deposer_sur(QListWidget* cible, int source, const QList<int>& lignes, int sur);

@@ -1,6 +1,7 @@
 #include "support/pages_test.h"
 
 #include "notation/notation_TP.h"
+#include "notation/suivi_classe.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
 #include "support/globales_test.h"
@@ -17,6 +18,7 @@ void reinitialiser_globales()
     premier_passage = true;
     nombre_TP_liste = 0;
     epreuve_courante.clear();
+    eleve_selectionne.clear();
     epreuve_notation.clear();
     eleve_courant = -1;
     resultat_es = 0;
