@@ -15,6 +15,7 @@
 #include "referentiel/saisie_activites.h"
 #include "referentiel/saisie_competences.h"
 #include "referentiel/saisie_competences_simple.h"
+#include "notation/apercu_notes_TP.h"
 #include "notation/choisir_classe.h"
 #include "notation/choisir_des_TP.h"
 #include "notation/choix_classe_epreuve.h"
@@ -24,6 +25,8 @@
 #include "notation/fiche_eleve.h"
 #include "notation/notation_TP.h"
 #include "notation/notes_classe.h"
+#include "notation/resultats_eleve.h"
+#include "notation/resultats_epreuve.h"
 #include "notation/suivi_classe.h"
 #include "notation/suivi_epreuves.h"
 #include "referentiel/RAP.h"
@@ -73,6 +76,7 @@ void creer_fenetres()
     new Tform33();
     new TForm35();
     new TForm41();
+    new TForm46();
     new TForm47();
     new TForm48();
     new TForm51();
@@ -89,6 +93,7 @@ void creer_fenetres()
     new TForm61();
     new TForm62();
     new TForm63();
+    new TForm64();
     new TForm65();
     new TForm66();
     new TForm67();
@@ -97,6 +102,7 @@ void creer_fenetres()
     new TForm70();
     new TForm71();
     new TForm72();
+    new TForm73();
     new TForm76();
     new TForm77();
     new TForm78();

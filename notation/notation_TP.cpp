@@ -23,6 +23,9 @@
 #include "ui/pages.h"
 #include "core/variables.h"
 #include "core/notation/calcul_notes.h"
+#include "notation/apercu_notes_TP.h"
+#include "notation/resultats_eleve.h"
+#include "notation/resultats_epreuve.h"
 #include "core/referentiel/template_fichiers.h"
 #include "tp/resultats_attendus.h"
 
@@ -270,6 +273,9 @@ void TForm27::brancher()
     connect(bouton_changer_rotation, &QPushButton::clicked, this, [] { afficher_seul(page_nommee(noms_pages::TForm26)); });
     connect(bouton_valider, &QPushButton::clicked, this, [this] { valider(); });
     connect(bouton_fermer, &QPushButton::clicked, this, [this] { fermer(); });
+    connect(bouton_resultats_eleve, &QPushButton::clicked, this, [this] { montrer_resultats(); });
+    connect(bouton_imprimer_tous, &QPushButton::clicked, this, [this] { imprimer_resultats_tous(); });
+    connect(bouton_resultats_groupe, &QPushButton::clicked, this, [this] { montrer_resultats_groupe(); });
 }
 
 QString TForm27::eleve_selectionne() const
@@ -637,4 +643,66 @@ void TForm27::valider()
     const QStringList rapport = valider_notation(suivi, classe_courante, groupe_courant, semestre_courant, eleves, TP);
     for (const QString& ligne : rapport)
         memo_erreurs->appendPlainText(ligne);
+}
+
+QStringList TForm27::eleves_liste() const
+{
+    QStringList eleves;
+    for (int i = 0; i < liste_eleves->count(); ++i)
+        eleves.append(liste_eleves->item(i)->text());
+    return eleves;
+}
+
+QStringList TForm27::TP_liste() const
+{
+    QStringList TP;
+    for (int i = 0; i < liste_TP->count(); ++i)
+        TP.append(liste_TP->item(i)->text());
+    return TP;
+}
+
+void TForm27::ajouter_rapport(const QStringList& lignes)
+{
+    for (const QString& ligne : lignes)
+        memo_erreurs->appendPlainText(ligne);
+}
+
+void TForm27::montrer_resultats()
+{
+    const QString eleve = eleve_selectionne();
+    if (!libelle_epreuve->isHidden()) {
+        // An exam TP: its grid of levels for the student.
+        const QString titre = TP_selectionne();
+        if (eleve.isEmpty() || titre.isEmpty())
+            return;
+        const QString E2 = memo_cache->toPlainText();
+        if (!Form64)
+            new TForm64();
+        ajouter_rapport(Form64->montrer(eleve, titre, E2.isEmpty() ? QStringList() : E2.split(u'\n')));
+        return;
+    }
+    if (liste_eleves->count() == 0 || liste_TP->count() == 0 || eleve.isEmpty())
+        return;
+    if (!Form46)
+        new TForm46();
+    ajouter_rapport(Form46->montrer_eleve(eleve, TP_liste()));
+}
+
+void TForm27::imprimer_resultats_tous()
+{
+    if (liste_eleves->count() == 0 || liste_TP->count() == 0)
+        return;
+    if (!Form46)
+        new TForm46();
+    ajouter_rapport(Form46->imprimer_tous(eleves_liste(), TP_liste()));
+}
+
+void TForm27::montrer_resultats_groupe()
+{
+    const QString titre = TP_selectionne();
+    if (titre.isEmpty())
+        return;
+    if (!Form73)
+        new TForm73();
+    Form73->montrer(eleves_liste(), titre);
 }

@@ -70,6 +70,14 @@ private:
     void valider();
     void fermer();
 
+    // The results windows.
+    void montrer_resultats();
+    void imprimer_resultats_tous();
+    void montrer_resultats_groupe();
+    QStringList eleves_liste() const;
+    QStringList TP_liste() const;
+    void ajouter_rapport(const QStringList& lignes);
+
     QListWidget* liste_eleves = nullptr;
     QListWidget* liste_TP = nullptr;
     QLineEdit* champ_eleve = nullptr;

@@ -140,19 +140,18 @@ void TForm28::remplir_suivi_classe()
     grille_suivi->viewport()->update();
 }
 
-void TForm28::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const
+void dessiner_cellule_entetes(const EtatCellule& etat, StyleCellule& style, int nb_competences,
+                              const QStringList& epreuves)
 {
     const int c = etat.colonne;
     const int r = etat.ligne;
-    const bool competence = c >= 2 && c <= nb_ + 1;
+    const bool competence = c >= 2 && c <= nb_competences + 1;
     if (r == 0 && c <= 1)
-        style.fond = couleur_bgr(0xFFDFDF);
+        style.fond = couleur_bgr(COULEUR_FOND_PAGE);
     if (r == 1 && competence)
         style.fond = couleur_bgr(couleur_groupe(c, 1));
-    const QColor code = couleur_code_acquisition(etat.texte);
-    if (code.isValid())
-        style.fond = code;
-    style.cadre = (r == 0 && c <= 2) ? couleur_bgr(0xFFDFDF) : QColor(Qt::black);
+    // The header corner melts into the window.
+    style.cadre = (r == 0 && c <= 2) ? couleur_bgr(COULEUR_FOND_PAGE) : QColor(Qt::black);
 
     if (competence) {
         style.police.setPointSize(r == 0 ? 8 : 10);
@@ -163,8 +162,6 @@ void TForm28::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) con
     else
         style.alignement = Qt::AlignCenter;
 
-    // Header texts, turned to read upwards: the exam of each competence in the
-    // first band, its code in the second, and "Fiche" over the place numbers.
     if (r <= 1 && (competence || (c == 0 && r == 1))) {
         QString texte;
         if (c == 0)
@@ -172,7 +169,7 @@ void TForm28::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) con
         else if (r == 1)
             texte = code_competence_affiche(memo_competences.value(c - 2));
         else
-            texte = epreuves_competences.value(c - 2);
+            texte = epreuves.value(c - 2);
         style.texte = texte;
         style.texte_tourne = true;
         style.alignement = Qt::AlignLeft | Qt::AlignVCenter;
@@ -180,6 +177,14 @@ void TForm28::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) con
         style.police.setBold(true);
         style.couleur_texte = Qt::black;
     }
+}
+
+void TForm28::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const
+{
+    dessiner_cellule_entetes(etat, style, nb_, epreuves_competences);
+    const QColor code = couleur_code_acquisition(etat.texte);
+    if (code.isValid())
+        style.fond = code;
 }
 
 void TForm28::survol(int x, int y)

@@ -10,6 +10,17 @@
 class GrilleTexte;
 class QPushButton;
 class QTextEdit;
+struct EtatCellule;
+struct StyleCellule;
+
+// The cells of a grid whose two fixed rows carry rotated headers over one
+// column per competence line (this page, and the group results of a TP):
+// backgrounds, frames, fonts, alignment, and the header texts turned to read
+// upwards: "Fiche" over the numbers, the exam of each competence line in the
+// first band (epreuves, line i = competence line i), its shown code in the
+// second.
+void dessiner_cellule_entetes(const EtatCellule& etat, StyleCellule& style, int nb_competences,
+                              const QStringList& epreuves);
 
 // The student whose sheet is shown: set by a double-click on his row.
 extern QString eleve_selectionne;
@@ -32,7 +43,7 @@ protected:
 
 private:
     void disposer();
-    void dessiner_cellule(const struct EtatCellule& etat, struct StyleCellule& style) const;
+    void dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const;
     void survol(int x, int y);
     void double_clic(int c, int r);
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 double valeur(const QString& texte)
 {
     double v = 0;
@@ -19,6 +18,39 @@ double valeur(const QString& texte)
 }
 
 }  // namespace
+
+sommes_TP sommer_notes_TP(const enregistrement_TP& tp, const resultat_TP& r)
+{
+    sommes_TP sommes;
+    sommes.baremes_competence.assign(NB_CODES + 1, 0.0);
+    sommes.notes_competence.assign(NB_CODES + 1, 0.0);
+    sommes.absent = r.lignes[1].note == QStringLiteral("ABS");
+    const QList<question_TP> questions = questions_TP(tp);
+    for (int j = 1; j <= int(questions.size()); ++j) {
+        const question_TP& q = questions.at(j - 1);
+        const QString note = r.lignes[j].note.texte();
+        const bool code_utilisable = q.competence >= 1 && q.competence <= NB_CODES;
+        if (code_utilisable)
+            sommes.baremes_competence[q.competence] += valeur(q.bareme);
+        if (!q.bareme.isEmpty()) {
+            sommes.total_baremes += valeur(q.bareme);
+            if (note.isEmpty())
+                sommes.reperes_sans_note.append(q.repere);
+        }
+        if (note.isEmpty() || note == QStringLiteral("ABS"))
+            continue;
+        if (code_utilisable)
+            sommes.notes_competence[q.competence] += valeur(note);
+        sommes.total_notes += valeur(note);
+    }
+    return sommes;
+}
+
+QString ligne_note_vide(const QString& eleve, const QString& titre, const QString& repere)
+{
+    return eleve + QStringLiteral(" - ") + titre + QStringLiteral(" - Question : ") + repere
+           + QStringLiteral(" - note vide");
+}
 
 QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre)
 {
@@ -35,47 +67,25 @@ QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString
 
     const enregistrement_TP& tp = f.TP_semestre[s][t];
     resultat_TP& r = f.eleves[classe][i].resultats[s][k];
-    const QList<question_TP> questions = questions_TP(tp);
-
-    // Per competence code number: sums of the Barèmes and of the notes of its questions.
-    std::vector<double> baremes_competence(NB_CODES + 1, 0.0);
-    std::vector<double> notes_competence(NB_CODES + 1, 0.0);
-    double total_baremes = 0, total_notes = 0;
-    const bool absent = r.lignes[1].note == QStringLiteral("ABS");
-
-    for (int j = 1; j <= int(questions.size()); ++j) {
-        const question_TP& q = questions.at(j - 1);
-        const QString note = r.lignes[j].note.texte();
-        const bool code_utilisable = q.competence >= 1 && q.competence <= NB_CODES;
-        if (code_utilisable)
-            baremes_competence[q.competence] += valeur(q.bareme);
-        if (!q.bareme.isEmpty()) {
-            total_baremes += valeur(q.bareme);
-            if (note.isEmpty())
-                rapport.append(eleve + QStringLiteral(" - ") + titre + QStringLiteral(" - Question : ") + q.repere
-                               + QStringLiteral(" - note vide"));
-        }
-        if (note.isEmpty() || note == QStringLiteral("ABS"))
-            continue;
-        if (code_utilisable)
-            notes_competence[q.competence] += valeur(note);
-        total_notes += valeur(note);
-    }
+    const sommes_TP sommes = sommer_notes_TP(tp, r);
+    const bool absent = sommes.absent;
+    for (const QString& repere : sommes.reperes_sans_note)
+        rapport.append(ligne_note_vide(eleve, titre, repere));
 
     if (absent)
         r.note_TP = NOTE_ABSENT;
-    else if (total_baremes != 0)
-        r.note_TP = total_notes / total_baremes * 20;
+    else if (sommes.total_baremes != 0)
+        r.note_TP = sommes.total_notes / sommes.total_baremes * 20;
 
     for (int n = 1; n <= NB_CODES; ++n) {
-        if (baremes_competence[n] == 0)
+        if (sommes.baremes_competence[n] == 0)
             continue;
         const int ligne = index_competence(n);
         if (ligne < 1 || ligne > NB_COMPETENCES_MAX)
             continue;
         if (tp.poids_competences[ligne] == NOTE_AUCUNE)
             continue;
-        r.notes_competences[ligne] = absent ? NOTE_ABSENT : notes_competence[n] / baremes_competence[n] * 20;
+        r.notes_competences[ligne] = absent ? NOTE_ABSENT : sommes.notes_competence[n] / sommes.baremes_competence[n] * 20;
     }
 
     if (!absent) {

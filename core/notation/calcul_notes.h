@@ -6,7 +6,28 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 struct fichier_suivi;
+struct enregistrement_TP;
+struct resultat_TP;
+
+// The sums a graded TP's marks come from, over its questions (the task rows
+// with a Repère; question j is stored in line j of the graded slot).
+struct sommes_TP {
+    double total_baremes = 0;  // every Barème that converts
+    double total_notes = 0;    // every note that converts ("ABS" and empty ones left out)
+    // Per competence code number 1..1000 (entry 0 unused): its questions'
+    // Barèmes and notes.
+    std::vector<double> baremes_competence;
+    std::vector<double> notes_competence;
+    QStringList reperes_sans_note;  // Repères of questions with a Barème and no note
+    bool absent = false;            // line 1 holds "ABS"
+};
+sommes_TP sommer_notes_TP(const enregistrement_TP& tp, const resultat_TP& r);
+
+// "<élève> - <TP> - Question : <repère> - note vide"
+QString ligne_note_vide(const QString& eleve, const QString& titre, const QString& repere);
 
 // Computes and stores the marks of one student (by name, in class year c) for the
 // TP of semester s with this title. Returns the report lines of the questions left

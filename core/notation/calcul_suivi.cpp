@@ -93,9 +93,9 @@ int largeur_grille_suivi(int nb_competences)
     return nb * (largeur_colonne_suivi(nb) + 1) + 281;
 }
 
-int largeur_page_suivi(int nb_competences)
+int largeur_page_suivi(int nb_competences, int minimum)
 {
-    return std::max(largeur_grille_suivi(nb_competences) + 40, 900);
+    return std::max(largeur_grille_suivi(nb_competences) + 40, minimum);
 }
 
 int x_entete_suivi(int i, int largeur_colonne)
@@ -147,35 +147,39 @@ int colonne_sous(int x, int largeur_colonne, int nb_competences)
 
 }  // namespace
 
-int colonne_survolee_code(int x, int y, int largeur_colonne, int nb_competences, int precedente)
+int colonne_survolee_code(int x, int y, int largeur_colonne, int nb_competences, int precedente,
+                          const regles_survol& regles)
 {
-    int c = precedente;
-    if (x > X_PREMIERE_COMPETENCE)
+    const bool dans_bande = y >= regles.haut_codes && y <= regles.bas_codes;
+    int c = SURVOL_AUCUN;
+    if (dans_bande && x > X_PREMIERE_COMPETENCE)
         c = colonne_sous(x, largeur_colonne, nb_competences);
-    if (y < 50 || y > 100 || x < X_PREMIERE_COMPETENCE)
-        c = SURVOL_AUCUN;
-    if (y > 50 && x > 1 && x < largeur_colonne + 1)
+    else if (dans_bande && x == X_PREMIERE_COMPETENCE && regles.bords_inchanges)
+        c = precedente;
+    if (regles.zone_aide && y > regles.haut_codes && x > 1 && x < largeur_colonne + 1)
         c = SURVOL_AIDE;
     return c;
 }
 
-int colonne_survolee_epreuve(int x, int y, int largeur_colonne, int nb_competences, int precedente)
+int colonne_survolee_epreuve(int x, int y, int largeur_colonne, int nb_competences, int precedente,
+                             const regles_survol& regles)
 {
-    int c = precedente;
-    if (y < 48 && x > X_PREMIERE_COMPETENCE)
-        c = colonne_sous(x, largeur_colonne, nb_competences);
-    if (y < 6 || y > 48 || x < X_PREMIERE_COMPETENCE)
-        c = SURVOL_AUCUN;
-    return c;
+    const bool dans_bande = y >= regles.haut_epreuves && y <= regles.bas_epreuves;
+    if (dans_bande && x > X_PREMIERE_COMPETENCE)
+        return colonne_sous(x, largeur_colonne, nb_competences);
+    const bool bord = (dans_bande || y == regles.bas_epreuves + 1) && x >= X_PREMIERE_COMPETENCE;
+    if (bord && regles.bords_inchanges)
+        return precedente;
+    return SURVOL_AUCUN;
 }
 
 bool deplacer_survol(etat_survol& etat, int x, int y, int largeur_colonne, int nb_competences,
                      QStringList& panneau, const std::function<QString(int)>& texte_competence,
-                     const std::function<QString(int)>& titre_epreuve)
+                     const std::function<QString(int)>& titre_epreuve, const regles_survol& regles)
 {
     const QStringList avant = panneau;
-    const int colonne = colonne_survolee_code(x, y, largeur_colonne, nb_competences, etat.colonne);
-    const int epreuve = colonne_survolee_epreuve(x, y, largeur_colonne, nb_competences, etat.epreuve);
+    const int colonne = colonne_survolee_code(x, y, largeur_colonne, nb_competences, etat.colonne, regles);
+    const int epreuve = colonne_survolee_epreuve(x, y, largeur_colonne, nb_competences, etat.epreuve, regles);
 
     // Leaving the exam band is handled first, so that a pointer going straight
     // from an exam to a competence code keeps the competence's text.

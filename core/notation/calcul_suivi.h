@@ -42,10 +42,12 @@ QList<ligne_suivi_classe> tableau_suivi_classe(const fichier_suivi& f, int class
 
 int nombre_eleves_classe(const fichier_suivi& f, int classe);
 
-// Layout: competence column width, grid width and the page's client width.
+// Layout: competence column width, grid width and the page's client width
+// (the grid's width + 40, never below `minimum`: 900 on the class follow-up).
 int largeur_colonne_suivi(int nb_competences);
 int largeur_grille_suivi(int nb_competences);
-int largeur_page_suivi(int nb_competences);
+inline constexpr int LARGEUR_PAGE_SUIVI_MIN = 900;
+int largeur_page_suivi(int nb_competences, int minimum = LARGEUR_PAGE_SUIVI_MIN);
 // Centre x of competence column i (1-based) where its rotated header texts go.
 int x_entete_suivi(int i, int largeur_colonne);
 
@@ -53,16 +55,33 @@ int x_entete_suivi(int i, int largeur_colonne);
 QString titre_page_suivi(int classe);
 QString titre_impression_suivi(int classe);
 
-// Hover mapping. Competence columns start at x = 253; the code band is the
-// second header row (50 < y < 100), the exam band the first (6 <= y <= 48).
-// Results: a competence line 1..nb, SURVOL_AUCUN, or SURVOL_AIDE (the left part
-// of column 0 below the first band). Positions the rules leave open (borders of
-// the bands, the header cells of columns 0 and 1) keep the previous value.
+// Hover mapping of a grid whose two fixed rows carry the rotated headers:
+// competence columns start at x = 253, the exam band is the first row and the
+// code band the second. Results: a competence line 1..nb, SURVOL_AUCUN, or
+// SURVOL_AIDE (the hint zone).
 constexpr int SURVOL_AUCUN = -1;
 constexpr int SURVOL_AIDE = -2;
 constexpr int X_PREMIERE_COMPETENCE = 253;
-int colonne_survolee_code(int x, int y, int largeur_colonne, int nb_competences, int precedente);
-int colonne_survolee_epreuve(int x, int y, int largeur_colonne, int nb_competences, int precedente);
+
+// Where each band lies (rows inclusive) and what the page adds.
+struct regles_survol {
+    int haut_codes;
+    int bas_codes;
+    int haut_epreuves;
+    int bas_epreuves;
+    // x = 253 within a band, and the line just below the exam band, keep the
+    // column last found.
+    bool bords_inchanges;
+    // The left part of column 0, below the exam band, is the hint zone.
+    bool zone_aide;
+};
+// The class follow-up: codes 50..100, exams 6..47, kept borders, hint zone.
+inline constexpr regles_survol SURVOL_SUIVI_CLASSE{50, 100, 6, 47, true, true};
+
+int colonne_survolee_code(int x, int y, int largeur_colonne, int nb_competences, int precedente,
+                          const regles_survol& regles = SURVOL_SUIVI_CLASSE);
+int colonne_survolee_epreuve(int x, int y, int largeur_colonne, int nb_competences, int precedente,
+                             const regles_survol& regles = SURVOL_SUIVI_CLASSE);
 
 inline const QString TEXTE_AIDE_FICHE = QStringLiteral("Double cliquer pour accéder à la fiche élève");
 
@@ -77,7 +96,8 @@ struct etat_survol {
 // Returns true when the pane changed.
 bool deplacer_survol(etat_survol& etat, int x, int y, int largeur_colonne, int nb_competences,
                      QStringList& panneau, const std::function<QString(int)>& texte_competence,
-                     const std::function<QString(int)>& titre_epreuve);
+                     const std::function<QString(int)>& titre_epreuve,
+                     const regles_survol& regles = SURVOL_SUIVI_CLASSE);
 
 // " " + shown code + " " + definition of a competence list line.
 QString texte_competence_survol(const QString& ligne);

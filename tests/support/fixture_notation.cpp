@@ -14,6 +14,15 @@ void tache(enregistrement_TP& tp, int j, int competence, const QString& repere, 
     t.remarques = remarques;
 }
 
+resultat_TP& noter(int i, int k, const QString& titre, const QStringList& notes)
+{
+    resultat_TP& r = suivi.eleves[CLASSE][i].resultats[SEMESTRE][k];
+    r.titre_TP = titre;
+    for (int j = 0; j < notes.size(); ++j)
+        r.lignes[j + 1].note = notes[j];
+    return r;
+}
+
 QByteArray octets_classe()
 {
     const auto& c = suivi.eleves[CLASSE];

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 struct enregistrement_TP;
+struct resultat_TP;
 
 namespace fixture_notation {
 
@@ -31,6 +32,9 @@ void preparer();
 
 // The bytes of class year 2's students: compared before and after to show nothing was written.
 QByteArray octets_classe();
+
+// Student i's slot k of semester 3 gets the title and these notes on lines 1, 2, ...
+resultat_TP& noter(int i, int k, const QString& titre, const QStringList& notes);
 
 // Sets task row j of a TP.
 void tache(enregistrement_TP& tp, int j, int competence, const QString& repere, const QString& bareme,

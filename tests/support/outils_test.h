@@ -18,6 +18,10 @@ struct InfosPdf {
 };
 InfosPdf lire_pdf(const QString& chemin);
 
+// The text a PDF written by Qt shows on its first page: its glyphs, in drawing
+// order, through the font's ToUnicode map; runs of white space become one space.
+QString texte_pdf(const QString& chemin);
+
 // A drop on a list of the program's drag-and-drop windows of rows of list
 // `source`, over the target's row `sur` (-1: below the last item). False when
 // the list refuses the drag or the drop.

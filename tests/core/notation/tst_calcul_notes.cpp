@@ -10,18 +10,7 @@ using namespace fixture_notation;
 
 namespace {
 
-resultat_TP& slot(int i, int k) { return suivi.eleves[CLASSE][i].resultats[SEMESTRE][k]; }
 enregistrement_TP& definition(int t) { return suivi.TP_semestre[SEMESTRE][t]; }
-
-// Gives student i's slot k the title and these notes on lines 1, 2, ...
-resultat_TP& noter(int i, int k, const QString& titre, const QStringList& notes)
-{
-    resultat_TP& r = slot(i, k);
-    r.titre_TP = titre;
-    for (int j = 0; j < notes.size(); ++j)
-        r.lignes[j + 1].note = notes[j];
-    return r;
-}
 
 // A TP in slot 3 named "Essai" whose tasks are (competence, repère, barème).
 enregistrement_TP& TP_essai(std::initializer_list<std::tuple<int, const char*, const char*>> taches)
