@@ -1,6 +1,8 @@
 #include "app/creation_fenetres.h"
 
 #include "principal/Ecran_principal.h"
+#include "fiche/tableau_croise_activites.h"
+#include "fiche/tableau_croise_savoirs.h"
 #include "principal/commandes_fichier.h"
 #include "principal/importer_competences.h"
 #include "principal/importer_TP.h"
@@ -41,6 +43,8 @@
 void creer_fenetres()
 {
     new TForm1();
+    new TForm5();
+    new TForm6();
     new TForm16();
     new TForm17();
     new TForm18();
