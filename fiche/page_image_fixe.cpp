@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -44,6 +45,8 @@ void PageImageFixe::dessiner()
     const QImage dessin = dessin_();
     image_->setFixedSize(dessin.size());
     image_->setPixmap(QPixmap::fromImage(dessin));
+    image_->parentWidget()->layout()->activate();
+    centralWidget()->layout()->activate();
 }
 
 QImage PageImageFixe::picture()

@@ -41,6 +41,7 @@ const Images& images()
 void sauver_capture(QWidget* page, const QString& nom)
 {
     const QString dossier = qEnvironmentVariable("TESSAVEL_CAPTURE");
+    QCoreApplication::processEvents();
     if (!dossier.isEmpty())
         QVERIFY(page->grab().save(QDir(dossier).filePath(nom)));
 }
@@ -187,6 +188,7 @@ private slots:
         QVERIFY(image5 && panneau5);
         QCOMPARE(image5->pixmap().toImage().convertToFormat(QImage::Format_RGB32), images().savoirs);
         QCOMPARE(panneau5->y(), 10);
+        QCOMPARE(panneau5->size(), QSize(940, 660));
         QVERIFY(std::abs(panneau5->x() + panneau5->width() / 2 - f5.centralWidget()->width() / 2) <= 1);
         sauver_capture(&f5, QStringLiteral("TForm5.png"));
 
@@ -198,6 +200,7 @@ private slots:
         auto* image6 = f6.findChild<QLabel*>("Image1");
         auto* panneau6 = f6.findChild<QWidget*>("Panel1");
         QCOMPARE(image6->pixmap().toImage().convertToFormat(QImage::Format_RGB32), images().activites);
+        QCOMPARE(panneau6->size(), QSize(950, 707));
         // The whole picture fits in the page under its menu bar.
         QVERIFY(f6.centralWidget()->geometry().bottom() <= 768);
         QVERIFY(panneau6->geometry().bottom() < f6.centralWidget()->height());
