@@ -69,10 +69,7 @@ QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte)
 TForm18::TForm18(QWidget* parent) : QWidget(parent)
 {
     setObjectName(noms_pages::TForm18);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    setPalette(p);
-    setAutoFillBackground(true);
+    peindre_fond_page(this);
 
     champ_intitule = new QLineEdit(this);
     champ_intitule->setObjectName(QStringLiteral("Edit2"));

@@ -101,12 +101,8 @@ QWidget* TForm17::construire_fond()
     fond->setMouseTracking(true);
     fond->installEventFilter(this);
     setCentralWidget(fond);
-    setAutoFillBackground(true);
-    fond->setAutoFillBackground(true);
-    QPalette palette_fond = fond->palette();
-    palette_fond.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    fond->setPalette(palette_fond);
-    setPalette(palette_fond);
+    peindre_fond_page(this);
+    peindre_fond_page(fond);
     return fond;
 }
 
