@@ -94,7 +94,13 @@ const QStringList& lignes_competences_fixes()
         QStringLiteral("C4-1 Animer une petite équipe"),
         QStringLiteral("C4-2 Communiquer avec les différents partenaires"),
         QStringLiteral("C4-3 Rendre compte"),
-        QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
     };
     return textes;
 }

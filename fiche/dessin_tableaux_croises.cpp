@@ -45,10 +45,7 @@ void police(QPainter& p, int points, bool gras, const QString& famille = QString
 }
 
 // Text placed by the top-left corner of its line.
-void texte(QPainter& p, int x, int y, const QString& t)
-{
-    p.drawText(x, y + p.fontMetrics().ascent(), t);
-}
+void texte(QPainter& p, int x, int y, const QString& t) { p.drawText(x, y + p.fontMetrics().ascent(), t); }
 
 // Text turned a quarter to the left: it reads upwards from (x, y), its body
 // right of x.
@@ -73,15 +70,9 @@ void colorier_colonnes(QImage& image, const QList<colonne_marquee>& colonnes, QP
 
 }  // namespace
 
-QPoint graine_savoirs(int k, int r)
-{
-    return {(k - 1) * 28 + 726, (r - 1) * 20 + 48};
-}
+QPoint graine_savoirs(int k, int r) { return {(k - 1) * 28 + 726, (r - 1) * 20 + 48}; }
 
-QPoint graine_activites(int c, int r)
-{
-    return {960 - 50 * (14 - c), 190 + 17 * (r - 1)};
-}
+QPoint graine_activites(int c, int r) { return {960 - 50 * (14 - c), 190 + 17 * (r - 1)}; }
 
 QImage dessiner_tableau_savoirs(bool colorier)
 {
@@ -157,10 +148,10 @@ QImage dessiner_tableau_activites(bool colorier)
         p.setPen(QColor(0, 0, 255));
         police(p, 10, true);
         const std::pair<QPoint, QString> fonctions[] = {
-            {{360, 3}, QStringLiteral("F1")},  {{330, 16}, QStringLiteral("Préparation")},
-            {{510, 3}, QStringLiteral("F2")},  {{485, 16}, QStringLiteral("Installation")},
-            {{645, 3}, QStringLiteral("F3")},  {{605, 16}, QStringLiteral("Maintenance")},
-            {{805, 3}, QStringLiteral("F4")},  {{770, 16}, QStringLiteral("Organisation")},
+            {{360, 3}, QStringLiteral("F1")}, {{330, 16}, QStringLiteral("Préparation")},
+            {{510, 3}, QStringLiteral("F2")}, {{485, 16}, QStringLiteral("Installation")},
+            {{645, 3}, QStringLiteral("F3")}, {{605, 16}, QStringLiteral("Maintenance")},
+            {{805, 3}, QStringLiteral("F4")}, {{770, 16}, QStringLiteral("Organisation")},
         };
         for (const auto& [point, t] : fonctions)
             texte(p, point.x(), point.y(), t);

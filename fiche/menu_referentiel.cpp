@@ -52,7 +52,4 @@ void installer_menu_referentiel(QMainWindow* page, const QList<QAction*>& propre
     barre->insertActions(principales.isEmpty() ? nullptr : principales.first(), propres);
 }
 
-bool fermeture_page_referentiel(QWidget* page)
-{
-    return application_terminee() || protocole_fermeture(page, true);
-}
+bool fermeture_page_referentiel(QWidget* page) { return application_terminee() || protocole_fermeture(page, true); }

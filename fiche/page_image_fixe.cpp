@@ -56,10 +56,7 @@ QImage PageImageFixe::picture()
     return image_->pixmap().toImage();
 }
 
-void PageImageFixe::copier_dans_presse_papiers()
-{
-    QGuiApplication::clipboard()->setImage(picture());
-}
+void PageImageFixe::copier_dans_presse_papiers() { QGuiApplication::clipboard()->setImage(picture()); }
 
 void PageImageFixe::showEvent(QShowEvent* e)
 {

@@ -7,9 +7,10 @@
 TForm6* Form6 = nullptr;
 
 TForm6::TForm6()
-    : PageImageFixe(noms_pages::TForm6,
-                    QStringLiteral("Bac Pro Systèmes Electroniques Numériques - Tableau croisé Compétences/activités"),
-                    [] { return dessiner_tableau_activites(); }, 0)
+    : PageImageFixe(
+        noms_pages::TForm6,
+        QStringLiteral("Bac Pro Systèmes Electroniques Numériques - Tableau croisé Compétences/activités"),
+        [] { return dessiner_tableau_activites(); }, 0)
 {
     setFixedSize(1024, 768);
     if (!Form6)

@@ -7,9 +7,10 @@
 TForm5* Form5 = nullptr;
 
 TForm5::TForm5()
-    : PageImageFixe(noms_pages::TForm5,
-                    QStringLiteral("Bac Pro Systèmes Electroniques Numériques - Tableau croisé Compétences/Savoirs"),
-                    [] { return dessiner_tableau_savoirs(); }, 10)
+    : PageImageFixe(
+        noms_pages::TForm5,
+        QStringLiteral("Bac Pro Systèmes Electroniques Numériques - Tableau croisé Compétences/Savoirs"),
+        [] { return dessiner_tableau_savoirs(); }, 10)
 {
     if (!Form5)
         Form5 = this;

@@ -6,10 +6,7 @@ namespace {
 
 constexpr QRgb BLANC = 0xFFFFFF;
 
-bool blanc(const QRgb* ligne, int x)
-{
-    return (ligne[x] & 0xFFFFFF) == BLANC;
-}
+bool blanc(const QRgb* ligne, int x) { return (ligne[x] & 0xFFFFFF) == BLANC; }
 
 }  // namespace
 

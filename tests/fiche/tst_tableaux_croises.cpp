@@ -20,10 +20,7 @@
 
 namespace {
 
-QRgb rgb(const QImage& i, QPoint p)
-{
-    return i.pixel(p) & 0xFFFFFF;
-}
+QRgb rgb(const QImage& i, QPoint p) { return i.pixel(p) & 0xFFFFFF; }
 
 constexpr QRgb BLANC = 0xFFFFFF;
 
@@ -215,13 +212,12 @@ private slots:
         QStringList titres;
         for (QAction* a : f.menuBar()->actions())
             titres << a->text();
-        QCOMPARE(titres.mid(0, 6),
-                 (QStringList{"Référentiel des activités professionnelles", "Savoirs",
-                              "Tableau croisé Compétences/Savoirs", "Tableau croisé Compétences/Activités", "Fiche",
-                              "Quitter"}));
+        QCOMPARE(
+            titres.mid(0, 6),
+            (QStringList{"Référentiel des activités professionnelles", "Savoirs", "Tableau croisé Compétences/Savoirs",
+                         "Tableau croisé Compétences/Activités", "Fiche", "Quitter"}));
         QCOMPARE(f.menuBar()->actions()[2]->menu()->actions().first()->text(), QStringLiteral("Copie presse papers"));
-        QCOMPARE(f.menuBar()->actions()[3]->menu()->actions().first()->text(),
-                 QStringLiteral("Copie presse papiers"));
+        QCOMPARE(f.menuBar()->actions()[3]->menu()->actions().first()->text(), QStringLiteral("Copie presse papiers"));
         QStringList fiche;
         for (QAction* a : f.menuBar()->actions()[4]->menu()->actions())
             fiche << a->text();
@@ -267,9 +263,10 @@ private slots:
             RepondeurScripte r;
             r.non().non().non();
             QVERIFY(!f.close());
-            QCOMPARE(r.textes(), (QStringList{"Voulez vous enregistrer la fiche ?",
-                                              "Voulez vous enregistrer les modifications apportées au fichier ?",
-                                              "Fermer l'application ?"}));
+            QCOMPARE(r.textes(),
+                     (QStringList{"Voulez vous enregistrer la fiche ?",
+                                  "Voulez vous enregistrer les modifications apportées au fichier ?",
+                                  "Fermer l'application ?"}));
         }
         QVERIFY(f.isVisible());
         QVERIFY(suivi_modifie);
@@ -284,8 +281,9 @@ private slots:
             RepondeurScripte r;
             r.oui().non();
             QVERIFY(!f6.close());
-            QCOMPARE(r.textes(), (QStringList{"Voulez vous enregistrer les modifications apportées au fichier ?",
-                                              "Fermer l'application ?"}));
+            QCOMPARE(r.textes(),
+                     (QStringList{"Voulez vous enregistrer les modifications apportées au fichier ?",
+                                  "Fermer l'application ?"}));
         }
         QCOMPARE(sauvegardes, 1);
         QVERIFY(f6.isVisible());
