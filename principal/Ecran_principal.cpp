@@ -37,6 +37,7 @@ QString epreuve_courante;
 
 TForm1* Form1 = nullptr;
 std::function<void()> commande_enregistrer_sous = [] {};
+std::function<void()> valider_saisie_en_cours = [] {};
 
 namespace {
 
@@ -75,6 +76,7 @@ bool questions_enregistrement(QWidget* parent, bool question_fiche)
 {
     if (question_fiche && fiche_modifiee)
         dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), parent);
+    valider_saisie_en_cours();
     if (suivi_modifie
         && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"),
                                parent)) {

@@ -31,6 +31,9 @@ extern QString epreuve_courante;
 // the Yes of the close protocol's save question; the file commands set it when
 // they are connected (brancher_commandes_fichier).
 extern std::function<void()> commande_enregistrer_sous;
+// Lets the visible page commit what is being typed before the close protocol
+// asks whether to save; the file commands set it with commande_enregistrer_sous.
+extern std::function<void()> valider_saisie_en_cours;
 
 // The object name of a menu item built from its caption: letters and digits
 // only, then "1" ("Tout fermer" gives "Toutfermer1").
