@@ -12,8 +12,16 @@
 #include "fiche/menu_referentiel.h"
 #include "ui/pages.h"
 
-PageImageFixe::PageImageFixe(QLatin1String nom, const QString& titre, std::function<QImage()> dessin, int haut)
-    : dessin_(std::move(dessin))
+namespace {
+
+// The smallest screen the program accepts, frame included.
+constexpr QSize TAILLE_PAGE(1024, 768);
+
+}  // namespace
+
+PageImageFixe::PageImageFixe(QLatin1String nom, const QString& titre, std::function<QImage()> dessin, int haut,
+                             bool taille_fixe)
+    : dessin_(std::move(dessin)), taille_fixe_(taille_fixe)
 {
     setObjectName(nom);
     setWindowTitle(titre);
@@ -34,7 +42,9 @@ PageImageFixe::PageImageFixe(QLatin1String nom, const QString& titre, std::funct
     setCentralWidget(fond);
 
     menu_propre_ = creer_menu_referentiel(this);
-    resize(1024, 768);
+    resize(TAILLE_PAGE);
+    if (taille_fixe_)
+        setFixedSize(TAILLE_PAGE);
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
     enregistrer_page(this);
@@ -61,6 +71,7 @@ void PageImageFixe::copier_dans_presse_papiers() { QGuiApplication::clipboard()-
 void PageImageFixe::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
+    ajuster_au_cadre();
     installer_menu_referentiel(this, menu_propre_);
     dessiner();
 }
@@ -71,4 +82,23 @@ void PageImageFixe::closeEvent(QCloseEvent* e)
         e->accept();
     else
         e->ignore();
+}
+
+// The frame is known once the page is shown: the whole window, frame
+// included, then takes the page's size, once.
+void PageImageFixe::ajuster_au_cadre()
+{
+    if (taille_ajustee_)
+        return;
+    const QSize cadre = frameGeometry().size() - size();
+    if (cadre.isEmpty())
+        return;
+    taille_ajustee_ = true;
+    const QSize interieur = TAILLE_PAGE - cadre;
+    if (taille_fixe_)
+        setFixedSize(interieur);
+    else
+        resize(interieur);
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - QPoint(TAILLE_PAGE.width() / 2, TAILLE_PAGE.height() / 2));
 }

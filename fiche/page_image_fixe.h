@@ -15,7 +15,8 @@ class PageImageFixe : public QMainWindow {
 public:
     // `dessin` makes the picture; the panel holding it is centred
     // horizontally, its top at `haut`.
-    PageImageFixe(QLatin1String nom, const QString& titre, std::function<QImage()> dessin, int haut);
+    // The page is 1,024 × 768 with its frame; `taille_fixe` keeps it so.
+    PageImageFixe(QLatin1String nom, const QString& titre, std::function<QImage()> dessin, int haut, bool taille_fixe);
 
     QLabel* image() const { return image_; }
     // Image1's picture, drawn first when the page was never shown.
@@ -29,8 +30,11 @@ protected:
 
 private:
     void dessiner();
+    void ajuster_au_cadre();
 
     std::function<QImage()> dessin_;
     QLabel* image_ = nullptr;  // Image1
     QList<QAction*> menu_propre_;
+    bool taille_fixe_ = false;
+    bool taille_ajustee_ = false;
 };

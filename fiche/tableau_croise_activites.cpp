@@ -10,9 +10,8 @@ TForm6::TForm6()
     : PageImageFixe(
         noms_pages::TForm6,
         QStringLiteral("Bac Pro Systèmes Electroniques Numériques - Tableau croisé Compétences/activités"),
-        [] { return dessiner_tableau_activites(); }, 0)
+        [] { return dessiner_tableau_activites(); }, 0, true)
 {
-    setFixedSize(1024, 768);
     if (!Form6)
         Form6 = this;
 }

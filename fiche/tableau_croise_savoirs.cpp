@@ -10,7 +10,7 @@ TForm5::TForm5()
     : PageImageFixe(
         noms_pages::TForm5,
         QStringLiteral("Bac Pro Systèmes Electroniques Numériques - Tableau croisé Compétences/Savoirs"),
-        [] { return dessiner_tableau_savoirs(); }, 10)
+        [] { return dessiner_tableau_savoirs(); }, 10, false)
 {
     if (!Form5)
         Form5 = this;

@@ -177,7 +177,8 @@ private slots:
 
         afficher_tableau_croise_savoirs();
         QVERIFY(f5.isVisible());
-        QCOMPARE(f5.size(), QSize(1024, 768));
+        QCoreApplication::processEvents();
+        QCOMPARE(f5.frameGeometry().size(), QSize(1024, 768));
         QCOMPARE(f5.windowTitle(),
                  QStringLiteral("Bac Pro Systèmes Electroniques Numériques - Tableau croisé Compétences/Savoirs"));
         auto* image5 = f5.findChild<QLabel*>("Image1");
@@ -192,7 +193,8 @@ private slots:
         afficher_tableau_croise_activites();
         QVERIFY(f6.isVisible());
         QVERIFY(!f5.isVisible());
-        QCOMPARE(f6.size(), QSize(1024, 768));
+        QCoreApplication::processEvents();
+        QCOMPARE(f6.frameGeometry().size(), QSize(1024, 768));
         QCOMPARE(f6.minimumSize(), f6.maximumSize());
         auto* image6 = f6.findChild<QLabel*>("Image1");
         auto* panneau6 = f6.findChild<QWidget*>("Panel1");
