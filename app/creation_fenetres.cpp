@@ -2,6 +2,8 @@
 
 #include "principal/Apropos.h"
 #include "principal/Ecran_principal.h"
+#include "fiche/tableau_croise_activites.h"
+#include "fiche/tableau_croise_savoirs.h"
 #include "principal/commandes_fichier.h"
 #include "principal/commandes_template.h"
 #include "principal/importer_competences.h"
@@ -57,6 +59,8 @@
 void creer_fenetres()
 {
     new TForm1();
+    new TForm5();
+    new TForm6();
     new TForm16();
     new TForm17();
     new TForm18();

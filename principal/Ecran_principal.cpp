@@ -1,4 +1,7 @@
 #include "principal/Ecran_principal.h"
+
+#include "fiche/tableau_croise_activites.h"
+#include "fiche/tableau_croise_savoirs.h"
 #include "ui/noms_pages.h"
 
 #include <QAction>
@@ -387,4 +390,16 @@ void TForm1::ouvrir_aide(bool depuis_menu)
         dialogues::information(QStringLiteral("Le fichier d'aide n'existe pas ou n'est pas dans le bon dossier !"), this);
     else
         dialogues::information(QStringLiteral("le fichier d'aide n'existe pas ou n'est pas dans le bon dossier !"), this);
+}
+
+void TForm1::Copiepressepapers1Click()
+{
+    if (Form5)
+        Form5->copier_dans_presse_papiers();
+}
+
+void TForm1::Copiepressepapiers1Click()
+{
+    if (Form6)
+        Form6->copier_dans_presse_papiers();
 }

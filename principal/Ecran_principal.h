@@ -135,6 +135,11 @@ public:
     // Messages met while reading the Template folder at creation (shown once shown).
     QStringList messages_creation() const { return messages_creation_; }
 
+    // Copies of the fixed cross tables' pictures to the clipboard (no menu
+    // item calls them): competences × knowledge, competences × activities.
+    void Copiepressepapers1Click();
+    void Copiepressepapiers1Click();
+
 signals:
     // Hooks for other pages: the item k (1..10) of the CCF submenu was chosen.
     void epreuve_choisie(int k);

@@ -1,0 +1,55 @@
+#include "fiche/menu_referentiel.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "principal/Ecran_principal.h"
+#include "ui/pages.h"
+
+namespace {
+
+QAction* element(QMainWindow* page, const QString& caption)
+{
+    auto* a = new QAction(caption, page);
+    a->setObjectName(nom_element_menu(caption));
+    return a;
+}
+
+QAction* sous_menu(QMainWindow* page, const QString& caption, const QStringList& elements)
+{
+    auto* menu = new QMenu(caption, page);
+    menu->setObjectName(nom_element_menu(caption));
+    for (const QString& e : elements)
+        menu->addAction(element(page, e));
+    return menu->menuAction();
+}
+
+}  // namespace
+
+QList<QAction*> creer_menu_referentiel(QMainWindow* page)
+{
+    return {
+        element(page, QStringLiteral("Référentiel des activités professionnelles")),
+        element(page, QStringLiteral("Savoirs")),
+        sous_menu(page, QStringLiteral("Tableau croisé Compétences/Savoirs"), {QStringLiteral("Copie presse papers")}),
+        sous_menu(page, QStringLiteral("Tableau croisé Compétences/Activités"),
+                  {QStringLiteral("Copie presse papiers")}),
+        sous_menu(page, QStringLiteral("Fiche"),
+                  {QStringLiteral("Ouvrir"), QStringLiteral("Enregistrer"), QStringLiteral("Imprimer")}),
+        element(page, QStringLiteral("Quitter")),
+    };
+}
+
+void installer_menu_referentiel(QMainWindow* page, const QList<QAction*>& propres)
+{
+    QMenuBar* barre = page->menuBar();
+    for (QAction* a : propres)
+        barre->removeAction(a);
+    installer_menu_principal(page);
+    const QList<QAction*> principales = barre->actions();
+    barre->insertActions(principales.isEmpty() ? nullptr : principales.first(), propres);
+}
+
+bool fermeture_page_referentiel(QWidget* page) { return application_terminee() || protocole_fermeture(page, true); }

@@ -1,0 +1,19 @@
+#pragma once
+// What the fixed referential pages share: their own menu bar (items without
+// command, then the main window's menus) and their close.
+
+#include <QList>
+
+class QAction;
+class QMainWindow;
+class QWidget;
+
+// Creates the page's own menu items (children of the page), once.
+QList<QAction*> creer_menu_referentiel(QMainWindow* page);
+
+// The page's bar: its own items first, then the main window's menus.
+void installer_menu_referentiel(QMainWindow* page, const QList<QAction*>& propres);
+
+// The close of such a page: the main window's close protocol (sheet question,
+// save question, "Fermer l'application ?"). True when the page may close.
+bool fermeture_page_referentiel(QWidget* page);
