@@ -1,6 +1,7 @@
 #include "app/creation_fenetres.h"
 
 #include "principal/Ecran_principal.h"
+#include "fiche/fiche.h"
 #include "principal/commandes_fichier.h"
 #include "principal/importer_competences.h"
 #include "principal/importer_TP.h"
@@ -31,6 +32,7 @@
 void creer_fenetres()
 {
     new TForm1();
+    new TForm7();
     new TForm16();
     new TForm17();
     new TForm18();

@@ -34,6 +34,8 @@ QString epreuve_courante;
 
 TForm1* Form1 = nullptr;
 std::function<void()> commande_enregistrer_sous = [] {};
+std::function<void()> commande_enregistrer_fiche = [] {};
+std::function<void()> remise_types_activites = [] {};
 
 namespace {
 
@@ -70,14 +72,16 @@ bool fin_demandee = false;
 
 bool protocole_fermeture(QWidget* parent, bool question_fiche)
 {
-    if (question_fiche && fiche_modifiee)
-        dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), parent);
+    if (question_fiche && fiche_modifiee
+        && dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), parent))
+        commande_enregistrer_fiche();
     if (suivi_modifie
         && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"),
                                parent))
         commande_enregistrer_sous();
     if (!dialogues::question(QStringLiteral("Fermer l'application ?"), parent))
         return false;
+    remise_types_activites();
     terminer_application();
     return true;
 }
