@@ -9,6 +9,10 @@
 #include "principal/choisir_eleve_export.h"
 #include "principal/parametres_page.h"
 #include "principal/saisie_classes.h"
+#include "referentiel/acces_interface.h"
+#include "referentiel/saisie_activites.h"
+#include "referentiel/saisie_competences.h"
+#include "referentiel/saisie_competences_simple.h"
 #include "notation/choisir_classe.h"
 #include "notation/choisir_des_TP.h"
 #include "notation/choix_classe_epreuve.h"
@@ -20,11 +24,17 @@
 #include "notation/notes_classe.h"
 #include "notation/suivi_classe.h"
 #include "notation/suivi_epreuves.h"
+#include "tp/activites_semestre.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
 #include "tp/choix_activite.h"
+#include "tp/choix_semestre_activites.h"
 #include "tp/choix_competence.h"
+#include "tp/competences_semestre.h"
+#include "tp/copier_TP.h"
 #include "tp/liste_TP.h"
+#include "tp/memo_tableau_croise.h"
+#include "tp/organiser_TP.h"
 #include "tp/resultats_attendus.h"
 #include "tp/rotation_TP.h"
 #include "tp/saisir_rotation.h"
@@ -53,13 +63,25 @@ void creer_fenetres()
     new TForm35();
     new TForm41();
     new TForm47();
+    new TForm48();
     new TForm51();
     new TForm53();
     new TForm54();
     new TForm49();
+    new TForm50();
+    new TForm52();
+    new TForm56();
+    new TForm57();
     new TForm61();
+    new TForm68();
+    new TForm70();
     new TForm72();
+    new TForm76();
+    new TForm77();
+    new TForm78();
     new TForm79();
     brancher_commandes_fichier();
     brancher_importer_competences();
+    brancher_saisie_competences();
+    brancher_saisie_activites();
 }

@@ -132,10 +132,15 @@ bool calculer_groupes_competences(const QStringList& lignes, bool liste_simple, 
     return correct;
 }
 
-std::uint32_t couleur_groupe(int c, int o)
+std::uint32_t couleur_numero_groupe(int g)
 {
     static const std::uint32_t couleurs[10] = {0xC1FFFF, 0x8CC6FF, 0xFFAAAA, 0xC6FF8C, 0x9595FF,
                                                0xD7D7D7, 0x9FFFFF, 0xB7B7B7, 0xACFF59, 0xFFA346};
+    return g >= 1 && g <= 10 ? couleurs[g - 1] : 0xFFFFFF;
+}
+
+std::uint32_t couleur_groupe(int c, int o)
+{
     std::uint32_t resultat = 0xFFFFFF;
     if (c < 0 || c > 255)
         return resultat;
@@ -143,7 +148,7 @@ std::uint32_t couleur_groupe(int c, int o)
         const int lo = (groupes_competences[g].premier + o) & 0xFF;
         const int hi = (groupes_competences[g].dernier + o) & 0xFF;
         if (lo <= c && c <= hi)
-            resultat = couleurs[g - 1];
+            resultat = couleur_numero_groupe(g);
     }
     return resultat;
 }

@@ -29,6 +29,8 @@ int index_competence(int n);     // first line whose code number is n; 0 when no
 bool calculer_groupes_competences(const QStringList& lignes, bool liste_simple, QString* erreur = nullptr);
 
 std::uint32_t couleur_groupe(int c, int o);
+// The colour of group g (1..10) of a coloured grid; white outside.
+std::uint32_t couleur_numero_groupe(int g);
 
 // Repeats compared without regard to case; the last occurrence of each is kept at its place.
 QStringList supprimer_doublons(const QStringList& items);

@@ -18,6 +18,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/codes_competences.h"
 #include "ui/couleurs.h"
@@ -351,6 +352,8 @@ void TForm18::showEvent(QShowEvent* e)
     if (e->spontaneous())
         return;  // restored by the window system: the editing goes on as it was
     en_sortie_ = false;
+    if (std::exchange(reprise_, false))
+        return;  // back from a page it opened: the editing goes on as it was
     lire_template();
 
     // 1. An empty grid of one row, labels fixed.
@@ -788,6 +791,13 @@ void TForm18::annuler()
         annuler_TP(semestre_courant, TP_edite, nouveau_TP, modification_TP);
     nouveau_TP = false;
     quitter();
+}
+
+void TForm18::reprendre_saisie()
+{
+    reprise_ = true;
+    afficher_seul(this);
+    reprise_ = false;
 }
 
 void TForm18::quitter()

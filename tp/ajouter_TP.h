@@ -41,6 +41,9 @@ public:
     // "Valider" and "Annuler".
     void valider();
     void annuler();
+    // Shows the editor again as the teacher left it, without re-reading the slot
+    // (back from the copy chooser's "Annuler").
+    void reprendre_saisie();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -110,6 +113,7 @@ private:
     int ligne_tache_choisie_ = 0;
     int ligne_haut_tableau_ = 1;
     bool en_sortie_ = false;
+    bool reprise_ = false;
 };
 
 extern TForm18* Form18;

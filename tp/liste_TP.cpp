@@ -80,10 +80,7 @@ TForm17::TForm17()
     enregistrer_page(this);
 
     if (largeur_ecran() < largeur_fenetre_TP_)
-        dialogues::information(
-            QStringLiteral("La résolution du moniteur d'écran n'est pas suffisante pour afficher correctement certaines "
-                           "pages.\nIl est recommandé d'augmenter la largeur de l'écran en pixels."),
-            this);
+        dialogues::information(message_resolution_insuffisante(), this);
 }
 
 // The side panels are centred, 50 pixels narrower than the page.

@@ -28,8 +28,8 @@ NotificationsRotation& notifications_rotation()
 
 // ---------------------------------------------------------------------------
 
-ListeRotation::ListeRotation(int numero, TForm23* editeur, QWidget* parent)
-    : QListWidget(parent), numero_(numero), editeur_(editeur)
+ListeRotation::ListeRotation(int numero, HoteGlisser* hote, QWidget* parent)
+    : QListWidget(parent), numero_(numero), hote_(hote)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setDragEnabled(true);
@@ -53,17 +53,27 @@ void ListeRotation::startDrag(Qt::DropActions)
     glisser->exec(Qt::CopyAction, Qt::CopyAction);
 }
 
-bool ListeRotation::accepte(const QMimeData* donnees) const
+bool ListeRotation::meme_hote(const QDropEvent* e) const
+{
+    // A drag started in this program names its list; one from another window
+    // (or another program) is not for this window's lists.
+    const auto* source = qobject_cast<const ListeRotation*>(e->source());
+    return !e->source() || (source && source->hote_ == hote_);
+}
+
+bool ListeRotation::accepte(const QDropEvent* e) const
 {
     int source = 0;
     QList<int> lignes;
-    return donnees && decoder_glisser(donnees->data(QString::fromLatin1(FORMAT_GLISSER_ROTATION)), &source, &lignes)
-           && editeur_->accepte(numero_, source, lignes);
+    const QMimeData* donnees = e->mimeData();
+    return donnees && meme_hote(e)
+           && decoder_glisser(donnees->data(QString::fromLatin1(FORMAT_GLISSER_ROTATION)), &source, &lignes)
+           && hote_->accepte(numero_, source, lignes);
 }
 
 void ListeRotation::repondre_survol(QDragMoveEvent* e)
 {
-    if (accepte(e->mimeData())) {
+    if (accepte(e)) {
         e->setDropAction(Qt::CopyAction);
         e->accept();
     } else {
@@ -85,7 +95,7 @@ void ListeRotation::dropEvent(QDropEvent* e)
 {
     int source = 0;
     QList<int> lignes;
-    if (!e->mimeData()
+    if (!e->mimeData() || !meme_hote(e)
         || !decoder_glisser(e->mimeData()->data(QString::fromLatin1(FORMAT_GLISSER_ROTATION)), &source, &lignes)) {
         e->ignore();
         return;
@@ -94,7 +104,7 @@ void ListeRotation::dropEvent(QDropEvent* e)
     const int position = sous ? row(sous) : -1;
     e->setDropAction(Qt::CopyAction);
     e->accept();
-    editeur_->deposer(numero_, source, lignes, position);
+    hote_->deposer(numero_, source, lignes, position);
 }
 
 // ---------------------------------------------------------------------------

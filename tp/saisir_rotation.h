@@ -11,14 +11,26 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TForm23;
 
-// One list of the editor. A drag carries this list's number and its selected
-// rows; the drop does the whole move, so the source never removes rows itself.
+// A window whose lists exchange items by drag and drop: it says whether a list
+// accepts a drop and does the drop.
+class HoteGlisser {
+public:
+    virtual ~HoteGlisser() = default;
+    // Whether list `cible` accepts the rows of list `source` (drag over).
+    virtual bool accepte(int cible, int source, const QList<int>& lignes) const = 0;
+    // A drop on list `cible` of rows of list `source` at `position` (-1 = appended).
+    virtual void deposer(int cible, int source, const QList<int>& lignes, int position) = 0;
+};
+
+// One list of such a window (the rotation editor, the TP organiser). A drag
+// carries this list's number and its selected rows; the drop does the whole
+// move, so the source never removes rows itself. Drags from another window's
+// lists are refused.
 class ListeRotation : public QListWidget {
     Q_OBJECT
 public:
-    ListeRotation(int numero, TForm23* editeur, QWidget* parent);
+    ListeRotation(int numero, HoteGlisser* hote, QWidget* parent);
     int numero() const { return numero_; }
 
 protected:
@@ -28,12 +40,13 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
-    bool accepte(const QMimeData* donnees) const;
+    bool meme_hote(const QDropEvent* e) const;
+    bool accepte(const QDropEvent* e) const;
     // Drag over the list: accepted as a copy (the drop moves), or refused.
     void repondre_survol(QDragMoveEvent* e);
 
     int numero_;
-    TForm23* editeur_;
+    HoteGlisser* hote_;
 };
 
 // Told when the editor's "Valider" stored a rotation, for the pages that list them.
@@ -44,7 +57,7 @@ signals:
 };
 NotificationsRotation& notifications_rotation();
 
-class TForm23 : public QWidget {
+class TForm23 : public QWidget, public HoteGlisser {
     Q_OBJECT
 public:
     TForm23();
@@ -54,10 +67,8 @@ public:
     // The list widget of an editor list number (1..16 pairs, LISTE_ELEVES, ...).
     ListeRotation* liste(int numero) const;
 
-    // Whether list `cible` accepts the rows of list `source` (drag over).
-    bool accepte(int cible, int source, const QList<int>& lignes) const;
-    // A drop on list `cible` of rows of list `source` at `position` (-1 = appended).
-    void deposer(int cible, int source, const QList<int>& lignes, int position);
+    bool accepte(int cible, int source, const QList<int>& lignes) const override;
+    void deposer(int cible, int source, const QList<int>& lignes, int position) override;
 
     void valider();
     void annuler();

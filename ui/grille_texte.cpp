@@ -105,6 +105,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
+        grille_->touche_remontee_ = nullptr;
         if (e->matches(QKeySequence::Paste)) {
             frapper(TOUCHE_COLLER);
             return;
@@ -158,6 +159,9 @@ protected:
         if (!commande || e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)
             || e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo))
             QLineEdit::keyPressEvent(e);
+        // A key the editor does not use goes up to the grid, which passes it on.
+        if (!e->isAccepted())
+            grille_->touche_remontee_ = e;
     }
 
     void keyReleaseEvent(QKeyEvent* e) override
@@ -636,7 +640,14 @@ bool GrilleTexte::colonne_lecture_seule(int c) const
 bool GrilleTexte::cellule_modifiable(int c, int r) const
 {
     return edition_ && !selection_ligne_ && c >= colonnes_fixes_ && r >= lignes_fixes_ && c < nb_colonnes_
-           && r < nb_lignes_ && !colonne_lecture_seule(c);
+           && r < nb_lignes_ && !colonne_lecture_seule(c) && (!modifiable_ || modifiable_(c, r));
+}
+
+void GrilleTexte::definir_cellules_modifiables(CelluleModifiable modifiable)
+{
+    modifiable_ = std::move(modifiable);
+    if (edition_en_cours() && !cellule_modifiable(colonne_editee_, ligne_editee_))
+        fermer_editeur();
 }
 
 void GrilleTexte::definir_longueur_max(int c, int n)
@@ -753,12 +764,16 @@ void GrilleTexte::fermer_editeur()
     if (!edition_en_cours())
         return;
     const bool avait_focus = editeur_->hasFocus();
+    const int c = colonne_editee_;
+    const int r = ligne_editee_;
     colonne_editee_ = -1;
     ligne_editee_ = -1;
     if (avait_focus)
         setFocus();
     editeur_->hide();
     viewport()->update();
+    if (c < nb_colonnes_ && r < nb_lignes_)
+        emit edition_terminee(c, r, textes_[r][c]);
 }
 
 void GrilleTexte::placer_editeur()
@@ -829,9 +844,19 @@ bool GrilleTexte::naviguer(QKeyEvent* e)
 
 void GrilleTexte::keyPressEvent(QKeyEvent* e)
 {
-    // While a cell is edited its keys belong to the editor.
+    // While a cell is edited its keys belong to the editor. A key the editor
+    // does not use (F1, Insert...) comes back up here: it goes on to the window.
     if (edition_en_cours()) {
+        if (transmission_ || e == touche_remontee_) {
+            touche_remontee_ = nullptr;
+            e->ignore();
+            return;
+        }
+        transmission_ = true;
         QCoreApplication::sendEvent(editeur_, e);
+        transmission_ = false;
+        // Sent to the editor, the key already went up past the grid.
+        e->accept();
         return;
     }
     if (naviguer(e))

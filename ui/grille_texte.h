@@ -177,6 +177,10 @@ public:
     // Key filters: the grid's filter sees every key, then the column's filter.
     void definir_filtre_touches(FiltreTouche filtre);
     void definir_filtre_colonne(int c, FiltreTouche filtre);
+    // Cells the page lets edit at all (on top of the read-only columns): a cell
+    // it refuses opens no editor, so no key (Delete and undo included) reaches it.
+    using CelluleModifiable = std::function<bool(int c, int r)>;
+    void definir_cellules_modifiables(CelluleModifiable modifiable);
 
     // ---- In-place editor.
     bool edition_en_cours() const;
@@ -199,6 +203,9 @@ signals:
     void cellule_selectionnee(int c, int r);
     // The editor changed the cell's text (after each accepted key).
     void texte_edite(int c, int r, const QString& texte);
+    // The editor of cell (c, r) closed (Enter, Escape, another cell, fermer_editeur):
+    // the text it leaves in the cell is committed.
+    void edition_terminee(int c, int r, const QString& texte);
     // A key released in the grid or in its editor (Qt::Key value).
     void touche_relachee(int touche, Qt::KeyboardModifiers modificateurs);
     // Mouse, in client coordinates. A press first moves the current cell (left
@@ -262,12 +269,15 @@ private:
     QHash<int, int> longueurs_max_;
     FiltreTouche filtre_;
     QHash<int, FiltreTouche> filtres_colonnes_;
+    CelluleModifiable modifiable_;
     DessinCellule dessin_;
     EditeurCellule* editeur_ = nullptr;
     int colonne_editee_ = -1;
     int ligne_editee_ = -1;
     QPoint cellule_enfoncee_{-1, -1};
     bool synchronisation_ = false;
+    bool transmission_ = false;  // a key being handed to the editor
+    const QKeyEvent* touche_remontee_ = nullptr;  // a key the editor left unused
 };
 
 // Deletes row r: every row below it moves up one place and the grid loses its last

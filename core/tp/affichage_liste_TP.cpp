@@ -66,3 +66,9 @@ int semest_du_semestre(int semestre)
 {
     return (std::clamp(semestre, 1, 6) - 1) % 2;
 }
+
+QString message_resolution_insuffisante()
+{
+    return QStringLiteral("La résolution du moniteur d'écran n'est pas suffisante pour afficher correctement certaines "
+                          "pages.\nIl est recommandé d'augmenter la largeur de l'écran en pixels.");
+}

@@ -11,6 +11,9 @@ int largeur_grille_TP(int nombre_competences, int largeur_colonne);
 // The page's client width: grid width + 50, at least 900.
 int largeur_page_TP(int nombre_competences);
 
+// Shown when the screen is narrower than a page that needs its width.
+QString message_resolution_insuffisante();
+
 // A weight in the list: empty for -1.0 (not evaluated), else no decimal in at least 2 characters (" 5", "12").
 QString texte_poids_TP(double poids);
 

@@ -51,21 +51,24 @@ QList<int> lignes_valides(const QList<int>& lignes, int taille)
     return resultat;
 }
 
-QStringList prendre(const QStringList& source, const QList<int>& lignes)
+template <typename T>
+QList<T> prendre(const QList<T>& source, const QList<int>& lignes)
 {
-    QStringList items;
+    QList<T> items;
     for (int l : lignes)
         items << source[l];
     return items;
 }
 
-void retirer(QStringList& source, const QList<int>& lignes)
+template <typename T>
+void retirer(QList<T>& source, const QList<int>& lignes)
 {
     for (auto it = lignes.crbegin(); it != lignes.crend(); ++it)
         source.removeAt(*it);
 }
 
-void inserer(QStringList& cible, const QStringList& items, int position)
+template <typename T>
+void inserer(QList<T>& cible, const QList<T>& items, int position)
 {
     if (position < 0 || position >= cible.size()) {
         cible << items;
@@ -73,6 +76,17 @@ void inserer(QStringList& cible, const QStringList& items, int position)
     }
     for (int i = 0; i < items.size(); ++i)
         cible.insert(position + i, items[i]);
+}
+
+template <typename T>
+void deplacer(QList<T>& cible, QList<T>& source, const QList<int>& lignes, int position)
+{
+    if (&cible == &source)
+        return;
+    const QList<int> choisies = lignes_valides(lignes, int(source.size()));
+    const QList<T> items = prendre(source, choisies);
+    retirer(source, choisies);
+    inserer(cible, items, position);
 }
 
 bool est_liste_TP_groupe(int liste) { return liste == TP_DANS_ROTATION_1 || liste == TP_DANS_ROTATION_2; }
@@ -313,12 +327,12 @@ bool accepte_glisser(int cible, int source, int nb_cible, int nb_glisses)
 
 void deplacer_selection(QStringList& cible, QStringList& source, const QList<int>& lignes, int position)
 {
-    if (&cible == &source)
-        return;
-    const QList<int> choisies = lignes_valides(lignes, int(source.size()));
-    const QStringList items = prendre(source, choisies);
-    retirer(source, choisies);
-    inserer(cible, items, position);
+    deplacer(cible, source, lignes, position);
+}
+
+void deplacer_selection(QList<int>& cible, QList<int>& source, const QList<int>& lignes, int position)
+{
+    deplacer(cible, source, lignes, position);
 }
 
 void deposer_TP(QStringList& cible, QStringList& source, bool source_liste_TP, const QList<int>& lignes,

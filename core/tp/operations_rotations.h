@@ -114,6 +114,8 @@ bool accepte_glisser(int cible, int source, int nb_cible, int nb_glisses);
 // The plain move: the source's rows (in list order) leave the source and are
 // inserted into the target at `position` (0-based; -1 or past the end = appended).
 void deplacer_selection(QStringList& cible, QStringList& source, const QList<int>& lignes, int position);
+// The same move on lists of numbers (lists whose items stand for records).
+void deplacer_selection(QList<int>& cible, QList<int>& source, const QList<int>& lignes, int position);
 
 // The drop on a group's TP list: items leave the source only when it is the TP
 // list of the semester (from the other group they are copied); nothing is

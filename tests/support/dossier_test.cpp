@@ -64,3 +64,11 @@ void DossierTest::copier_template_livre() const
         ecrire(QStringLiteral("Template/") + relatif, f.readAll());
     }
 }
+
+QByteArray lignes_template(const QStringList& lignes)
+{
+    QByteArray b;
+    for (const QString& l : lignes)
+        b += encoder_cp1252(l) + "\r\n";
+    return b;
+}

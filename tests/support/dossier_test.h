@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class DossierTest {
@@ -24,3 +25,6 @@ private:
     QTemporaryDir dossier_;
     QString ancien_;
 };
+
+// The bytes of a Template file holding these lines: Windows-1252, CR LF after each.
+QByteArray lignes_template(const QStringList& lignes);

@@ -2,6 +2,7 @@
 
 #include "core/notation/calcul_notes_classe.h"
 #include "core/tp/operations_TP.h"
+#include "core/tp/organisation_TP.h"
 #include "core/variables.h"
 #include "core/variablesbepseid.h"
 
@@ -36,4 +37,5 @@ void reinitialiser_globales_donnees()
     nouveau_TP = false;
     modification_TP = false;
     TP_copie = false;
+    index_TP_copie = -1;
 }

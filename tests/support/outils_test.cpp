@@ -2,9 +2,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QWidget>
+#include <memory>
+
+#include "core/tp/operations_rotations.h"
 
 void taper(QWidget* w, const QString& texte)
 {
@@ -34,4 +40,19 @@ InfosPdf lire_pdf(const QString& chemin)
                                 m.captured(4).toDouble() - m.captured(2).toDouble());
     }
     return infos;
+}
+
+bool deposer_sur(QListWidget* cible, int source, const QList<int>& lignes, int sur)
+{
+    auto donnees = std::make_unique<QMimeData>();
+    donnees->setData(QString::fromLatin1(FORMAT_GLISSER_ROTATION), coder_glisser(source, lignes));
+    QPoint point = sur >= 0 ? cible->visualItemRect(cible->item(sur)).center()
+                            : QPoint(5, cible->viewport()->height() - 2);
+    QDragEnterEvent entree(point, Qt::CopyAction | Qt::MoveAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cible->viewport(), &entree);
+    if (!entree.isAccepted())
+        return false;
+    QDropEvent depot(QPointF(point), Qt::CopyAction | Qt::MoveAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cible->viewport(), &depot);
+    return depot.isAccepted();
 }

@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 
+class QListWidget;
 class QWidget;
 
 // Types a text key by key, accents and other non-ASCII characters included.
@@ -16,3 +17,8 @@ struct InfosPdf {
     QList<QSizeF> formats;  // MediaBox width and height of each page, in points
 };
 InfosPdf lire_pdf(const QString& chemin);
+
+// A drop on a list of the program's drag-and-drop windows of rows of list
+// `source`, over the target's row `sur` (-1: below the last item). False when
+// the list refuses the drag or the drop.
+bool deposer_sur(QListWidget* cible, int source, const QList<int>& lignes, int sur);

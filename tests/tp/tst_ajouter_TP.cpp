@@ -31,34 +31,25 @@
 
 namespace {
 
-QByteArray fichier(const QStringList& lignes)
-{
-    QByteArray b;
-    for (const QString& l : lignes)
-        b += encoder_cp1252(l) + "\r\n";
-    return b;
-}
-
 const QStringList competences{"C1-1 Analyser", "C1-2 Identifier", "C2-3 Réaliser", "C3-1 Contrôler"};
 
 // A small referential: 4 competences in 3 groups, 3 tasks of 2 activities, 2 exams.
 void ecrire_template(const DossierTest& d)
 {
-    d.ecrire("Template/liste_competences.txt", fichier(competences));
+    d.ecrire("Template/liste_competences.txt", lignes_template(competences));
     d.ecrire("Template/liste_complete_competences.txt",
-             fichier({"C1 Préparer", "C1-1 Analyser", "C1-2 Identifier", "C2 Réaliser", "C2-3 Réaliser",
-                      "C3 Contrôler", "C3-1 Contrôler"}));
+             lignes_template({"C1 Préparer", "C1-1 Analyser", "C1-2 Identifier", "C2 Réaliser", "C2-3 Réaliser",
+                              "C3 Contrôler", "C3-1 Contrôler"}));
     d.ecrire("Template/liste_activites.txt",
-             fichier({"A1-1 Préparer le chantier", "A1-2 Installer", "A2-1 Mettre en service"}));
+             lignes_template({"A1-1 Préparer le chantier", "A1-2 Installer", "A2-1 Mettre en service"}));
     d.ecrire("Template/liste_complete_activites.txt",
-             fichier({"A1 Préparation", "A1-1 Préparer le chantier", "A1-2 Installer", "A2 Mise en service",
-                      "A2-1 Mettre en service"}));
+             lignes_template({"A1 Préparation", "A1-1 Préparer le chantier", "A1-2 Installer", "A2 Mise en service",
+                              "A2-1 Mettre en service"}));
     // Competence k crossed with task j when character j is not '0'; line 4 is short.
-    d.ecrire("Template/tableau_croise.txt", fichier({"100", "010", "110", "0"}));
-    d.ecrire("Template/liste_epreuves.txt", fichier({"E2", "E31"}));
-    d.ecrire("Template/Resultats_attendus/C2-3.txt", fichier({"Mesurer une tension", "Relever un courant"}));
+    d.ecrire("Template/tableau_croise.txt", lignes_template({"100", "010", "110", "0"}));
+    d.ecrire("Template/liste_epreuves.txt", lignes_template({"E2", "E31"}));
+    d.ecrire("Template/Resultats_attendus/C2-3.txt", lignes_template({"Mesurer une tension", "Relever un courant"}));
 }
-
 
 QWidget* cible(GrilleTexte* g)
 {
@@ -435,7 +426,7 @@ private slots:
         QStringList lignes{QStringLiteral("A1 Activité")};
         for (int i = 1; i <= 21; ++i)
             lignes << QStringLiteral("A1-%1 Tâche %1").arg(i);
-        e.dossier.ecrire("Template/liste_complete_activites.txt", fichier(lignes));
+        e.dossier.ecrire("Template/liste_complete_activites.txt", lignes_template(lignes));
         e.nouveau();
         e.titre()->setText(QStringLiteral("Mise en service"));
         RepondeurScripte r;
@@ -456,7 +447,7 @@ private slots:
         // A code that cannot be a file name reads nothing and is reported as missing.
         DossierTest d;
         ecrire_template(d);
-        d.ecrire("Template/C2.txt", fichier({"hors du dossier"}));
+        d.ecrire("Template/C2.txt", lignes_template({"hors du dossier"}));
         RepondeurScripte r;
         r.ok().ok();
         afficher_resultats_attendus(QStringLiteral("../C2 Réaliser"));
@@ -646,7 +637,7 @@ private slots:
     {
         Editeur e;
         e.dossier.ecrire("Template/liste_complete_competences.txt",
-                         fichier({"Référentiel du diplôme", "C2 Réaliser", "C2-3 Réaliser"}));
+                         lignes_template({"Référentiel du diplôme", "C2 Réaliser", "C2-3 Réaliser"}));
         e.nouveau();
         e.titre()->setText(QStringLiteral("Câblage"));
         e.bouton("ajouter_question")->click();

@@ -16,6 +16,7 @@
 #include "principal/Ecran_principal.h"
 #include "ui/pages.h"
 #include "support/dossier_test.h"
+#include "support/outils_test.h"
 #include "support/repondeur_scripte.h"
 #include "tp/pages_rotations.h"
 #include "tp/agenda.h"
@@ -27,22 +28,6 @@
 namespace {
 
 using bloc_rotations = decltype(fichier_suivi::rotations);
-
-// A drop of rows of list `source` on the target, over its row `sur` (-1: below the last item).
-bool deposer_sur(QListWidget* cible, int source, const QList<int>& lignes, int sur)
-{
-    auto donnees = std::make_unique<QMimeData>();
-    donnees->setData(QString::fromLatin1(FORMAT_GLISSER_ROTATION), coder_glisser(source, lignes));
-    QPoint point = sur >= 0 ? cible->visualItemRect(cible->item(sur)).center()
-                            : QPoint(5, cible->viewport()->height() - 2);
-    QDragEnterEvent entree(point, Qt::CopyAction | Qt::MoveAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(cible->viewport(), &entree);
-    if (!entree.isAccepted())
-        return false;
-    QDropEvent depot(QPointF(point), Qt::CopyAction | Qt::MoveAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(cible->viewport(), &depot);
-    return depot.isAccepted();
-}
 
 }  // namespace
 

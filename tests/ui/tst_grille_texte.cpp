@@ -716,6 +716,75 @@ private slots:
         }
         QCOMPARE(vu, reste);
     }
+
+    void fin_d_edition_et_cellules_refusees()
+    {
+        Grille t;
+        t.g.definir_edition(true);
+        // Column 3 of row 2 opens no editor: F2 and Delete leave its text alone.
+        t.g.definir_cellules_modifiables([](int c, int r) { return !(c == 3 && r == 2); });
+        t.g.definir_cellule(3, 2, QStringLiteral("9"));
+        t.g.show();
+        t.g.setFocus();
+        QVERIFY(t.g.definir_cellule_courante(3, 2));
+        QTest::keyClick(&t.g, Qt::Key_F2);
+        QVERIFY(!t.g.edition_en_cours());
+        taper(&t.g, QStringLiteral("5"));
+        QTest::keyClick(&t.g, Qt::Key_Delete);
+        QCOMPARE(t.g.cellule(3, 2), QStringLiteral("9"));
+
+        // The end of an edit is announced once, with the cell and its text,
+        // however the editor closes.
+        QList<QStringList> fins;
+        QObject::connect(&t.g, &GrilleTexte::edition_terminee, &t.g, [&fins](int c, int r, const QString& texte) {
+            fins << QStringList{QString::number(c), QString::number(r), texte};
+        });
+        QVERIFY(t.g.definir_cellule_courante(2, 1));
+        taper(&t.g, QStringLiteral("12"));
+        QTest::keyClick(&t.g, Qt::Key_Return);
+        taper(&t.g, QStringLiteral("3"));
+        QTest::keyClick(cible(t.g), Qt::Key_Escape);
+        taper(&t.g, QStringLiteral("4"));
+        QTest::keyClick(cible(t.g), Qt::Key_Down);
+        QCOMPARE(fins, (QList<QStringList>{{"2", "1", "12"}, {"2", "1", "3"}, {"2", "1", "4"}}));
+        // A cell refused while it is edited closes its editor.
+        taper(&t.g, QStringLiteral("7"));
+        t.g.definir_cellules_modifiables([](int, int) { return false; });
+        QVERIFY(!t.g.edition_en_cours());
+        QCOMPARE(fins.size(), 4);
+    }
+
+    void touches_inutilisees_pendant_l_edition()
+    {
+        // Function keys and Insert typed while a cell is edited: the editor does
+        // not use them, the grid passes them on once, nothing loops.
+        QWidget fenetre;
+        int recues = 0;
+        struct Compteur : QObject {
+            int* n;
+            explicit Compteur(int* compte) : n(compte) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::KeyPress)
+                    ++*n;
+                return false;
+            }
+        } compteur(&recues);
+        fenetre.installEventFilter(&compteur);
+        auto* g = new GrilleTexte(&fenetre);
+        g->definir_edition(true);
+        fenetre.show();
+        g->setFocus();
+        taper(g, QStringLiteral("a"));
+        QVERIFY(g->edition_en_cours());
+        for (Qt::Key k : {Qt::Key_F1, Qt::Key_F5, Qt::Key_F12, Qt::Key_Insert}) {
+            QTest::keyClick(g, k);
+            QTest::keyClick(g->editeur(), k);
+        }
+        QCOMPARE(recues, 8);
+        QCOMPARE(g->cellule(1, 1), QStringLiteral("a"));
+        QVERIFY(g->edition_en_cours());
+    }
 };
 
 QTEST_MAIN(TestGrilleTexte)
