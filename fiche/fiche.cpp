@@ -116,6 +116,7 @@ QString texte_admissible(const QString& insere, int place, QString* refuse)
 EditFiche::EditFiche(int limite, QWidget* parent) : QLineEdit(parent), limite_(limite)
 {
     setFrame(false);
+    setAcceptDrops(false);  // text enters by typing and pasting, which the limit binds
     habiller(this);
 }
 
@@ -545,7 +546,8 @@ bool TForm7::enregistrer_fiche(QWidget* fenetre)
             associer_suivi_savoirs->setChecked(true);
         }
     }
-    QString chemin = dialogues::enregistrer_fichier(QStringLiteral("Enregistrer la fiche"), QStringLiteral("sans nom"),
+    QString chemin = dialogues::enregistrer_fichier(QStringLiteral("Enregistrer la fiche"),
+                                                    dialogues::dossier_utilisateur() + QStringLiteral("/sans nom"),
                                                     FILTRE_SEN, QStringLiteral("SEN"), fenetre);
     if (chemin.isEmpty())
         return false;
@@ -572,7 +574,8 @@ bool TForm7::ouvrir_fiche(QWidget* fenetre)
     if (fiche_modifiee && dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), fenetre))
         enregistrer_fiche(fenetre);
     const QString chemin =
-        dialogues::ouvrir_fichier(QStringLiteral("Ouvrir une fiche"), QString(), FILTRE_SEN, fenetre);
+        dialogues::ouvrir_fichier(QStringLiteral("Ouvrir une fiche"), dialogues::dossier_utilisateur(), FILTRE_SEN,
+                                  fenetre);
     if (chemin.isEmpty())
         return false;
     enregistrement_fiche lue = fiche_courante;

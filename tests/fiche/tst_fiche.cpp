@@ -241,6 +241,10 @@ private slots:
         p.principal->Enregistrerfiche1Click();
         QCOMPARE(r.textes(), reponse_association.isEmpty() ? QStringList() : QStringList{ASSOCIER});
         QCOMPARE(p.dossier.existe("m.SEN"), ecrit);
+        const dialogues::Demande& dialogue = r.demandes().last();
+        QCOMPARE(dialogue.genre, dialogues::Genre::EnregistrerFichier);
+        QCOMPARE(dialogue.dossier, dialogues::dossier_utilisateur() + QStringLiteral("/sans nom"));
+        QVERIFY(dialogue.filtre.contains(QStringLiteral("*.SEN")) && dialogue.filtre.contains(QStringLiteral("*.sen")));
         QCOMPARE(suivi.compteurs_savoirs[1][1][1].nombre, compte);
         QCOMPARE(suivi_modifie, compte > 0);
         QCOMPARE(p.page->associer_suivi_savoirs->isChecked(), cochee_apres);
@@ -341,6 +345,7 @@ private slots:
             RepondeurScripte r;
             r.chemin(p.dossier.chemin("o.SEN"));
             p.principal->Ouvrir2Click();
+            QCOMPARE(r.demandes().last().dossier, dialogues::dossier_utilisateur());
         }
         QVERIFY(p.page->isVisible());
         QCOMPARE(p.page->repere->text(), QStringLiteral("R1"));
