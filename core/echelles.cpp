@@ -1,5 +1,7 @@
 #include "core/echelles.h"
 
+#include <limits>
+
 #include "core/variables.h"
 
 QChar note_en_lettre(double x)
@@ -110,7 +112,10 @@ bool ajouter_savoir(fichier_suivi& f, int c, int g, const QString& texte)
         trouve = dernier + 1;
         compteurs[trouve].texte = cherche;
     }
-    compteurs[trouve].nombre += 1;
+    // The count comes from the file: a damaged or edited file may hold any
+    // value, so the count stops at the largest one instead of wrapping round.
+    if (compteurs[trouve].nombre < std::numeric_limits<i32>::max())
+        compteurs[trouve].nombre += 1;
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "core/cp1252.h"
 #include "principal/Ecran_principal.h"
@@ -611,6 +612,11 @@ void TForm7::nouvelle_fiche()
 void TForm7::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
+    // The page, frame included, is 1,021 x 768.
+    if (const QWindow* w = windowHandle()) {
+        const QMargins m = w->frameMargins();
+        setFixedSize(LARGEUR - m.left() - m.right(), HAUTEUR - m.top() - m.bottom());
+    }
     installer_menu_principal(this);
     if (niveau->currentIndex() >= 0)
         classe_courante = niveau->currentIndex() + 1;

@@ -64,7 +64,9 @@ private slots:
         p.principal->Fiche1Click();
         TForm7& f = *p.page;
         QVERIFY(f.isVisible());
-        QCOMPARE(f.size(), QSize(1021, 768));
+        QCoreApplication::processEvents();
+        QVERIFY(f.frameGeometry().width() <= 1021 && f.frameGeometry().height() <= 768);
+        QVERIFY(f.width() >= 1010 && f.height() >= 750);
         QCOMPARE(f.minimumSize(), f.maximumSize());
         QCOMPARE(f.windowTitle(), QStringLiteral("Bac Pro Systèmes Electroniques Numériques - Fiche"));
         QCOMPARE(f.defilement->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
