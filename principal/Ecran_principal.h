@@ -145,6 +145,9 @@ public:
     void Imprimer1Click();
     void Aperuavantimpression1Click();
     void ExporterdansWord1Click();
+    // Shows a title in the title label at this point size (the caption is the
+    // caller's); the next show of the window puts titre_application back.
+    void afficher_titre(const QString& texte, int taille);
     // Messages met while reading the Template folder at creation (shown once shown).
     QStringList messages_creation() const { return messages_creation_; }
 
