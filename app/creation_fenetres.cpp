@@ -2,6 +2,7 @@
 
 #include "principal/Apropos.h"
 #include "principal/Ecran_principal.h"
+#include "fiche/fiche.h"
 #include "fiche/tableau_croise_activites.h"
 #include "fiche/tableau_croise_savoirs.h"
 #include "principal/commandes_fichier.h"
@@ -61,6 +62,7 @@ void creer_fenetres()
     new TForm1();
     new TForm5();
     new TForm6();
+    new TForm7();
     new TForm16();
     new TForm17();
     new TForm18();

@@ -37,6 +37,8 @@ QString epreuve_courante;
 
 TForm1* Form1 = nullptr;
 std::function<void()> commande_enregistrer_sous = [] {};
+std::function<void()> commande_enregistrer_fiche = [] {};
+std::function<void()> remise_types_activites = [] {};
 std::function<void()> valider_saisie_en_cours = [] {};
 
 namespace {
@@ -74,8 +76,9 @@ bool fin_demandee = false;
 
 bool questions_enregistrement(QWidget* parent, bool question_fiche)
 {
-    if (question_fiche && fiche_modifiee)
-        dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), parent);
+    if (question_fiche && fiche_modifiee
+        && dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), parent))
+        commande_enregistrer_fiche();
     valider_saisie_en_cours();
     if (suivi_modifie
         && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"),
@@ -93,6 +96,7 @@ bool protocole_fermeture(QWidget* parent, bool question_fiche)
     questions_enregistrement(parent, question_fiche);
     if (!dialogues::question(QStringLiteral("Fermer l'application ?"), parent))
         return false;
+    remise_types_activites();
     terminer_application();
     return true;
 }

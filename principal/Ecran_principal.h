@@ -31,6 +31,11 @@ extern QString epreuve_courante;
 // the Yes of the close protocol's save question; the file commands set it when
 // they are connected (brancher_commandes_fichier).
 extern std::function<void()> commande_enregistrer_sous;
+// The work sheet's save (the Yes of "Voulez vous enregistrer la fiche ?") and the
+// hand-over of its activity types before the application ends; the sheet page
+// sets them when it is created.
+extern std::function<void()> commande_enregistrer_fiche;
+extern std::function<void()> remise_types_activites;
 // Lets the visible page commit what is being typed before the close protocol
 // asks whether to save; the file commands set it with commande_enregistrer_sous.
 extern std::function<void()> valider_saisie_en_cours;
@@ -129,6 +134,17 @@ public:
     void desactiver_menus_TP();
     // Re-reads the start-up settings of the Template folder (title, size, style, competences).
     void lire_template();
+
+    // The work sheet's commands (no menu item offers them).
+    void Nouveau1Click();
+    void Ouvrir2Click();
+    void Ouvrirunefiche1Click();
+    void Enregistrer2Click();
+    void Enregistrerfiche1Click();
+    void Fiche1Click();
+    void Imprimer1Click();
+    void Aperuavantimpression1Click();
+    void ExporterdansWord1Click();
     // Shows a title in the title label at this point size (the caption is the
     // caller's); the next show of the window puts titre_application back.
     void afficher_titre(const QString& texte, int taille);

@@ -4,11 +4,15 @@
 #include "core/tp/operations_TP.h"
 #include "core/tp/organisation_TP.h"
 #include "core/variables.h"
+#include "core/variablesbepseid.h"
 
 void reinitialiser_globales_donnees()
 {
     initialiser_suivi();
     initialiser_suivi_import();
+    fiche_courante = enregistrement_fiche{};
+    types_activites_fiche.clear();
+    index_type_activite_precedent = 0;
     classe_courante = 1;
     semestre_courant = 1;
     groupe_courant = 1;
