@@ -11,19 +11,38 @@
 
 namespace {
 
-
 double valeur(const QString& texte)
 {
     double v = 0;
     return lire_reel(texte, &v) ? v : 0.0;
 }
 
-}  // namespace
+// What the marking of one TP needs from its definition, read once for every
+// student: its questions with their Barèmes parsed.
+struct TP_prepare {
+    int t = 0;  // definition; 0 when none
+    QList<question_TP> questions;
+    std::vector<double> baremes;  // per question
+};
 
-QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre)
+TP_prepare preparer_TP(const fichier_suivi& f, int s, const QString& titre)
+{
+    TP_prepare p;
+    p.t = definition_TP(f, s, titre);
+    if (p.t == 0)
+        return p;
+    p.questions = questions_TP(f.TP_semestre[s][p.t]);
+    p.baremes.reserve(size_t(p.questions.size()));
+    for (const question_TP& q : p.questions)
+        p.baremes.push_back(valeur(q.bareme));
+    return p;
+}
+
+QStringList noter_TP(fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre,
+                     const TP_prepare& p)
 {
     QStringList rapport;
-    const int t = definition_TP(f, s, titre);
+    const int t = p.t;
     if (t == 0)
         return rapport;
     const int i = chercher_eleve(f, classe, eleve);
@@ -35,7 +54,7 @@ QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString
 
     const enregistrement_TP& tp = f.TP_semestre[s][t];
     resultat_TP& r = f.eleves[classe][i].resultats[s][k];
-    const QList<question_TP> questions = questions_TP(tp);
+    const QList<question_TP>& questions = p.questions;
 
     // Per competence code number: sums of the Barèmes and of the notes of its questions.
     std::vector<double> baremes_competence(NB_CODES + 1, 0.0);
@@ -45,12 +64,13 @@ QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString
 
     for (int j = 1; j <= int(questions.size()); ++j) {
         const question_TP& q = questions.at(j - 1);
+        const double bareme = p.baremes[size_t(j - 1)];
         const QString note = r.lignes[j].note.texte();
         const bool code_utilisable = q.competence >= 1 && q.competence <= NB_CODES;
         if (code_utilisable)
-            baremes_competence[q.competence] += valeur(q.bareme);
+            baremes_competence[q.competence] += bareme;
         if (!q.bareme.isEmpty()) {
-            total_baremes += valeur(q.bareme);
+            total_baremes += bareme;
             if (note.isEmpty())
                 rapport.append(eleve + QStringLiteral(" - ") + titre + QStringLiteral(" - Question : ") + q.repere
                                + QStringLiteral(" - note vide"));
@@ -95,6 +115,13 @@ QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString
     return rapport;
 }
 
+}  // namespace
+
+QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre)
+{
+    return noter_TP(f, classe, s, eleve, titre, preparer_TP(f, s, titre));
+}
+
 QStringList valider_notation(fichier_suivi& f, int classe, int groupe, int s, const QStringList& eleves,
                              const QStringList& TP)
 {
@@ -102,10 +129,17 @@ QStringList valider_notation(fichier_suivi& f, int classe, int groupe, int s, co
     QStringList rapport;
     if (eleves.isEmpty() || TP.isEmpty())
         return rapport;
+    // Marking changes the students' results only: each TP is read once.
+    std::vector<TP_prepare> prepares;
+    std::vector<bool> pour_epreuve;
+    for (const QString& titre : TP) {
+        pour_epreuve.push_back(TP_pour_epreuve(f, s, titre));
+        prepares.push_back(pour_epreuve.back() ? TP_prepare{} : preparer_TP(f, s, titre));
+    }
     for (const QString& eleve : eleves)
-        for (const QString& titre : TP)
-            if (!TP_pour_epreuve(f, s, titre))
-                rapport += calculer_notes_TP(f, classe, s, eleve, titre);
+        for (qsizetype n = 0; n < TP.size(); ++n)
+            if (!pour_epreuve[size_t(n)])
+                rapport += noter_TP(f, classe, s, eleve, TP.at(n), prepares[size_t(n)]);
     if (classe < 1 || classe > NB_CLASSES || (groupe != 1 && groupe != 2))
         return rapport;
     for (const QString& titre : TP) {
