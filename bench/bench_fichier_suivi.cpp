@@ -21,26 +21,26 @@ int main(int argc, char* argv[])
     const QString brut = dossier.filePath("brut.EVA");
     bench::remplir(suivi);
 
-    const double ecriture = bench::meilleur_temps([&] { ecrire_fichier_suivi(programme, suivi); });
-    const double ecriture_brute = bench::meilleur_temps([&] {
-        QFile f(brut);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(reinterpret_cast<const char*>(&suivi), TAILLE_FICHIER_SUIVI);
-    });
-    const double ecriture_synchronisee = bench::meilleur_temps([&] {
+    auto ecrire_brut = [&](bool synchroniser) {
         QFile f(brut);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(reinterpret_cast<const char*>(&suivi), TAILLE_FICHIER_SUIVI);
         f.flush();
-        ::fsync(f.handle());
-    });
-    const double lecture = bench::meilleur_temps([&] { lire_fichier_suivi(programme, suivi); });
+        if (synchroniser)
+            ::fsync(f.handle());
+    };
+    ecrire_brut(true);
+    const auto [ecriture, ecriture_synchronisee] = bench::meilleurs_temps_alternes(
+        [&] { ecrire_fichier_suivi(programme, suivi); }, [&] { ecrire_brut(true); });
+    const double ecriture_brute = bench::meilleur_temps([&] { ecrire_brut(false); });
     auto tampon = std::make_unique<char[]>(sizeof(fichier_suivi));
-    const double lecture_brute = bench::meilleur_temps([&] {
-        QFile f(brut);
-        f.open(QIODevice::ReadOnly);
-        f.read(tampon.get(), TAILLE_FICHIER_SUIVI);
-    });
+    const auto [lecture, lecture_brute] = bench::meilleurs_temps_alternes(
+        [&] { lire_fichier_suivi(programme, suivi); },
+        [&] {
+            QFile f(brut);
+            f.open(QIODevice::ReadOnly);
+            f.read(tampon.get(), TAILLE_FICHIER_SUIVI);
+        });
 
     bool tenu = true;
     tenu &= bench::afficher("ouverture", lecture, "lecture simple", lecture_brute, 1.3);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "core/variables.h"
 
@@ -87,6 +88,24 @@ double meilleur_temps(F&& f, int essais = 7)
         meilleur = std::min(meilleur, t.nsecsElapsed() / 1e6);
     }
     return meilleur;
+}
+
+// Best times of two tasks run alternately (a then b, `essais` times), so that
+// what the machine does meanwhile weighs on both alike.
+template <typename A, typename B>
+std::pair<double, double> meilleurs_temps_alternes(A&& a, B&& b, int essais = 7)
+{
+    double ta = 1e30, tb = 1e30;
+    for (int essai = 0; essai < essais; ++essai) {
+        QElapsedTimer t;
+        t.start();
+        a();
+        ta = std::min(ta, t.nsecsElapsed() / 1e6);
+        t.start();
+        b();
+        tb = std::min(tb, t.nsecsElapsed() / 1e6);
+    }
+    return {ta, tb};
 }
 
 // One figure beside its floor; the goal is a ratio when `objectif_rapport` > 0,

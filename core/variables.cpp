@@ -62,7 +62,12 @@ fichier_suivi* nouveau_record(int i)
 
 record_provisoire::record_provisoire() : zone_(nouvelle_zone())
 {
-#ifndef Q_OS_LINUX
+#ifdef Q_OS_LINUX
+    // Every page of a read-aside record is written at once: large pages make
+    // that a few hundred page faults instead of ten thousand.
+    if (zone_)
+        madvise(zone_, taille_zone(), MADV_HUGEPAGE);
+#else
     if (zone_)
         std::memset(zone_, 0, sizeof(fichier_suivi));
 #endif

@@ -77,9 +77,10 @@ QStringList noter_TP(fichier_suivi& f, int classe, int s, const QString& eleve, 
         }
         if (note.isEmpty() || note == QStringLiteral("ABS"))
             continue;
+        const double v = valeur(note);
         if (code_utilisable)
-            notes_competence[q.competence] += valeur(note);
-        total_notes += valeur(note);
+            notes_competence[q.competence] += v;
+        total_notes += v;
     }
 
     if (absent)
