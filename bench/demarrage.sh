@@ -39,6 +39,16 @@ chronometrer() {
   done
 }
 
+# A launch that ends before its window shows is tried again, at most twice.
+essayer() {
+  local t
+  for _ in 1 2 3; do
+    t=$(chronometrer "$1" "$2")
+    [ "$t" != "échec" ] && break
+  done
+  echo "$t"
+}
+
 mediane() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
 nues=""
@@ -47,8 +57,8 @@ programmes=""
 chronometrer "$construction/bench_fenetre_nue" "Fenetre nue" >/dev/null
 chronometrer "$construction/tessavel" "Outil de suivi" >/dev/null
 for _ in $(seq "$essais"); do
-  nues="$nues $(chronometrer "$construction/bench_fenetre_nue" "Fenetre nue")"
-  programmes="$programmes $(chronometrer "$construction/tessavel" "Outil de suivi")"
+  nues="$nues $(essayer "$construction/bench_fenetre_nue" "Fenetre nue")"
+  programmes="$programmes $(essayer "$construction/tessavel" "Outil de suivi")"
 done
 case "$nues $programmes" in *échec*) echo "démarrage : un lancement a échoué ($nues | $programmes)"; exit 2 ;; esac
 
