@@ -28,7 +28,12 @@ void* nouvelle_zone()
 {
 #ifdef Q_OS_LINUX
     void* zone = mmap(nullptr, taille_zone(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return zone == MAP_FAILED ? nullptr : zone;
+    if (zone == MAP_FAILED)
+        return nullptr;
+    // A record is read or reset whole: large pages make that a few dozen page
+    // faults instead of ten thousand.
+    madvise(zone, taille_zone(), MADV_HUGEPAGE);
+    return zone;
 #else
     return ::operator new(taille_zone());  // zeroed by the caller
 #endif
@@ -62,12 +67,7 @@ fichier_suivi* nouveau_record(int i)
 
 record_provisoire::record_provisoire() : zone_(nouvelle_zone())
 {
-#ifdef Q_OS_LINUX
-    // Every page of a read-aside record is written at once: large pages make
-    // that a few hundred page faults instead of ten thousand.
-    if (zone_)
-        madvise(zone_, taille_zone(), MADV_HUGEPAGE);
-#else
+#ifndef Q_OS_LINUX
     if (zone_)
         std::memset(zone_, 0, sizeof(fichier_suivi));
 #endif
