@@ -2,6 +2,7 @@
 
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
+#include "principal/commandes_template.h"
 #include "principal/importer_competences.h"
 #include "principal/importer_TP.h"
 #include "principal/choisir_classe_import_eleve.h"
@@ -23,6 +24,9 @@
 #include "notation/notes_classe.h"
 #include "notation/suivi_classe.h"
 #include "notation/suivi_epreuves.h"
+#include "referentiel/RAP.h"
+#include "referentiel/choix_nom_template.h"
+#include "referentiel/referentiel_competences.h"
 #include "tp/activites_semestre.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
@@ -71,7 +75,10 @@ void creer_fenetres()
     new TForm56();
     new TForm57();
     new TForm61();
+    new TForm66();
+    new TForm67();
     new TForm68();
+    new TForm69();
     new TForm70();
     new TForm72();
     new TForm76();
@@ -82,4 +89,5 @@ void creer_fenetres()
     brancher_importer_competences();
     brancher_saisie_competences();
     brancher_saisie_activites();
+    brancher_commandes_template();
 }

@@ -123,8 +123,10 @@ bool ajouter_savoir(fichier_suivi& f, int c, int g, const QString& texte)
         trouve = dernier + 1;
         compteurs[trouve].texte = cherche;
     }
+    // The count comes from the file: a damaged or edited file may hold any
+    // value, so the count stops at the largest one instead of wrapping round.
     if (compteurs[trouve].nombre < std::numeric_limits<i32>::max())
-        compteurs[trouve].nombre += 1;  // a count at its maximum stays there
+        compteurs[trouve].nombre += 1;
     return true;
 }
 

@@ -88,3 +88,6 @@ private:
 
 // Longest name a place stores.
 constexpr int LONGUEUR_NOM_ELEVE = 100;
+// A name is also stored in the rotations' pairs, in 50 characters: the name
+// field takes no more, so the student and the pairs hold the same name.
+constexpr int LONGUEUR_NOM_SAISI = 50;

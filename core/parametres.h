@@ -29,3 +29,12 @@ QList<ligne_seuils> remplir_seuils(const fichier_suivi& f, const QStringList& co
 // not a whole number keeps the stored value and is reported once in *erreur.
 // Returns true when a stored value changed.
 bool enregistrer_seuils(fichier_suivi& f, const QList<ligne_seuils>& lignes, QString* erreur);
+
+// Stores one threshold typed by the teacher: N`n` (1..3) of competence line
+// `ligne` (1..80). A whole number that differs from the threshold in force
+// (an unset one counts as its default) is stored and true is returned; the
+// same value changes nothing. A text that is not a whole number changes
+// nothing and is reported in *erreur.
+bool enregistrer_seuil(fichier_suivi& f, int ligne, int n, const QString& texte, QString* erreur);
+// The threshold in force, as the grid shows it ("8" for an unset N1).
+QString seuil_affiche(const fichier_suivi& f, int ligne, int n);

@@ -69,3 +69,33 @@ bool enregistrer_seuils(fichier_suivi& f, const QList<ligne_seuils>& lignes, QSt
     }
     return change;
 }
+
+QString seuil_affiche(const fichier_suivi& f, int ligne, int n)
+{
+    if (ligne < 1 || ligne > NB_COMPETENCES_MAX || n < 1 || n > 3)
+        return QString();
+    const seuils_effectifs s = seuils_de(f, ligne);
+    return QString::number(n == 1 ? s.n1 : (n == 2 ? s.n2 : s.n3));
+}
+
+bool enregistrer_seuil(fichier_suivi& f, int ligne, int n, const QString& texte, QString* erreur)
+{
+    if (erreur)
+        erreur->clear();
+    if (ligne < 1 || ligne > NB_COMPETENCES_MAX || n < 1 || n > 3)
+        return false;
+    int valeur = 0;
+    if (!lire_entier(texte, &valeur)) {
+        if (erreur)
+            *erreur = QStringLiteral("La valeur N%1 de la ligne %2 n'est pas un nombre entier : le seuil n'est pas modifié.")
+                          .arg(n)
+                          .arg(ligne);
+        return false;
+    }
+    if (QString::number(valeur) == seuil_affiche(f, ligne, n))
+        return false;
+    seuils_competences& s = f.parametres.seuils;
+    tab1<i32, 80>* tableaux[3] = {&s.moyenne_mini, &s.nb_validations, &s.note_validation};
+    (*tableaux[n - 1])[ligne] = valeur;
+    return true;
+}

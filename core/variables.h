@@ -50,6 +50,7 @@ struct tab1 {
 template <int N>
 struct chaine {
     static_assert(N >= 1 && N <= 255);
+    static constexpr int capacite = N;  // characters the string holds
     std::uint8_t longueur;
     char octets[N];
 

@@ -125,10 +125,7 @@ TForm79::~TForm79()
 void TForm79::construire()
 {
     setFixedSize(640, 470);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    peindre_fond_page(this);
 
     libelle_annee = new QLabel(QStringLiteral("TPs sur l'année"), this);
     libelle_annee->setObjectName(QStringLiteral("Label1"));

@@ -21,10 +21,7 @@ TForm35::TForm35() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     setObjectName(noms_pages::TForm35);
     setWindowTitle(QStringLiteral("Choisir la classe"));
     setFixedSize(360, 98);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    peindre_fond_page(this);
 
     choix_classe = new QComboBox(this);
     choix_classe->setObjectName(QStringLiteral("ComboBox1"));

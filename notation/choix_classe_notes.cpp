@@ -35,10 +35,7 @@ TForm32::~TForm32()
 void TForm32::construire()
 {
     setFixedSize(320, 160);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    peindre_fond_page(this);
 
     combo_classe = new QComboBox(this);
     combo_classe->setObjectName(QStringLiteral("ComboBox1"));

@@ -62,10 +62,7 @@ void TForm47::construire()
 {
     auto* centre = new QWidget(this);
     centre->setObjectName(QStringLiteral("fond"));
-    QPalette pal = centre->palette();
-    pal.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    centre->setPalette(pal);
-    centre->setAutoFillBackground(true);
+    peindre_fond_page(centre);
     setCentralWidget(centre);
     centre->setFixedSize(LARGEUR_PAGE, HAUTEUR_PAGE);
 

@@ -48,10 +48,7 @@ void TForm31::construire()
 {
     auto* centre = new QWidget(this);
     centre->setObjectName(QStringLiteral("fond"));
-    QPalette pal = centre->palette();
-    pal.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    centre->setPalette(pal);
-    centre->setAutoFillBackground(true);
+    peindre_fond_page(centre);
     setCentralWidget(centre);
 
     libelle_titre = new QLabel(QStringLiteral("Fiche individuelle de l'élève :"), centre);

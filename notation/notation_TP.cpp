@@ -207,16 +207,18 @@ void TForm27::disposer()
     actions->addWidget(bouton_changer_groupe, 2, 0);
     actions->addWidget(bouton_changer_rotation, 2, 1);
     milieu->addLayout(actions);
-
-    // Right: the report, the utilities, validation and leaving.
-    auto* droite = new QVBoxLayout;
-    droite->addWidget(boite(this, QStringLiteral(" Erreurs dans la notation "), memo_erreurs), 1);
+    // The utilities sit under the grid, where their long captions fit: the page
+    // keeps within a 1024 × 768 screen.
     auto* utilitaires = new QGroupBox(QStringLiteral(" Utilitaires "), this);
     auto* u = new QVBoxLayout(utilitaires);
     u->addWidget(bouton_imprimer_tous);
     u->addWidget(bouton_resultats_eleve);
     u->addWidget(bouton_resultats_groupe);
-    droite->addWidget(utilitaires);
+    milieu->addWidget(utilitaires);
+
+    // Right: the report, validation and leaving.
+    auto* droite = new QVBoxLayout;
+    droite->addWidget(boite(this, QStringLiteral(" Erreurs dans la notation "), memo_erreurs), 1);
     droite->addWidget(bouton_valider);
     droite->addWidget(bouton_fermer);
 
@@ -225,8 +227,8 @@ void TForm27::disposer()
     page->addLayout(milieu, 1);
     page->addLayout(droite, 0);
     liste_eleves->setMinimumWidth(180);
-    memo_erreurs->setMinimumWidth(260);
-    resize(1100, 640);
+    memo_erreurs->setMinimumWidth(200);
+    resize(1000, 700);
 }
 
 void TForm27::brancher()

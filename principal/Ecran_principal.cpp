@@ -34,6 +34,7 @@ QString epreuve_courante;
 
 TForm1* Form1 = nullptr;
 std::function<void()> commande_enregistrer_sous = [] {};
+std::function<void()> valider_saisie_en_cours = [] {};
 
 namespace {
 
@@ -68,14 +69,25 @@ namespace {
 bool fin_demandee = false;
 }
 
-bool protocole_fermeture(QWidget* parent, bool question_fiche)
+bool questions_enregistrement(QWidget* parent, bool question_fiche)
 {
     if (question_fiche && fiche_modifiee)
         dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), parent);
+    valider_saisie_en_cours();
     if (suivi_modifie
         && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"),
-                               parent))
+                               parent)) {
         commande_enregistrer_sous();
+        // Only a successful save clears the flag.
+        if (suivi_modifie)
+            return false;
+    }
+    return true;
+}
+
+bool protocole_fermeture(QWidget* parent, bool question_fiche)
+{
+    questions_enregistrement(parent, question_fiche);
     if (!dialogues::question(QStringLiteral("Fermer l'application ?"), parent))
         return false;
     terminer_application();
@@ -188,6 +200,11 @@ TForm1::~TForm1()
 {
     if (Form1 == this)
         Form1 = nullptr;
+}
+
+void TForm1::effacer_titre()
+{
+    titre->clear();
 }
 
 void TForm1::lire_template()

@@ -31,6 +31,9 @@ extern QString epreuve_courante;
 // the Yes of the close protocol's save question; the file commands set it when
 // they are connected (brancher_commandes_fichier).
 extern std::function<void()> commande_enregistrer_sous;
+// Lets the visible page commit what is being typed before the close protocol
+// asks whether to save; the file commands set it with commande_enregistrer_sous.
+extern std::function<void()> valider_saisie_en_cours;
 
 // The object name of a menu item built from its caption: letters and digits
 // only, then "1" ("Tout fermer" gives "Toutfermer1").
@@ -39,8 +42,12 @@ QString nom_element_menu(const QString& caption);
 // The main window's caption: title, " - Outil de suivi ", version, open file.
 QString titre_fenetre_principale();
 
-// The close protocol: the work sheet question (when asked for), the save
-// question, then "Fermer l'application ?". Yes ends the program and returns true.
+// The questions asked before the program ends: the work sheet question (when
+// asked for and the sheet is modified), then the save question when the record
+// is modified. False when a save was asked for and did not complete.
+bool questions_enregistrement(QWidget* parent, bool question_fiche);
+// The close protocol: questions_enregistrement, then "Fermer l'application ?".
+// Yes ends the program and returns true.
 bool protocole_fermeture(QWidget* parent, bool question_fiche);
 // Ends the program; the close events the ending sends to pages are accepted silently.
 void terminer_application();
@@ -48,7 +55,6 @@ bool application_terminee();
 
 // Screen check at start-up: false (after the message) when the screen is lower than 760 pixels.
 bool verifier_resolution(int hauteur_ecran);
-
 
 class TitreCliquable : public QLabel {
     Q_OBJECT
@@ -115,6 +121,8 @@ public:
     // A menu command by its object name (see nom_element_menu), for tests.
     QAction* action(const QString& nom) const;
     QMenu* menu_CCF() const { return menu_CCF_; }
+    // Empties the title label (the template was deleted).
+    void effacer_titre();
 
     void construire_menu_CCF();
     void activer_menus_TP();

@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,6 +22,22 @@ int resultat_es = 0;
 const QString FILTRE_EVA = QStringLiteral("Fichiers de suivi (*.EVA *.eva)");
 
 namespace {
+
+QString dernier_fichier_suivi;
+
+QString dossier_d_un_fichier(const QString& chemin)
+{
+    if (chemin.isEmpty())
+        return QString();
+    const QFileInfo info(chemin);
+    return info.absoluteDir().exists() ? info.absolutePath() : QString();
+}
+
+// File dialogs without a folder of their own start in the user's folder.
+const bool source_installee = [] {
+    dialogues::definir_dossier_par_defaut(&dossier_fichiers_utilisateur);
+    return true;
+}();
 
 const QString MESSAGE_SUCCES = QStringLiteral("Le fichier a bien été enregistré");
 const QString MESSAGE_ECHEC = QStringLiteral("Une erreur s'est produite au moment de l'enregistrement du fichier");
@@ -54,12 +72,30 @@ bool ecrire_avec_attente(const QString& chemin)
     QString erreur;
     const bool ok = ecrire_fichier_suivi(chemin, suivi, &erreur);
     fenetre_attente().hide();
-    if (ok)
+    if (ok) {
         suivi_modifie = false;
+        noter_fichier_suivi_utilise(chemin);
+    }
     return ok;
 }
 
 }  // namespace
+
+QString dossier_fichiers_utilisateur()
+{
+    for (const QString& chemin : {chemin_fichier, dernier_fichier_suivi}) {
+        const QString dossier = dossier_d_un_fichier(chemin);
+        if (!dossier.isEmpty())
+            return dossier;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void noter_fichier_suivi_utilise(const QString& chemin)
+{
+    dernier_fichier_suivi = chemin.isEmpty() ? QString() : QFileInfo(chemin).absoluteFilePath();
+}
 
 NotificationsSuivi& notifications_suivi()
 {
@@ -75,8 +111,11 @@ void enregistrer_fichier_suivi()
 
 void enregistrer_fichier_sous()
 {
+    // Proposed beside the open file (or in the user's folder), whatever folder
+    // another dialog visited last.
+    const QString propose = QDir(dossier_fichiers_utilisateur()).filePath(nom_fichier);
     QString chemin = dialogues::enregistrer_fichier(QStringLiteral("Enregistrer le fichier de suivi sous"),
-                                                    nom_fichier, FILTRE_EVA, QStringLiteral("EVA"), Form1);
+                                                    propose, FILTRE_EVA, QStringLiteral("EVA"), Form1);
     if (chemin.isEmpty())
         return;
     if (QFileInfo(chemin).suffix().isEmpty())
@@ -95,9 +134,15 @@ void enregistrer_fichier_sous()
     montrer_principale();
 }
 
+bool modifications_a_enregistrer()
+{
+    emit notifications_suivi().avant_enregistrement();
+    return suivi_modifie;
+}
+
 void demander_enregistrement()
 {
-    if (suivi_modifie
+    if (modifications_a_enregistrer()
         && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?")))
         enregistrer_fichier_sous();
 }
@@ -105,8 +150,8 @@ void demander_enregistrement()
 void ouvrir_fichier_suivi()
 {
     demander_enregistrement();
-    const QString chemin = dialogues::ouvrir_fichier(QStringLiteral("Ouvrir un fichier de suivi"), QString(),
-                                                     FILTRE_EVA, Form1);
+    const QString chemin = dialogues::ouvrir_fichier(QStringLiteral("Ouvrir un fichier de suivi"),
+                                                     dossier_fichiers_utilisateur(), FILTRE_EVA, Form1);
     if (chemin.isEmpty())
         return;
     fenetre_attente().montrer(QStringLiteral("Chargement du fichier"),
@@ -119,6 +164,7 @@ void ouvrir_fichier_suivi()
         return;
     }
     suivi_modifie = false;
+    noter_fichier_suivi_utilise(chemin);
     const QString nom = QFileInfo(chemin).fileName();
     nom_fichier_affiche = QStringLiteral(" - ") + nom;
     nom_fichier = nom_sans_extension_suivi(chemin);
@@ -131,9 +177,6 @@ void ouvrir_fichier_suivi()
     }
     emit notifications_suivi().fichier_ouvert();
     montrer_principale();
-    // Leaving a visible thresholds page stores the defaults it shows for unset
-    // thresholds: the same values, not a change of the teacher's.
-    suivi_modifie = false;
 }
 
 void tout_fermer()
@@ -148,7 +191,6 @@ void tout_fermer()
     nom_fichier_affiche.clear();
     chemin_fichier.clear();
     montrer_principale();
-    suivi_modifie = false;  // see ouvrir_fichier_suivi
     if (Form1)
         Form1->setWindowTitle(titre_fenetre_principale());
 }
@@ -158,6 +200,7 @@ void brancher_commandes_fichier()
     if (!Form1)
         return;
     commande_enregistrer_sous = [] { enregistrer_fichier_sous(); };
+    valider_saisie_en_cours = [] { emit notifications_suivi().avant_enregistrement(); };
     QObject::connect(Form1->commandes().ouvrir, &QAction::triggered,
                      [] { ouvrir_fichier_suivi(); });
     QObject::connect(action_enregistrer(), &QAction::triggered, [] { enregistrer_fichier_suivi(); });

@@ -42,8 +42,8 @@ QString lire_autre_fichier_suivi(usage_import usage, QWidget* parent)
     if (usage == usage_import::import_TP && !dialogues::ok_annuler(TEXTE_AVERTISSEMENT_TP, parent))
         return QString();
 
-    const QString chemin = dialogues::ouvrir_fichier(QStringLiteral("Ouvrir un fichier de suivi"), dossier_programme,
-                                                     FILTRE_EVA, parent);
+    const QString chemin = dialogues::ouvrir_fichier(QStringLiteral("Ouvrir un fichier de suivi"),
+                                                     dossier_fichiers_utilisateur(), FILTRE_EVA, parent);
     if (chemin.isEmpty())
         return QString();
     const QString nom = QFileInfo(chemin).fileName();
@@ -60,6 +60,7 @@ QString lire_autre_fichier_suivi(usage_import usage, QWidget* parent)
         dialogues::erreur(erreur, parent);
         return QString();
     }
+    noter_fichier_suivi_utilise(chemin);
     return nom;
 }
 

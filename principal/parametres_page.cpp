@@ -29,7 +29,8 @@ const int HAUTEUR_MAX_GRILLE = 575;
 
 QChar chiffre_seulement(const Frappe& f)
 {
-    if (f.touche == u'\b' || (f.touche >= u'0' && f.touche <= u'9'))
+    // Enter passes: it ends the edit.
+    if (f.touche == u'\b' || f.touche == u'\r' || (f.touche >= u'0' && f.touche <= u'9'))
         return f.touche;
     return QChar();
 }
@@ -106,11 +107,13 @@ TForm21::TForm21()
     liste->move(16, 118);
     liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(liste, &GrilleTexte::cellule_cliquee, this, [this](int, int, Qt::MouseButton) { enregistrer_seuils(); });
-
-    connect(&notifications_suivi(), &NotificationsSuivi::avant_enregistrement, this, [this] {
-        if (isVisible())
-            enregistrer_seuils();
+    // What is typed reaches the record when its edit ends.
+    connect(liste, &GrilleTexte::edition_terminee, this, [this](int c, int r) {
+        if (!remplissage_)
+            enregistrer_cellule(c, r);
     });
+    // Before a save or the question that offers one: the edit in progress ends.
+    connect(&notifications_suivi(), &NotificationsSuivi::avant_enregistrement, liste, &GrilleTexte::fermer_editeur);
     auto rafraichir = [this] {
         if (isVisible())
             remplir_seuils();
@@ -151,7 +154,8 @@ void TForm21::showEvent(QShowEvent* e)
 
 void TForm21::hideEvent(QHideEvent* e)
 {
-    enregistrer_seuils();
+    // Leaving the page ends the edit in progress (which stores it) and writes nothing else.
+    liste->fermer_editeur();
     QMainWindow::hideEvent(e);
 }
 
@@ -173,7 +177,10 @@ void TForm21::paintEvent(QPaintEvent* e)
 
 void TForm21::remplir_seuils()
 {
+    // An edit left open is dropped: the grid is about to show the record.
+    remplissage_ = true;
     liste->fermer_editeur();
+    remplissage_ = false;
     champ_N1->clear();
     champ_N2->clear();
     champ_N3->clear();
@@ -223,12 +230,29 @@ void TForm21::enregistrer_seuils()
         dialogues::avertissement(erreur, this);
 }
 
+void TForm21::enregistrer_cellule(int c, int r)
+{
+    if (c < 2 || c > 4 || r < 1 || r > qMin(int(lignes_competences.size()), liste->nombre_lignes() - 1))
+        return;
+    QString erreur;
+    if (enregistrer_seuil(suivi, r, c - 1, liste->cellule(c, r), &erreur))
+        suivi_modifie = true;
+    if (!erreur.isEmpty()) {
+        // The cell shows the threshold still in force.
+        liste->definir_cellule(c, r, seuil_affiche(suivi, r, c - 1));
+        dialogues::avertissement(erreur, this);
+    }
+}
+
 void TForm21::appliquer_colonne(int colonne, QLineEdit* edit)
 {
     if (edit->text().isEmpty())
         return;
     if (!dialogues::question(QStringLiteral("Appliquer à toute la colonne ?"), this))
         return;
-    for (int r = 1; r < liste->nombre_lignes(); ++r)
+    liste->fermer_editeur();
+    for (int r = 1; r < liste->nombre_lignes(); ++r) {
         liste->definir_cellule(colonne, r, edit->text());
+        enregistrer_cellule(colonne, r);
+    }
 }

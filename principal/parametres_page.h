@@ -39,11 +39,14 @@ protected:
 
 private:
     void appliquer_colonne(int colonne, QLineEdit* edit);
+    // Stores the threshold of cell (c, r) when it changed.
+    void enregistrer_cellule(int c, int r);
     void commande_menu();
 
     QStringList lignes_competences;  // the competence list
     QStringList epreuves_competences;  // the exam of each competence
     parametres_suivi sauvegarde_{};
+    bool remplissage_ = false;  // the grid is being filled from the record
 };
 
 extern TForm21* Form21;

@@ -121,6 +121,7 @@ void TForm16::construire_boite(int c, int x)
     l->setGeometry(10, 22, 200, 18);
     b.nom = new QLineEdit(g);
     b.nom->setObjectName(QString::fromLatin1(NOMS_CHAMPS[c - 1]));
+    b.nom->setMaxLength(LONGUEUR_NOM_SAISI);
     b.nom->setGeometry(10, 42, 200, 25);
     b.plus = bouton(g, n + 1, QStringLiteral("+"), 216, 42, 35);
     b.moins = bouton(g, n + 2, QStringLiteral("-"), 256, 42, 35);
@@ -255,7 +256,7 @@ void TForm16::supprimer(int c)
     if (k < 0)
         return;
     suivi_modifie = true;
-    if (!dialogues::question(QStringLiteral("Attention, la suppression de cet élève entrainera la perte de toutes "
+    if (!dialogues::avertissement_question(QStringLiteral("Attention, la suppression de cet élève entrainera la perte de toutes "
                                             "les données le concernant. Voulez vous continuer ?"),
                              this))
         return;
@@ -332,7 +333,7 @@ void TForm16::transferer(int s)
         return;
     }
     if (!dialogues::question(QStringLiteral("Transférer tous les élèves cochés ?"), this)
-        || !dialogues::question(TEXTE_ATTENTION, this))
+        || !dialogues::avertissement_question(TEXTE_ATTENTION, this))
         return;
     editeur_.transferer(s);
     afficher_liste(s);
@@ -344,7 +345,7 @@ void TForm16::supprimer_terminale()
     if (editeur_.nombre(3) == 0)
         return;
     if (!dialogues::question(QStringLiteral("Supprimer tous les élèves cochés ?"), this)
-        || !dialogues::question(TEXTE_ATTENTION, this))
+        || !dialogues::avertissement_question(TEXTE_ATTENTION, this))
         return;
     editeur_.supprimer_terminale();
     afficher_liste(3);

@@ -14,10 +14,7 @@ TForm50::TForm50(QWidget* parent) : QDialog(parent)
 {
     setObjectName(noms_pages::TForm50);
     setWindowTitle(QStringLiteral("Accès à l'interface"));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    setPalette(p);
-    setAutoFillBackground(true);
+    peindre_fond_page(this);
 
     saisie_mot_de_passe = new QLineEdit(this);
     saisie_mot_de_passe->setObjectName(QStringLiteral("Edit1"));

@@ -16,10 +16,7 @@ EditeurListe::EditeurListe(liste_deux_niveaux::sorte sorte, const QString& titre
     : QDialog(parent), liste_(sorte)
 {
     setWindowTitle(titre);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    setPalette(p);
-    setAutoFillBackground(true);
+    peindre_fond_page(this);
 
     bouton_ajouter_groupe = creer_bouton(textes.ajouter_groupe, noms.ajouter_groupe);
     if (noms.ajouter_feuille)

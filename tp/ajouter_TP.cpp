@@ -69,13 +69,11 @@ QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte)
 TForm18::TForm18(QWidget* parent) : QWidget(parent)
 {
     setObjectName(noms_pages::TForm18);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    setPalette(p);
-    setAutoFillBackground(true);
+    peindre_fond_page(this);
 
     champ_intitule = new QLineEdit(this);
     champ_intitule->setObjectName(QStringLiteral("Edit2"));
+    champ_intitule->setMaxLength(decltype(enregistrement_TP::titre)::capacite);  // the stored title's length
 
     construire_tableau();
     construire_commandes();
@@ -495,7 +493,8 @@ QChar TForm18::filtrer_touche(const Frappe& f)
         editeur->insert(colle);
         return {};
     }
-    return saisie_cellule_acceptee(f.colonne, f.texte_apres, repere_vide, activite) ? f.touche : QChar();
+    return saisie_cellule_acceptee(f.colonne, f.texte_apres, repere_vide, activite, !lignes_.automatique) ? f.touche
+                                                                                                          : QChar();
 }
 
 void TForm18::touche_relachee(int touche)
@@ -730,7 +729,7 @@ void TForm18::changer_ratio(int index)
 {
     const QString titre = titre_TP_stocke(champ_intitule->text());
     if (!titre.isEmpty() && TP_deja_evalue(titre)) {
-        if (!dialogues::question(message_deja_evalue(), this)) {
+        if (!dialogues::avertissement_question(message_deja_evalue(), this)) {
             choix_ratio->setCurrentIndex(index_ratio_affiche_);
             return;
         }

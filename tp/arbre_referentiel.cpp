@@ -25,10 +25,7 @@ void construire_arbre(QTreeWidget* arbre, const QStringList& lignes)
 FenetreArbre::FenetreArbre(const QString& titre, const QString& texte_associer, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(titre);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    setPalette(p);
-    setAutoFillBackground(true);
+    peindre_fond_page(this);
 
     vue_arbre = new QTreeWidget(this);
     vue_arbre->setObjectName(QStringLiteral("TreeView1"));

@@ -21,10 +21,7 @@ TForm49::TForm49(QWidget* parent) : QDialog(parent)
 {
     setObjectName(noms_pages::TForm49);
     setWindowTitle(QStringLiteral("Associer une compétence"));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    setPalette(p);
-    setAutoFillBackground(true);
+    peindre_fond_page(this);
 
     liste_competences = new QListWidget(this);
     liste_competences->setObjectName(QStringLiteral("ListBox1"));

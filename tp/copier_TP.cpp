@@ -38,10 +38,7 @@ TForm52::TForm52()
     // No border icons: left through "OK" or "Annuler" (a window-manager close
     // acts as "Annuler").
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    setPalette(p);
-    setAutoFillBackground(true);
+    peindre_fond_page(this);
     construire();
     brancher();
     setFixedSize(16 + LARGEUR_LISTE + 24 + LARGEUR_LISTE + 16, 36 + HAUTEUR_LISTE + 56);

@@ -101,12 +101,8 @@ QWidget* TForm17::construire_fond()
     fond->setMouseTracking(true);
     fond->installEventFilter(this);
     setCentralWidget(fond);
-    setAutoFillBackground(true);
-    fond->setAutoFillBackground(true);
-    QPalette palette_fond = fond->palette();
-    palette_fond.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    fond->setPalette(palette_fond);
-    setPalette(palette_fond);
+    peindre_fond_page(this);
+    peindre_fond_page(fond);
     return fond;
 }
 
@@ -184,6 +180,9 @@ void TForm17::construire_grille(QWidget* fond)
         s.alignement = e.colonne == 1 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter;
     });
     connect(grille_TP, &GrilleTexte::souris_deplacee, this, &TForm17::survoler);
+    // The competence shown belonged to the record just closed or replaced.
+    connect(&notifications_suivi(), &NotificationsSuivi::fichier_ouvert, this, &TForm17::vider_survol);
+    connect(&notifications_suivi(), &NotificationsSuivi::tout_ferme, this, &TForm17::vider_survol);
 }
 
 void TForm17::construire_survol(QWidget* fond)
@@ -367,7 +366,7 @@ void TForm17::supprimer_TP_liste()
         return;
     if (!dialogues::question(QStringLiteral("Voulez vraiment supprimer ce TP ?"), this))
         return;
-    if (!dialogues::question(QStringLiteral("Attention, si ce TP a déjà été évalué, sa suppression entrainera des "
+    if (!dialogues::avertissement_question(QStringLiteral("Attention, si ce TP a déjà été évalué, sa suppression entrainera des "
                                             "modifications dans le suivi des compétences et dans la moyenne des élèves"),
                              this))
         return;

@@ -29,10 +29,7 @@ TForm68::TForm68()
     setWindowTitle(QStringLiteral("Tableau croisé Compétences/Activités"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    setPalette(p);
-    setAutoFillBackground(true);
+    peindre_fond_page(this);
 
     activites_ = lire_liste_activites().value_or(QStringList());
     nombre_competences_ = std::clamp(nombre_competences, 0, NB_COMPETENCES_MAX);

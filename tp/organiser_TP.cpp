@@ -28,10 +28,7 @@ TForm48::TForm48()
     Form48 = this;
     setObjectName(noms_pages::TForm48);
     setWindowTitle(QStringLiteral("Organiser les TP(s)"));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    setPalette(p);
-    setAutoFillBackground(true);
+    peindre_fond_page(this);
     construire_listes();
     construire_boutons();
     setFixedSize(16 + LARGEUR_LISTE + 24 + LARGEUR_LISTE + 16, 36 + HAUTEUR_LISTE + 56);

@@ -27,10 +27,7 @@ Tpropriete_TP::Tpropriete_TP(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("propriete_TP"));
     setWindowTitle(QStringLiteral("Propriétés du TP"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    setPalette(p);
+    peindre_fond_page(this);
 
     auto* groupe_competences = new QGroupBox(QStringLiteral(" Compétences  "), this);
     groupe_competences->setObjectName(QStringLiteral("GroupBox1"));

@@ -15,10 +15,7 @@ TForm72* Form72 = nullptr;
 TForm72::TForm72(QWidget* parent) : QDialog(parent)
 {
     setObjectName(noms_pages::TForm72);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    setPalette(p);
-    setAutoFillBackground(true);
+    peindre_fond_page(this);
     memo_resultats = new QPlainTextEdit(this);
     memo_resultats->setObjectName(QStringLiteral("Memo1"));
     memo_resultats->setReadOnly(true);

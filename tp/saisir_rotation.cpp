@@ -156,6 +156,7 @@ TForm23::TForm23()
     champ_nom = new QLineEdit(nom);
     champ_nom->setObjectName(QStringLiteral("Edit1"));
     champ_nom->setGeometry(8, 18, 209, 23);
+    champ_nom->setMaxLength(decltype(rotation::nom)::capacite);  // the stored name's length
 
     for (int g = 1; g <= 2; ++g) {
         boites_TP_[g] = boite(QStringLiteral("GroupBox_TP_%1").arg(g), QString(), this, 256, g == 1 ? 64 : 208, 225, 137);
@@ -345,7 +346,7 @@ void TForm23::supprimer_date(int g)
 
 void TForm23::appliquer()
 {
-    if (!dialogues::question(QStringLiteral("Appliquer aux autres rotations du semestre ?"), this))
+    if (!dialogues::avertissement_question(QStringLiteral("Appliquer aux autres rotations du semestre ?"), this))
         return;
     appliquer_binomes(contenu_, semestre_rotation, rotation_editee);
 }

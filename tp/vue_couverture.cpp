@@ -23,10 +23,7 @@ VueCouverture::VueCouverture(const QString& nom_grille, const QString& entete_co
 {
     // No border icons: left through "Fermer" (a window-manager close acts as it).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
-    setPalette(p);
-    setAutoFillBackground(true);
+    peindre_fond_page(this);
     construire_grille(nom_grille, entete_code, entete_definition);
     construire_panneau();
 }

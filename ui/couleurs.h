@@ -2,6 +2,8 @@
 // Colour values written $00BBGGRR (blue in the high byte, red in the low byte).
 
 #include <QColor>
+
+class QWidget;
 #include <QString>
 #include <cstdint>
 
@@ -17,3 +19,6 @@ inline constexpr std::uint32_t COULEUR_ED_NA = 0x0000FF;
 
 // The colour an acquisition code is painted in; invalid for any other text.
 QColor couleur_code_acquisition(const QString& code);
+
+// A page's background: the widget fills itself with the colour ($00BBGGRR).
+void peindre_fond_page(QWidget* w, std::uint32_t bbggrr = COULEUR_FOND_PAGE);

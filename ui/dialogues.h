@@ -10,7 +10,9 @@
 #include <functional>
 #include <optional>
 
+class QAbstractProxyModel;
 class QDialog;
+class QObject;
 class QPrinter;
 class QWidget;
 
@@ -21,6 +23,7 @@ enum class Genre {
     Avertissement,  // OK
     Erreur,         // OK
     Question,       // Oui / Non
+    AvertissementQuestion,  // Oui / Non with the warning sign: an answer that loses data
     OkAnnuler,      // OK / Annuler
     OuvrirFichier,
     EnregistrerFichier,
@@ -36,7 +39,9 @@ enum class Reponse { Ok, Oui, Non, Annuler };
 struct Demande {
     Genre genre;
     QString texte;     // message, or the dialog's title
-    QString dossier;   // proposed folder or file
+    // The folder a file or folder dialog starts in (absolute); for a save
+    // dialog, the file it proposes, as a path in that folder.
+    QString dossier;
     QString filtre;
     QString nom_fenetre;  // objectName of a modal window
 };
@@ -63,10 +68,15 @@ void information(const QString& texte, QWidget* parent = nullptr);
 void avertissement(const QString& texte, QWidget* parent = nullptr);
 void erreur(const QString& texte, QWidget* parent = nullptr);
 bool question(const QString& texte, QWidget* parent = nullptr);     // true for "Oui"
+// A question whose "Oui" loses data, shown with the warning sign; true for "Oui".
+bool avertissement_question(const QString& texte, QWidget* parent = nullptr);
 bool ok_annuler(const QString& texte, QWidget* parent = nullptr);   // true for "OK"
 
 // Common dialogs; an empty result means cancelled. Filters are Qt filters
 // ("Fichiers de suivi (*.EVA *.eva)"); the program asks its own overwrite question.
+// A dialog starts in the folder it is given; with none (or a bare file name
+// proposed for a save) it starts in dossier_par_defaut(), never in the last
+// folder some other dialog visited nor in the program's folder.
 QString ouvrir_fichier(const QString& titre, const QString& dossier, const QString& filtre, QWidget* parent = nullptr);
 QString enregistrer_fichier(const QString& titre, const QString& propose, const QString& filtre,
                             const QString& suffixe_defaut, QWidget* parent = nullptr);
@@ -75,8 +85,21 @@ std::optional<QColor> choisir_couleur(const QColor& initiale, QWidget* parent = 
 std::optional<QFont> choisir_police(const QFont& initiale, QWidget* parent = nullptr);
 bool choisir_imprimante(QPrinter& imprimante, QWidget* parent = nullptr);
 
-// The folder of the user's files, where file dialogs start (never the
-// program's folder): the documents folder, else the home folder.
+// The folder of the user's files: the one the installed source names (the
+// program names the folder of its last tracking file), else the user's
+// documents folder, else the home folder.
+using SourceDossier = QString (*)();
+void definir_dossier_par_defaut(SourceDossier source);
+QString dossier_par_defaut();
+
+// The file list of the program's file dialogs, over Qt's file system model:
+// its "Type" column and its dates are French whatever the system's language
+// ("Dossier", "Fichier EVA", dates as in France). The dialogs use Qt's own
+// widgets, so they look the same everywhere.
+QAbstractProxyModel* creer_modele_fichiers(QObject* parent);
+
+// The folder where file dialogs start when a page gives none: the same as
+// dossier_par_defaut(), never the program's folder.
 QString dossier_utilisateur();
 
 // Shows one of the program's windows modally and returns its result.

@@ -1,6 +1,8 @@
 #include "ui/ouverture_document.h"
 
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStringList>
 #include <QUrl>
 
 namespace {
@@ -12,6 +14,13 @@ bool ouvrir_avec_bureau(const QString& chemin)
 
 OuvreurDocument ouvreur_document = &ouvrir_avec_bureau;
 
+bool demarrer_processus(const QString& chemin)
+{
+    return QProcess::startDetached(chemin, QStringList());
+}
+
+LanceurProgramme lanceur_programme = &demarrer_processus;
+
 }  // namespace
 
 void definir_ouvreur_document(OuvreurDocument ouvreur)
@@ -22,4 +31,14 @@ void definir_ouvreur_document(OuvreurDocument ouvreur)
 bool ouvrir_document(const QString& chemin)
 {
     return ouvreur_document(chemin);
+}
+
+void definir_lanceur_programme(LanceurProgramme lanceur)
+{
+    lanceur_programme = lanceur ? lanceur : &demarrer_processus;
+}
+
+bool lancer_programme(const QString& chemin)
+{
+    return lanceur_programme(chemin);
 }

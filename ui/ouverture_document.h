@@ -1,6 +1,7 @@
 #pragma once
 // Opening a file with the desktop's default application (help file, documents
-// written by the program). Tests replace the opener to record the calls.
+// written by the program), and starting a program (the restart after a template
+// import). Tests replace the opener and the launcher to record the calls.
 
 #include <QString>
 
@@ -8,3 +9,8 @@ using OuvreurDocument = bool (*)(const QString& chemin);
 // nullptr restores the desktop's opener.
 void definir_ouvreur_document(OuvreurDocument ouvreur);
 bool ouvrir_document(const QString& chemin);
+
+using LanceurProgramme = bool (*)(const QString& chemin);
+// nullptr restores the launcher of a detached process.
+void definir_lanceur_programme(LanceurProgramme lanceur);
+bool lancer_programme(const QString& chemin);

@@ -130,9 +130,12 @@ QString titre_page_suivi(int classe)
 
 QString titre_impression_suivi(int classe)
 {
+    // The program's title already starts with "Bac Pro " (it is read that way
+    // from the Template): the words are printed once.
+    const QString bac_pro = QStringLiteral("Bac Pro ");
     return QStringLiteral("Degré d'acquisition des compétences de la classe de ")
-           + nom_classe(classe, "seconde Bac Pro ", "première Bac Pro ", "terminale Bac Pro ")
-           + titre_application;
+           + nom_classe(classe, "seconde ", "première ", "terminale ")
+           + (titre_application.startsWith(bac_pro) ? titre_application : bac_pro + titre_application);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
 
 bool nouveau_TP = false;
@@ -65,22 +66,34 @@ bool titre_TP_existe(int s, const QString& titre)
     return false;
 }
 
+int emplacement_TP_libre(int s, int depuis)
+{
+    if (!semestre_valide(s))
+        return 0;
+    for (int k = std::max(depuis, 1); k <= NB_TP; ++k)
+        if (suivi.TP_semestre[s][k].titre.vide())
+            return k;
+    return 0;
+}
+
 int ajouter_TP(int s)
 {
-    const int n = nombre_TP(s);
-    if (!semestre_valide(s) || n >= NB_TP)
+    const int libre = emplacement_TP_libre(s);
+    if (libre == 0)
         return 0;
-    preparer_nouveau_TP(suivi.TP_semestre[s][n + 1]);
-    return n + 1;
+    preparer_nouveau_TP(suivi.TP_semestre[s][libre]);
+    return libre;
 }
 
 int inserer_TP(int s, int r)
 {
-    const int n = nombre_TP(s);
-    if (!semestre_valide(s) || n >= NB_TP || r < 1 || r > n)
+    if (!semestre_valide(s) || r < 1 || r > NB_TP || suivi.TP_semestre[s][r].titre.vide())
+        return 0;
+    const int libre = emplacement_TP_libre(s, r);
+    if (libre == 0)
         return 0;
     auto& tps = suivi.TP_semestre[s];
-    for (int k = n + 1; k >= r + 1; --k)
+    for (int k = libre; k >= r + 1; --k)
         tps[k] = tps[k - 1];
     preparer_nouveau_TP(tps[r]);
     return r;
@@ -221,12 +234,12 @@ int importer_TP_semestre(int s, const enregistrement_TP& tp, QString* message)
             *message = QStringLiteral("Importation impossible, un TP dans ce semestre porte déjà le même nom !");
         return 0;
     }
-    const int n = nombre_TP(s);
-    if (n >= NB_TP) {
+    const int libre = emplacement_TP_libre(s);
+    if (libre == 0) {
         if (message)
             *message = message_TP_maximum();
         return 0;
     }
-    suivi.TP_semestre[s][n + 1] = tp;
-    return n + 1;
+    suivi.TP_semestre[s][libre] = tp;
+    return libre;
 }

@@ -24,13 +24,19 @@ int nombre_TP(int s);  // in suivi
 // True when semester s of suivi holds a TP titled exactly `titre` (with case).
 bool titre_TP_existe(int s, const QString& titre);
 
-// A new TP at the end: the slot after the last used one, cleared, not flagged
-// for an exam. Returns that slot, or 0 when the semester is full.
+// The first slot of semester s, from slot `depuis` on, whose title is empty; 0
+// when there is none. The program fills slots from 1 without gaps, but a file
+// written elsewhere may leave empty slots between used ones: a new TP goes
+// into the first empty slot and never over a used one.
+int emplacement_TP_libre(int s, int depuis = 1);
+
+// A new TP in the first empty slot, cleared, not flagged for an exam. Returns
+// that slot, or 0 when the semester is full.
 int ajouter_TP(int s);
 
-// A new TP at slot r (1..used count): slots r.. move down one place and slot r
-// is cleared, not flagged for an exam. Returns r, or 0 when the semester is
-// full or r is not a used slot.
+// A new TP at used slot r: slots r up to the first empty slot after it move
+// down one place and slot r is cleared, not flagged for an exam. Returns r, or
+// 0 when no slot after r is empty or r is not a used slot.
 int inserer_TP(int s, int r);
 
 // Deletes the TP of slot r (1..used count): later slots move up one place, the
@@ -68,7 +74,7 @@ bool ecrire_fichier_TPC(const QString& chemin, const enregistrement_TP& tp, QStr
 // Reads a TP file whole; on failure `cible` is untouched.
 bool lire_fichier_TPC(const QString& chemin, enregistrement_TP& cible, QString* erreur);
 
-// Puts an imported TP (already decoded) after the TPs of semester s. Refused,
+// Puts an imported TP (already decoded) into the first empty slot of semester s. Refused,
 // with the French message in *message, when the semester is full or already
 // holds a TP of the same title. Returns the slot used, or 0.
 int importer_TP_semestre(int s, const enregistrement_TP& tp, QString* message);

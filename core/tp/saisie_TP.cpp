@@ -16,9 +16,10 @@ int longueur_colonne_TP(int colonne)
     }
 }
 
-bool saisie_cellule_acceptee(int colonne, const QString& texte, bool repere_vide, bool activite_avec_taches)
+bool saisie_cellule_acceptee(int colonne, const QString& texte, bool repere_vide, bool activite_avec_taches,
+                             bool reperes_manuels)
 {
-    if (activite_avec_taches)
+    if (activite_avec_taches && !(reperes_manuels && colonne == COLONNE_REPERE))
         return false;
     if (colonne < COLONNE_REPERE || colonne > COLONNE_REMARQUES)
         return false;

@@ -16,8 +16,11 @@ int longueur_colonne_TP(int colonne);
 // activity row followed by its tasks takes nothing; a "Barème" takes digits and
 // at most one "." and only in a row that has a label; every column keeps to its
 // stored length and to characters the code page can hold. The competence
-// column is never typed into.
-bool saisie_cellule_acceptee(int colonne, const QString& texte, bool repere_vide, bool activite_avec_taches);
+// column is never typed into. With labels typed by hand (reperes_manuels) the
+// label of such a row stays open to keys, so a label that made the row an
+// activity can be corrected.
+bool saisie_cellule_acceptee(int colonne, const QString& texte, bool repere_vide, bool activite_avec_taches,
+                             bool reperes_manuels = false);
 
 // A text pasted into "Remarques": trimmed of blanks and control characters, every character below code 14 made
 // a blank, cut to 50 characters.

@@ -1,6 +1,8 @@
 // Mark scales, acquisition codes, knowledge tally, number and colour helpers.
 #include <QtTest>
 
+#include <limits>
+
 #include "core/echelles.h"
 #include "core/nombres.h"
 #include "core/variables.h"
@@ -120,6 +122,17 @@ private slots:
         QVERIFY(ajouter_savoir(3, 1, long_texte));
         QCOMPARE(suivi.compteurs_savoirs[3][1][1].texte.length(), 255);
         QCOMPARE(suivi.compteurs_savoirs[3][1][1].nombre, 2);
+    }
+
+    void compteur_savoirs_au_maximum()
+    {
+        // A count read from a damaged file may already be at its largest value:
+        // it stays there instead of wrapping round to a negative count.
+        initialiser_suivi();
+        suivi.compteurs_savoirs[1][1][1].texte = QStringLiteral("S1 Lois");
+        suivi.compteurs_savoirs[1][1][1].nombre = std::numeric_limits<i32>::max();
+        QVERIFY(ajouter_savoir(1, 1, QStringLiteral("S1 Lois")));
+        QCOMPARE(suivi.compteurs_savoirs[1][1][1].nombre, std::numeric_limits<i32>::max());
     }
 
     void deja_evalue()

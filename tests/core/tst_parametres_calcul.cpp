@@ -46,6 +46,40 @@ private slots:
         QCOMPARE(suivi.parametres.seuils.nb_validations[2], 2);
     }
 
+    void un_seuil_saisi_data()
+    {
+        QTest::addColumn<int>("stocke");   // N1 of line 2 before the edit (-1: unset)
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<int>("apres");
+        QTest::addColumn<bool>("erreur");
+        QTest::newRow("nouvelle valeur") << -1 << "15" << true << 15 << false;
+        QTest::newRow("le défaut affiché") << -1 << "8" << false << -1 << false;
+        QTest::newRow("la même valeur") << 11 << "11" << false << 11 << false;
+        QTest::newRow("autre valeur") << 11 << "9" << true << 9 << false;
+        QTest::newRow("vide") << 11 << "" << false << 11 << true;
+        QTest::newRow("pas un nombre") << 11 << "1a" << false << 11 << true;
+    }
+    void un_seuil_saisi()
+    {
+        // One cell's edit: a real change is stored, the value in force changes
+        // nothing (an unset threshold stays unset), a bad text is reported.
+        QFETCH(int, stocke);
+        QFETCH(QString, texte);
+        QFETCH(bool, change);
+        QFETCH(int, apres);
+        QFETCH(bool, erreur);
+        suivi.parametres.seuils.moyenne_mini[2] = stocke;
+        QString message;
+        QCOMPARE(enregistrer_seuil(suivi, 2, 1, texte, &message), change);
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[2], apres);
+        QCOMPARE(!message.isEmpty(), erreur);
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[1], -1);
+        QCOMPARE(suivi.parametres.seuils.nb_validations[2], -1);
+        QVERIFY(!enregistrer_seuil(suivi, 81, 1, QStringLiteral("3"), &message));  // outside the list
+        QVERIFY(!enregistrer_seuil(suivi, 2, 4, QStringLiteral("3"), &message));
+    }
+
     void au_plus_80_competences()
     {
         initialiser_suivi();

@@ -7,6 +7,7 @@
 
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
+#include "principal/importer_competences.h"
 #include "core/parametres.h"
 #include "support/dossier_test.h"
 #include "support/repondeur_scripte.h"
@@ -73,7 +74,7 @@ private slots:
         const QString chemin = dossier->chemin("Classe");
         r.chemin(chemin).ok();
         enregistrer_fichier_sous();
-        QCOMPARE(r.demandes().first().dossier, QStringLiteral("sans nom"));
+        QCOMPARE(QFileInfo(r.demandes().first().dossier).fileName(), QStringLiteral("sans nom"));
         QCOMPARE(r.dernier_texte(), QStringLiteral("Le fichier a bien été enregistré"));
         const QByteArray octets = lire(chemin + ".EVA");  // the default suffix
         QCOMPARE(octets.size(), qsizetype(41283696));
@@ -237,7 +238,59 @@ private slots:
         RepondeurScripte r;
         r.chemin(QString());
         enregistrer_fichier_sous();
-        QCOMPARE(r.demandes().first().dossier, QStringLiteral("Fusion"));
+        QCOMPARE(QFileInfo(r.demandes().first().dossier).fileName(), QStringLiteral("Fusion"));
+    }
+
+    void dossiers_des_dialogues()
+    {
+        // Every file dialog starts in the folder of the teacher's files, never in
+        // the program's folder nor in the last folder another dialog visited.
+        const QString programme = QDir(dossier_programme).absolutePath();
+        {
+            RepondeurScripte r;  // no tracking file used yet: the documents folder
+            r.chemin(QString());
+            ouvrir_fichier_suivi();
+            QCOMPARE(r.dossiers(), QStringList{dialogues::dossier_par_defaut()});
+            QVERIFY(r.dossiers().first() != programme);
+        }
+        QVERIFY(QDir().mkpath(dossier->chemin("cours/2026")));
+        initialiser_suivi();
+        const QString classe = dossier->chemin("cours/2026/Classe.EVA");
+        QVERIFY(ecrire_fichier_suivi(classe, suivi));
+        const QString dossier_classe = QFileInfo(classe).absolutePath();
+        {
+            RepondeurScripte r;
+            r.chemin(classe);
+            ouvrir_fichier_suivi();
+        }
+        QCOMPARE(chemin_fichier, classe);
+        {
+            // A cancelled import, then "Enregistrer sous": beside the open file.
+            RepondeurScripte r;
+            r.chemin(QString()).chemin(QString());
+            commande_importer_competences();
+            enregistrer_fichier_sous();
+            QCOMPARE(r.dossiers(), (QStringList{dossier_classe, dossier_classe}));
+            QCOMPARE(r.demandes().last().dossier, dossier_classe + QStringLiteral("/Classe"));
+        }
+        {
+            // The Yes of Quitter.
+            suivi_modifie = true;
+            RepondeurScripte r;
+            r.oui().chemin(QString()).non();
+            QVERIFY(!protocole_fermeture(fenetre.get(), false));
+            QCOMPARE(r.dossiers(), QStringList{dossier_classe});
+        }
+        {
+            // The Yes of Tout fermer; then the open dialog starts in the folder of
+            // the last file used.
+            RepondeurScripte r;
+            r.oui().chemin(QString()).chemin(QString());
+            tout_fermer();
+            QVERIFY(chemin_fichier.isEmpty());
+            ouvrir_fichier_suivi();
+            QCOMPARE(r.dossiers(), (QStringList{dossier_classe, dossier_classe}));
+        }
     }
 
     void commandes_du_menu_et_du_titre()

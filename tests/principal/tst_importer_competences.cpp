@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(r.textes(), QStringList{QUESTION_ENREGISTRER});
         const dialogues::Demande& ouvrir = r.demandes().last();
         QCOMPARE(ouvrir.genre, dialogues::Genre::OuvrirFichier);
-        QCOMPARE(ouvrir.dossier, dossier_programme);
+        QCOMPARE(ouvrir.dossier, QFileInfo(chemin_fichier).absolutePath());  // beside the open file
         QCOMPARE(nom_fichier_affiche, QStringLiteral(" - classe.EVA"));
         QCOMPARE(int(suivi.donnees_importees), 0);
         QVERIFY(suivi_modifie);

@@ -56,7 +56,7 @@ private slots:
         dossier.reset();
     }
 
-    void valeurs_par_defaut_stockees_en_quittant()
+    void quitter_la_page_n_ecrit_rien()
     {
         creer(3);
         afficher_seul(page.get());
@@ -73,12 +73,96 @@ private slots:
             QCOMPARE(g->cellule(4, r), QStringLiteral("12"));
         }
         QCOMPARE(page->windowTitle(), QStringLiteral("Paramètres"));
+        // The defaults shown are not a change: leaving the page stores nothing
+        // (the save stores them).
         afficher_seul(principale.get());
-        QCOMPARE(suivi.parametres.seuils.moyenne_mini[3], 8);
-        QCOMPARE(suivi.parametres.seuils.nb_validations[1], 2);
-        QCOMPARE(suivi.parametres.seuils.note_validation[2], 12);
-        QCOMPARE(suivi.parametres.seuils.note_validation[4], -1);
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[3], -1);
+        QCOMPARE(suivi.parametres.seuils.nb_validations[1], -1);
+        QVERIFY(!suivi_modifie);
+    }
+
+    void saisie_terminee_par_entree()
+    {
+        // Return ends the edit, which stores the value; the same value changes nothing.
+        creer(2);
+        afficher_seul(page.get());
+        GrilleTexte* g = page->liste;
+        QVERIFY(g->definir_cellule_courante(2, 1));
+        g->setFocus();
+        QTest::keyClicks(g, "8");
+        QTest::keyClick(g->editeur(), Qt::Key_Return);
+        QVERIFY(!g->edition_en_cours());
+        QVERIFY(!suivi_modifie);
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[1], -1);
+        QTest::keyClicks(g, "15");
+        QTest::keyClick(g->editeur(), Qt::Key_Return);
+        QVERIFY(!g->edition_en_cours());
+        QCOMPARE(g->cellule(2, 1), QStringLiteral("15"));
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[1], 15);
         QVERIFY(suivi_modifie);
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[2], -1);
+    }
+
+    void saisie_en_cours_puis_commande_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::newRow("Quitter") << "Quitter";
+        QTest::newRow("Ouvrir") << "Ouvrir";
+        QTest::newRow("Tout fermer") << "Tout fermer";
+    }
+    void saisie_en_cours_puis_commande()
+    {
+        // A value typed and left in its editor is the teacher's change: every
+        // command that offers to save asks the question.
+        QFETCH(QString, commande);
+        creer(2);
+        brancher_commandes_fichier();
+        afficher_seul(page.get());
+        GrilleTexte* g = page->liste;
+        QVERIFY(g->definir_cellule_courante(2, 1));
+        g->setFocus();
+        QTest::keyClicks(g, "15");
+        QVERIFY(g->edition_en_cours());
+        QVERIFY(!suivi_modifie);
+        RepondeurScripte r;
+        r.non();
+        if (commande == "Quitter") {
+            r.non();  // "Fermer l'application ?"
+            principale->commandes().quitter->trigger();
+        } else if (commande == "Ouvrir") {
+            r.chemin(QString());
+            principale->commandes().ouvrir->trigger();
+        } else {
+            principale->commandes().tout_fermer->trigger();
+        }
+        QVERIFY(!r.textes().isEmpty());
+        QCOMPARE(r.textes().first(), QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"));
+    }
+
+    void ouverture_pendant_une_saisie()
+    {
+        // The file opened while the page shows: its thresholds, and no change to save.
+        creer(2);
+        suivi.parametres.seuils.moyenne_mini[1] = 11;
+        QVERIFY(ecrire_fichier_suivi(dossier->chemin("Classe.EVA"), suivi));
+        initialiser_suivi();
+        afficher_seul(page.get());
+        GrilleTexte* g = page->liste;
+        QVERIFY(g->definir_cellule_courante(2, 1));
+        g->setFocus();
+        QTest::keyClicks(g, "15");
+        {
+            RepondeurScripte r;
+            r.non().chemin(dossier->chemin("Classe.EVA"));
+            ouvrir_fichier_suivi();
+        }
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[1], 11);
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[2], -1);
+        QVERIFY(!suivi_modifie);
+        afficher_seul(page.get());
+        QCOMPARE(g->cellule(2, 1), QStringLiteral("11"));
+        afficher_seul(principale.get());
+        QVERIFY(!suivi_modifie);
     }
 
     void hauteur_de_la_grille_data()
@@ -141,7 +225,9 @@ private slots:
     {
         creer(2);
         afficher_seul(page.get());
-        page->liste->definir_cellule(4, 2, QStringLiteral("14"));
+        QVERIFY(page->liste->definir_cellule_courante(4, 2));
+        page->liste->setFocus();
+        QTest::keyClicks(page->liste, "14");
         RepondeurScripte r;
         r.chemin(dossier->chemin("Classe.EVA")).ok();
         enregistrer_fichier_sous();
@@ -166,8 +252,8 @@ private slots:
 
     void fichier_ferme_ou_ouvert_depuis_la_page()
     {
-        // Leaving the page stores the defaults it shows into the freshly reset or
-        // opened record: that is no change the teacher made, so nothing is asked later.
+        // The defaults the page shows for the freshly reset or opened record are
+        // no change the teacher made, so nothing is asked later.
         creer(3);
         suivi.annee_scolaire = QStringLiteral("2026-2027");
         QVERIFY(ecrire_fichier_suivi(dossier->chemin("Classe.EVA"), suivi));
@@ -215,7 +301,7 @@ private slots:
         QCOMPARE(page->liste->nombre_lignes(), qMax(lignes + 1, 2));  // a grid keeps one row
         QCOMPARE(page->liste->cellule(2, 1).isEmpty(), lignes == 0);
         afficher_seul(principale.get());
-        QCOMPARE(suivi.parametres.seuils.moyenne_mini[lignes > 0 ? lignes : 1], lignes > 0 ? 8 : -1);
+        QCOMPARE(suivi.parametres.seuils.moyenne_mini[lignes > 0 ? lignes : 1], -1);
     }
 
     void clic_dans_la_grille()
@@ -241,10 +327,12 @@ private slots:
     void fermeture_par_le_gestionnaire_de_fenetres()
     {
         // The page has no close box: a close from the window manager goes back to
-        // the main window (storing the grid) and never ends the program.
+        // the main window (storing the value being typed) and never ends the program.
         creer(2);
         afficher_seul(page.get());
-        page->liste->definir_cellule(3, 1, QStringLiteral("4"));
+        QVERIFY(page->liste->definir_cellule_courante(3, 1));
+        page->liste->setFocus();
+        QTest::keyClicks(page->liste, "4");
         QSignalSpy derniere(qApp, &QGuiApplication::lastWindowClosed);
         page->close();
         QVERIFY(!page->isVisible());

@@ -239,6 +239,10 @@ private slots:
         QCOMPARE(r.textes(), (QStringList{"Transférer tous les élèves cochés ?", ATTENTION,
                                           "Attention, la suppression de cet élève entrainera la perte de toutes les "
                                           "données le concernant. Voulez vous continuer ?"}));
+        // The questions whose Yes loses data carry the warning sign.
+        QCOMPARE(r.genres(), (QList<dialogues::Genre>{dialogues::Genre::Question,
+                                                      dialogues::Genre::AvertissementQuestion,
+                                                      dialogues::Genre::AvertissementQuestion}));
         QVERIFY(std::memcmp(&suivi, avant.get(), sizeof(fichier_suivi)) != 0);
 
         suivi_modifie = false;
@@ -269,12 +273,14 @@ private slots:
         }
         {
             RepondeurScripte r;
-            r.non();
+            r.oui().non();
             poser_eleve(3, 1, QStringLiteral("Zoé"));
             page->hide();
             page->show();
             cliquer("Button25");
-            QCOMPARE(r.textes(), QStringList{"Supprimer tous les élèves cochés ?"});
+            QCOMPARE(r.textes(), (QStringList{"Supprimer tous les élèves cochés ?", ATTENTION}));
+            QCOMPARE(r.genres(), (QList<dialogues::Genre>{dialogues::Genre::Question,
+                                                          dialogues::Genre::AvertissementQuestion}));
         }
         QCOMPARE(textes(element<QListWidget>("eleves_1ere")), QStringList{"Alice"});
         QCOMPARE(textes(element<QListWidget>("eleves_ter")), QStringList{"Zoé"});

@@ -65,6 +65,20 @@ void DossierTest::copier_template_livre() const
     }
 }
 
+QMap<QString, QByteArray> contenu_dossier(const QString& racine)
+{
+    QMap<QString, QByteArray> fichiers;
+    QDirIterator it(racine, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        QFile fichier(f);
+        if (!fichier.open(QIODevice::ReadOnly))
+            qFatal("lecture impossible : %s", qPrintable(f));
+        fichiers.insert(QDir(racine).relativeFilePath(f), fichier.readAll());
+    }
+    return fichiers;
+}
+
 QByteArray lignes_template(const QStringList& lignes)
 {
     QByteArray b;

@@ -3,6 +3,7 @@
 // the object lives, and files are written into it byte for byte.
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -25,6 +26,9 @@ private:
     QTemporaryDir dossier_;
     QString ancien_;
 };
+
+// Every file under a folder (hidden ones included), by path relative to it, with its bytes.
+QMap<QString, QByteArray> contenu_dossier(const QString& racine);
 
 // The bytes of a Template file holding these lines: Windows-1252, CR LF after each.
 QByteArray lignes_template(const QStringList& lignes);

@@ -22,4 +22,5 @@ void reinitialiser_globales()
     epreuve_notation.clear();
     eleve_courant = -1;
     resultat_es = 0;
+    noter_fichier_suivi_utilise(QString());
 }

@@ -1,6 +1,7 @@
 #include "support/repondeur_scripte.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QtTest>
 
 using dialogues::Demande;
@@ -16,6 +17,7 @@ const char* nom_genre(Genre g)
     case Genre::Avertissement: return "avertissement";
     case Genre::Erreur: return "erreur";
     case Genre::Question: return "question";
+    case Genre::AvertissementQuestion: return "avertissement Oui/Non";
     case Genre::OkAnnuler: return "OK/Annuler";
     case Genre::OuvrirFichier: return "ouverture de fichier";
     case Genre::EnregistrerFichier: return "enregistrement de fichier";
@@ -88,6 +90,27 @@ QStringList RepondeurScripte::textes() const
     return t;
 }
 
+QList<Genre> RepondeurScripte::genres() const
+{
+    QList<Genre> g;
+    for (const Demande& d : demandes_)
+        if (d.genre <= Genre::OkAnnuler)
+            g << d.genre;
+    return g;
+}
+
+QStringList RepondeurScripte::dossiers() const
+{
+    QStringList l;
+    for (const Demande& d : demandes_) {
+        if (d.genre == Genre::EnregistrerFichier)
+            l << QFileInfo(d.dossier).absolutePath();
+        else if (d.genre == Genre::OuvrirFichier || d.genre == Genre::ChoisirDossier)
+            l << d.dossier;
+    }
+    return l;
+}
+
 QString RepondeurScripte::dernier_texte() const
 {
     const QStringList t = textes();
@@ -118,7 +141,7 @@ Reponse RepondeurScripte::message(const Demande& d)
     bool trouve = false;
     const Entree e = prendre(Sorte::Message, d, &trouve);
     if (!trouve)
-        return d.genre == Genre::Question ? Reponse::Non : (d.genre == Genre::OkAnnuler ? Reponse::Annuler : Reponse::Ok);
+        return d.genre == Genre::Question || d.genre == Genre::AvertissementQuestion ? Reponse::Non : (d.genre == Genre::OkAnnuler ? Reponse::Annuler : Reponse::Ok);
     return Reponse(e.valeur.toInt());
 }
 

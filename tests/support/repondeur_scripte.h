@@ -34,6 +34,10 @@ public:
 
     const QList<dialogues::Demande>& demandes() const { return demandes_; }
     QStringList textes() const;  // texts of every message shown, in order
+    QList<dialogues::Genre> genres() const;  // the kind of each of those messages
+    // The folder each file or folder dialog was started in, in order (for a
+    // save dialog, the folder of the file it proposed).
+    QStringList dossiers() const;
     QString dernier_texte() const;
     bool reste_des_reponses() const { return !file_.isEmpty(); }
     void vider();  // forget the queue (a test that stops early)

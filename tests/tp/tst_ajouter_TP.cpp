@@ -356,6 +356,33 @@ private slots:
         QCOMPARE(suivi.TP_semestre[1][1].taches[2].bareme.texte(), QStringLiteral("3"));
     }
 
+    void label_manuel_qui_fait_une_activite()
+    {
+        // "Q", "Q1a", "Q1b", then "Q1a" edited down to "Q": that row becomes an
+        // activity with tasks, and its label can still be corrected.
+        Editeur e;
+        e.nouveau();
+        e.titre()->setText(QStringLiteral("Câblage"));
+        e.page->findChild<QRadioButton*>(QStringLiteral("manu"))->click();
+        e.saisir(1, 1, QStringLiteral("Q"));
+        e.saisir(1, 2, QStringLiteral("Q1a"));
+        e.saisir(1, 3, QStringLiteral("Q1b"));
+        GrilleTexte* g = e.grille();
+        QVERIFY(g->definir_cellule_courante(1, 2));
+        QTest::keyClick(g, Qt::Key_F2);
+        QTest::keyClick(cible(g), Qt::Key_Backspace);
+        QTest::keyClick(cible(g), Qt::Key_Backspace);
+        QTest::keyClick(cible(g), Qt::Key_Return);
+        QCOMPARE(g->cellule(1, 2), QStringLiteral("Q"));
+        QVERIFY(g->definir_cellule_courante(1, 2));
+        QTest::keyClick(g, Qt::Key_F2);
+        QTest::keyClick(cible(g), Qt::Key_Backspace);
+        taper(cible(g), QStringLiteral("Q2"));
+        QTest::keyClick(cible(g), Qt::Key_Return);
+        QCOMPARE(g->cellule(1, 2), QStringLiteral("Q2"));
+        QCOMPARE(e.slot().taches[2].repere.texte(), QStringLiteral("Q2"));
+    }
+
     void liste_guidee_et_resultats_attendus()
     {
         Editeur e;
@@ -539,6 +566,7 @@ private slots:
         emit c->activated(7);
         QCOMPARE(e.page->ratio_TP(), 70);
         QVERIFY(r.dernier_texte().startsWith(QStringLiteral("Attention, ce TP a déjà été évalué.")));
+        QCOMPARE(r.genres().last(), dialogues::Genre::AvertissementQuestion);
 
         // With no title there is no question (an empty title matches every free graded slot).
         e.titre()->clear();

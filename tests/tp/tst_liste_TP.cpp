@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "principal/Ecran_principal.h"
+#include "principal/commandes_fichier.h"
 #include "core/codes_competences.h"
 #include "ui/couleurs.h"
 #include "ui/grille_texte.h"
@@ -286,6 +287,8 @@ private slots:
                      (QStringList{"Voulez vraiment supprimer ce TP ?",
                                   "Attention, si ce TP a déjà été évalué, sa suppression entrainera des modifications "
                                   "dans le suivi des compétences et dans la moyenne des élèves"}));
+            QCOMPARE(r.genres(), (QList<dialogues::Genre>{dialogues::Genre::Question,
+                                                          dialogues::Genre::AvertissementQuestion}));
         }
         QCOMPARE(titres(3), (QStringList{"TP 1", "TP 2", "TP 4", "TP 5"}));
         QCOMPARE(grille(f)->nombre_lignes(), 5);
@@ -374,6 +377,30 @@ private slots:
         emit g->souris_deplacee(190, 20);
         QCOMPARE(volet->toPlainText(), QStringLiteral(" C1-1 Compétence 1"));
         QTest::mouseMove(f.centralWidget(), QPoint(5, 5));  // over the page, outside the grid
+        QCOMPARE(volet->toPlainText(), QString());
+    }
+
+    void volet_de_survol_vide_apres_fermeture_ou_ouverture()
+    {
+        TForm17 f;
+        f.show();
+        GrilleTexte* g = grille(f);
+        auto* volet = f.findChild<QTextEdit*>("RichEdit1");
+        emit g->souris_deplacee(190, 20);
+        QVERIFY(!volet->toPlainText().isEmpty());
+        tout_fermer();
+        QCOMPARE(volet->toPlainText(), QString());
+
+        emit g->souris_deplacee(190, 20);
+        QVERIFY(!volet->toPlainText().isEmpty());
+        QTemporaryDir d;
+        const QString chemin = d.filePath(QStringLiteral("Classe.EVA"));
+        QVERIFY(ecrire_fichier_suivi(chemin, suivi));
+        {
+            RepondeurScripte r;
+            r.chemin(chemin);
+            ouvrir_fichier_suivi();
+        }
         QCOMPARE(volet->toPlainText(), QString());
     }
 

@@ -331,6 +331,7 @@ private slots:
             r.non();
             bouton(editeur, 7)->click();
             QCOMPARE(r.textes(), QStringList{"Appliquer aux autres rotations du semestre ?"});
+            QCOMPARE(r.genres(), QList<dialogues::Genre>{dialogues::Genre::AvertissementQuestion});
         }
         QVERIFY(std::memcmp(avant.get(), &suivi.rotations, sizeof(bloc_rotations)) == 0);
         QVERIFY(!suivi_modifie);

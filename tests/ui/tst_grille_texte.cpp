@@ -1,5 +1,6 @@
 // The text grid: texts, layout, fixed cells, selection, editing through the key
 // filters, drawing styles and the rotated header text.
+#include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPainter>
@@ -46,6 +47,57 @@ class TestGrilleTexte : public QObject {
 
 private slots:
     void init() { reinitialiser_globales();    }
+
+    void touches_pendant_l_edition_data()
+    {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<bool>("vers_la_grille");  // the key sent to the grid rather than to its editor
+        QTest::addColumn<bool>("ferme");           // the key closes the editor
+        QTest::addColumn<bool>("jusqu_a_la_fenetre");  // the key reaches the window, once
+        for (const bool grille : {false, true}) {
+            const char* ou = grille ? "grille" : "editeur";
+            for (int k = 1; k <= 12; ++k)
+                QTest::addRow("F%d %s", k, ou) << int(Qt::Key_F1) + k - 1 << grille << false << (k != 1);
+            QTest::addRow("Insert %s", ou) << int(Qt::Key_Insert) << grille << false << true;
+            QTest::addRow("Home %s", ou) << int(Qt::Key_Home) << grille << false << false;
+            QTest::addRow("Escape %s", ou) << int(Qt::Key_Escape) << grille << true << false;
+            QTest::addRow("Return %s", ou) << int(Qt::Key_Return) << grille << true << false;
+        }
+    }
+    void touches_pendant_l_edition()
+    {
+        // A key the editor does not use ends once, at the window: it never goes
+        // round between the editor and the grid (that overflowed the stack).
+        // F1 still reaches the window's help shortcut.
+        QFETCH(int, touche);
+        QFETCH(bool, vers_la_grille);
+        QFETCH(bool, ferme);
+        QFETCH(bool, jusqu_a_la_fenetre);
+        struct Fenetre : QWidget {
+            int recues = 0;
+            void keyPressEvent(QKeyEvent*) override { ++recues; }
+        } fenetre;
+        auto* aide = new QAction(&fenetre);
+        aide->setShortcut(Qt::Key_F1);
+        fenetre.addAction(aide);
+        QSignalSpy aides(aide, &QAction::triggered);
+        Grille f;
+        f.g.setParent(&fenetre);
+        f.g.definir_edition(true);
+        fenetre.resize(400, 200);
+        fenetre.show();
+        fenetre.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+        QVERIFY(f.g.definir_cellule_courante(3, 2));
+        f.g.setFocus();
+        taper(&f.g, QStringLiteral("5"));
+        QVERIFY(f.g.edition_en_cours());
+        QTest::keyClick(vers_la_grille ? static_cast<QWidget*>(&f.g) : f.g.editeur(), Qt::Key(touche));
+        QCOMPARE(f.g.edition_en_cours(), !ferme);
+        QCOMPARE(f.g.cellule(3, 2), QStringLiteral("5"));
+        QCOMPARE(fenetre.recues, jusqu_a_la_fenetre ? 1 : 0);
+        QCOMPARE(aides.count(), touche == Qt::Key_F1 ? 1 : 0);
+    }
 
     void textes_et_tailles()
     {

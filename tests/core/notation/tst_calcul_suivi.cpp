@@ -203,6 +203,10 @@ private slots:
         QCOMPARE(titre_impression_suivi(2),
                  QStringLiteral("Degré d'acquisition des compétences de la classe de première Bac Pro "
                                 "Métiers de l'électricité"));
+        // The title as the program reads it already starts with "Bac Pro ".
+        titre_application = QStringLiteral("Bac Pro MELEC");
+        QCOMPARE(titre_impression_suivi(3),
+                 QStringLiteral("Degré d'acquisition des compétences de la classe de terminale Bac Pro MELEC"));
         QCOMPARE(x_entete_suivi(1, 22), 256);
         QCOMPARE(x_entete_suivi(3, 18), 245 + 9 + 38);
     }

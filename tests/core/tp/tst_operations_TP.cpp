@@ -332,6 +332,59 @@ private slots:
         QCOMPARE(importer_TP_semestre(2, tp, &message), 1);
         QCOMPARE(titres(2), (QStringList{"Soudure 2"}));
     }
+
+    void emplacement_libre_entre_deux_TP_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("emplacement");
+        QTest::addColumn<QStringList>("apres");  // titles of slots 1..4
+        QTest::newRow("ajouter") << "ajouter" << 2 << QStringList{"T1", "", "T3", ""};
+        QTest::newRow("inserer avant 1") << "inserer 1" << 1 << QStringList{"", "T1", "T3", ""};
+        QTest::newRow("inserer avant 3") << "inserer 3" << 3 << QStringList{"T1", "", "", "T3"};
+        QTest::newRow("importer") << "importer" << 2 << QStringList{"T1", "Import", "T3", ""};
+    }
+    void emplacement_libre_entre_deux_TP()
+    {
+        // A file written elsewhere may hold slots 1 and 3 with 2 empty: a new TP
+        // takes the first empty slot (an insertion moves TPs only up to the first
+        // empty slot after it) and the TP of slot 3 is kept whole.
+        QFETCH(QString, operation);
+        QFETCH(int, emplacement);
+        QFETCH(QStringList, apres);
+        remplir(1, 3);
+        effacer_TP(suivi.TP_semestre[1][2]);
+        const enregistrement_TP troisieme = suivi.TP_semestre[1][3];
+        int obtenu = 0;
+        if (operation == "ajouter") {
+            obtenu = ajouter_TP(1);
+        } else if (operation.startsWith("inserer")) {
+            obtenu = inserer_TP(1, operation.section(' ', 1).toInt());
+        } else {
+            enregistrement_TP tp = TP_exemple();
+            tp.titre = QStringLiteral("Import");
+            QString message;
+            obtenu = importer_TP_semestre(1, tp, &message);
+            QVERIFY(message.isEmpty());
+        }
+        QCOMPARE(obtenu, emplacement);
+        QStringList titres_obtenus;
+        for (int k = 1; k <= 4; ++k)
+            titres_obtenus << suivi.TP_semestre[1][k].titre.texte();
+        QCOMPARE(titres_obtenus, apres);
+        const int place = int(apres.indexOf(QStringLiteral("T3"))) + 1;
+        QCOMPARE(std::memcmp(&suivi.TP_semestre[1][place], &troisieme, sizeof troisieme), 0);
+    }
+
+    void aucun_emplacement_libre_apres_l_insertion()
+    {
+        // Slots 2..28 used, slot 1 empty: nothing after slot 5 is free, nothing moves.
+        remplir(1, NB_TP);
+        effacer_TP(suivi.TP_semestre[1][1]);
+        QCOMPARE(inserer_TP(1, 5), 0);
+        QCOMPARE(suivi.TP_semestre[1][NB_TP].titre.texte(), QStringLiteral("T28"));
+        QCOMPARE(inserer_TP(1, 1), 0);  // an empty slot is no TP to insert before
+        QCOMPARE(ajouter_TP(1), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestOperationsTP)

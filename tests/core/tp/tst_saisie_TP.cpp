@@ -17,24 +17,30 @@ private slots:
         QTest::addColumn<bool>("repere_vide");
         QTest::addColumn<bool>("activite_avec_taches");
         QTest::addColumn<bool>("accepte");
-        QTest::newRow("barème chiffres") << COLONNE_BAREME << "12" << false << false << true;
-        QTest::newRow("barème décimal") << COLONNE_BAREME << "2.5" << false << false << true;
-        QTest::newRow("barème deux points") << COLONNE_BAREME << "2..5" << false << false << false;
-        QTest::newRow("barème virgule") << COLONNE_BAREME << "2,5" << false << false << false;
-        QTest::newRow("barème lettre") << COLONNE_BAREME << "2a" << false << false << false;
-        QTest::newRow("barème 5 caractères") << COLONNE_BAREME << "12.55" << false << false << false;
-        QTest::newRow("barème sans repère") << COLONNE_BAREME << "2" << true << false << false;
-        QTest::newRow("barème effacé") << COLONNE_BAREME << "" << false << false << true;
-        QTest::newRow("repère 5 caractères") << COLONNE_REPERE << "A12bc" << true << false << true;
-        QTest::newRow("repère 6 caractères") << COLONNE_REPERE << "A12bcd" << true << false << false;
-        QTest::newRow("remarque 50") << COLONNE_REMARQUES << QString(50, u'x') << false << false << true;
-        QTest::newRow("remarque 51") << COLONNE_REMARQUES << QString(51, u'x') << false << false << false;
-        QTest::newRow("remarque sans repère") << COLONNE_REMARQUES << "vu" << true << false << true;
+        QTest::addColumn<bool>("manuels");
+        QTest::newRow("barème chiffres") << COLONNE_BAREME << "12" << false << false << true << false;
+        QTest::newRow("barème décimal") << COLONNE_BAREME << "2.5" << false << false << true << false;
+        QTest::newRow("barème deux points") << COLONNE_BAREME << "2..5" << false << false << false << false;
+        QTest::newRow("barème virgule") << COLONNE_BAREME << "2,5" << false << false << false << false;
+        QTest::newRow("barème lettre") << COLONNE_BAREME << "2a" << false << false << false << false;
+        QTest::newRow("barème 5 caractères") << COLONNE_BAREME << "12.55" << false << false << false << false;
+        QTest::newRow("barème sans repère") << COLONNE_BAREME << "2" << true << false << false << false;
+        QTest::newRow("barème effacé") << COLONNE_BAREME << "" << false << false << true << false;
+        QTest::newRow("repère 5 caractères") << COLONNE_REPERE << "A12bc" << true << false << true << false;
+        QTest::newRow("repère 6 caractères") << COLONNE_REPERE << "A12bcd" << true << false << false << false;
+        QTest::newRow("remarque 50") << COLONNE_REMARQUES << QString(50, u'x') << false << false << true << false;
+        QTest::newRow("remarque 51") << COLONNE_REMARQUES << QString(51, u'x') << false << false << false << false;
+        QTest::newRow("remarque sans repère") << COLONNE_REMARQUES << "vu" << true << false << true << false;
         QTest::newRow("remarque hors code page") << COLONNE_REMARQUES << QString::fromUtf8("ok ✓") << false
-                                                 << false << false;
-        QTest::newRow("activité avec tâches") << COLONNE_REMARQUES << "x" << false << true << false;
-        QTest::newRow("activité avec tâches, barème") << COLONNE_BAREME << "1" << false << true << false;
-        QTest::newRow("compétence") << COLONNE_COMPETENCE << "C23" << false << false << false;
+                                                 << false << false << false;
+        QTest::newRow("activité avec tâches") << COLONNE_REMARQUES << "x" << false << true << false << false;
+        QTest::newRow("activité avec tâches, barème") << COLONNE_BAREME << "1" << false << true << false << false;
+        QTest::newRow("compétence") << COLONNE_COMPETENCE << "C23" << false << false << false << false;
+        // Labels typed by hand: the label of an activity row can still be corrected.
+        QTest::newRow("manuel, activité, repère") << COLONNE_REPERE << "Q1" << false << true << true << true;
+        QTest::newRow("manuel, activité, repère effacé") << COLONNE_REPERE << "" << false << true << true << true;
+        QTest::newRow("manuel, activité, barème") << COLONNE_BAREME << "1" << false << true << false << true;
+        QTest::newRow("manuel, activité, remarque") << COLONNE_REMARQUES << "x" << false << true << false << true;
     }
     void filtre()
     {
@@ -43,7 +49,8 @@ private slots:
         QFETCH(bool, repere_vide);
         QFETCH(bool, activite_avec_taches);
         QFETCH(bool, accepte);
-        QCOMPARE(saisie_cellule_acceptee(colonne, texte, repere_vide, activite_avec_taches), accepte);
+        QFETCH(bool, manuels);
+        QCOMPARE(saisie_cellule_acceptee(colonne, texte, repere_vide, activite_avec_taches, manuels), accepte);
     }
 
     void colonnes_independantes()
