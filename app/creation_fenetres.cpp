@@ -1,9 +1,11 @@
 #include "app/creation_fenetres.h"
 
+#include "principal/Apropos.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
 #include "principal/commandes_template.h"
 #include "principal/importer_competences.h"
+#include "principal/mise_a_jour.h"
 #include "principal/importer_TP.h"
 #include "principal/choisir_classe_import_eleve.h"
 #include "principal/choisir_eleve_export.h"
@@ -25,8 +27,15 @@
 #include "notation/suivi_classe.h"
 #include "notation/suivi_epreuves.h"
 #include "referentiel/RAP.h"
+#include "referentiel/choisir_competence_epreuve.h"
 #include "referentiel/choix_nom_template.h"
+#include "referentiel/configuration.h"
+#include "referentiel/liste_epreuves.h"
 #include "referentiel/referentiel_competences.h"
+#include "referentiel/saisie_epreuves.h"
+#include "referentiel/saisie_resultats_attendus.h"
+#include "referentiel/style_notation.h"
+#include "referentiel/tableau_croise_acti_compet.h"
 #include "tp/activites_semestre.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
@@ -72,22 +81,32 @@ void creer_fenetres()
     new TForm49();
     new TForm50();
     new TForm52();
+    new TForm55();
     new TForm56();
     new TForm57();
+    new TForm59();
+    new TForm60();
     new TForm61();
+    new TForm62();
+    new TForm63();
+    new TForm65();
     new TForm66();
     new TForm67();
     new TForm68();
     new TForm69();
     new TForm70();
+    new TForm71();
     new TForm72();
     new TForm76();
     new TForm77();
     new TForm78();
     new TForm79();
+    new TAboutBox();
     brancher_commandes_fichier();
     brancher_importer_competences();
     brancher_saisie_competences();
     brancher_saisie_activites();
     brancher_commandes_template();
+    brancher_mise_a_jour();
+    brancher_a_propos();
 }

@@ -6,3 +6,7 @@ file(GLOB models "${SRC}/modeles/*")
 if(models)
   file(COPY ${models} DESTINATION "${DST}")
 endif()
+# The help document, opened by "Aide" and F1.
+if(EXISTS "${SRC}/aide/Tessavel.html")
+  file(COPY "${SRC}/aide/Tessavel.html" DESTINATION "${DST}")
+endif()

@@ -21,3 +21,11 @@ QString decodage_texte(const QString& texte);  // with the program's table and k
 QStringList textes_a_propos();
 // The last 4 characters of the second text.
 QString version_depuis_textes();
+
+// Where the update check asks for the latest version (plain HTTP; the path
+// "/Tessavel/MAJ/new_version.txt" is added to it), and the web site its message
+// names. Both are compiled in and never read from a file. No update server
+// exists yet: the reserved ".invalid" names never resolve, so the check ends
+// silently until real addresses are set here.
+inline constexpr char ADRESSE_SERVEUR_MAJ[] = "http://maj.tessavel.invalid";
+inline constexpr char SITE_TESSAVEL[] = "http://www.tessavel.invalid";

@@ -221,6 +221,15 @@ void TForm1::lire_template()
     construire_menu_CCF();
 }
 
+void TForm1::afficher_titre(const QString& texte, int taille)
+{
+    QFont f = titre->font();
+    f.setPointSize(taille);
+    titre->setFont(f);
+    titre->setText(texte);
+    titre->adjustSize();
+}
+
 QAction* TForm1::ajouter(QMenu* menu, const QString& caption)
 {
     QAction* a = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
@@ -369,7 +378,7 @@ void TForm1::keyPressEvent(QKeyEvent* e)
 
 void TForm1::ouvrir_aide(bool depuis_menu)
 {
-    const QString chemin = dossier_programme + QStringLiteral("Tessavel.chm");
+    const QString chemin = dossier_programme + QStringLiteral("Tessavel.html");
     if (QFile::exists(chemin)) {
         ouvrir_document(chemin);
         return;

@@ -129,6 +129,9 @@ public:
     void desactiver_menus_TP();
     // Re-reads the start-up settings of the Template folder (title, size, style, competences).
     void lire_template();
+    // Shows a title in the title label at this point size (the caption is the
+    // caller's); the next show of the window puts titre_application back.
+    void afficher_titre(const QString& texte, int taille);
     // Messages met while reading the Template folder at creation (shown once shown).
     QStringList messages_creation() const { return messages_creation_; }
 

@@ -59,6 +59,7 @@ int largeur_ecran()
     return fonction_largeur_ecran();
 }
 
+
 TForm17::TForm17()
 {
     Form17 = this;

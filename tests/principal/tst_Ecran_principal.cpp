@@ -209,9 +209,9 @@ private slots:
             ouvert = c;
             return true;
         });
-        d.ecrire("Tessavel.chm", "aide");
+        d.ecrire("Tessavel.html", "aide");
         QTest::keyClick(&f, Qt::Key_F1);
-        QCOMPARE(ouvert, d.chemin("Tessavel.chm"));
+        QCOMPARE(ouvert, d.chemin("Tessavel.html"));
         definir_ouvreur_document(nullptr);
     }
 

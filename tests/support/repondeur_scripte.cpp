@@ -81,6 +81,16 @@ RepondeurScripte& RepondeurScripte::modal(std::function<int(QDialog*)> action)
     return *this;
 }
 
+RepondeurScripte& RepondeurScripte::jouer(std::function<void()> action)
+{
+    return modal([action = std::move(action)](QDialog* f) {
+        f->show();
+        action();
+        f->hide();
+        return f->result();
+    });
+}
+
 QStringList RepondeurScripte::textes() const
 {
     QStringList t;

@@ -31,6 +31,9 @@ public:
     RepondeurScripte& impression_pdf(const QString& fichier);
     // Queue the user's part in a modal window of the program.
     RepondeurScripte& modal(std::function<int(QDialog*)> action);
+    // Queue a modal window that is shown, played by the action, then hidden;
+    // it returns the result the window was left with.
+    RepondeurScripte& jouer(std::function<void()> action);
 
     const QList<dialogues::Demande>& demandes() const { return demandes_; }
     QStringList textes() const;  // texts of every message shown, in order

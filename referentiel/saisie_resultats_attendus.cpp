@@ -1,0 +1,124 @@
+#include "referentiel/saisie_resultats_attendus.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/codes_competences.h"
+#include "core/referentiel/template_fichiers.h"
+#include "principal/Ecran_principal.h"
+#include "ui/couleurs.h"
+#include "ui/dialogues.h"
+#include "ui/noms_pages.h"
+#include "ui/pages.h"
+
+TForm71* Form71 = nullptr;
+
+TForm71::TForm71(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(noms_pages::TForm71);
+    if (!Form71)
+        Form71 = this;
+    construire();
+    brancher();
+    enregistrer_page(this);
+}
+
+TForm71::~TForm71()
+{
+    if (Form71 == this)
+        Form71 = nullptr;
+}
+
+void TForm71::construire()
+{
+    setWindowTitle(QStringLiteral("Résultats attendus pour chaque compétence"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    auto* groupe_codes = new QGroupBox(QStringLiteral(" Compétences "), this);
+    groupe_codes->setObjectName(QStringLiteral("GroupBox1"));
+    ListBox1 = new QListWidget(groupe_codes);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    (new QVBoxLayout(groupe_codes))->addWidget(ListBox1);
+    auto* groupe_texte = new QGroupBox(QStringLiteral(" Résultats attendus "), this);
+    groupe_texte->setObjectName(QStringLiteral("GroupBox2"));
+    Memo2 = new QPlainTextEdit(groupe_texte);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    (new QVBoxLayout(groupe_texte))->addWidget(Memo2);
+    bouton_memoriser = new QPushButton(QStringLiteral("Mémoriser"), this);
+    bouton_memoriser->setObjectName(QStringLiteral("Button1"));
+    bouton_memoriser->setAutoDefault(false);
+
+    auto* disposition = new QVBoxLayout(this);
+    auto* haut = new QHBoxLayout();
+    haut->addWidget(groupe_codes, 1);
+    haut->addWidget(groupe_texte, 4);
+    disposition->addLayout(haut, 1);
+    auto* bas = new QHBoxLayout();
+    bas->addStretch(1);
+    bas->addWidget(bouton_memoriser);
+    disposition->addLayout(bas);
+    resize(760, 520);
+}
+
+void TForm71::brancher()
+{
+    connect(ListBox1, &QListWidget::currentRowChanged, this, &TForm71::charger_competence);
+    connect(bouton_memoriser, &QPushButton::clicked, this, &TForm71::memoriser);
+    if (Form1)
+        connect(Form1->commandes().resultats_attendus, &QAction::triggered, this, &TForm71::commande_menu);
+}
+
+void TForm71::commande_menu()
+{
+    if (!fichier_template_existe(FICHIER_LISTE_COMPETENCES)) {
+        dialogues::information(QStringLiteral("Le fichier des compétences est introuvable."), Form1);
+        return;
+    }
+    dialogues::executer(this);
+}
+
+void TForm71::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    Memo2->clear();
+    const QSignalBlocker bloque(ListBox1);
+    ListBox1->clear();
+    QString erreur;
+    const std::optional<QStringList> lignes = lire_fichier_template(FICHIER_LISTE_COMPETENCES, &erreur);
+    if (!erreur.isEmpty())
+        dialogues::erreur(erreur, this);
+    for (const QString& ligne : lignes.value_or(QStringList()))
+        ListBox1->addItem(code_ligne(ligne));
+}
+
+void TForm71::charger_competence()
+{
+    Memo2->clear();
+    QListWidgetItem* item = ListBox1->currentItem();
+    if (!item)
+        return;
+    QString erreur;
+    const std::optional<QStringList> lignes = lire_resultats_attendus(item->text(), &erreur);
+    if (!erreur.isEmpty())
+        dialogues::erreur(erreur, this);
+    else if (lignes)
+        Memo2->setPlainText(texte_des_lignes(*lignes));
+}
+
+void TForm71::memoriser()
+{
+    QListWidgetItem* item = ListBox1->currentItem();
+    if (!item)
+        return;
+    QString erreur;
+    if (!ecrire_resultats_attendus(item->text(), lignes_de_texte(Memo2->toPlainText()), &erreur))
+        dialogues::erreur(erreur, this);
+}

@@ -1,0 +1,136 @@
+// The about box and the help command of the main window.
+#include <QtTest>
+
+#include <QAction>
+
+#include "core/textes_programme.h"
+#include "principal/Apropos.h"
+#include "principal/Ecran_principal.h"
+#include "support/dossier_test.h"
+#include "support/pages_test.h"
+#include "support/repondeur_scripte.h"
+#include "ui/ouverture_document.h"
+#include "ui/scrolling_panel.h"
+
+class TestAPropos : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { reinitialiser_globales(); }
+
+    void boite_et_panneau()
+    {
+        TAboutBox boite;
+        QCOMPARE(boite.objectName(), QStringLiteral("TAboutBox"));
+        QCOMPARE(boite.windowTitle(), QStringLiteral("A propos"));
+        auto* panneau = boite.findChild<TScrollingPanel*>(QStringLiteral("ScrollingPanel1"));
+        QVERIFY(panneau);
+        boite.show();
+        QCOMPARE(boite.size(), QSize(292, 160));
+        QCOMPARE(panneau->geometry(), QRect(0, 0, 292, 160));
+        QVERIFY(panneau->Cycled());
+        QCOMPARE(panneau->Interval(), 50);
+        QCOMPARE(panneau->TextStyle(), tsSpace);
+        QCOMPARE(panneau->font().pointSize(), 8);
+        QCOMPARE(panneau->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(panneau->palette().color(QPalette::Window), boite.palette().color(QPalette::ToolTipBase));
+        QCOMPARE(panneau->disposition().texte, QRect(4, 4, 284, 152));
+        boite.reject();
+    }
+
+    void ouverture_par_le_menu_deux_fois()
+    {
+        DossierTest d;
+        TForm1 f;
+        TAboutBox boite;
+        brancher_a_propos();
+        auto* panneau = boite.findChild<TScrollingPanel*>(QStringLiteral("ScrollingPanel1"));
+        RepondeurScripte r;
+        for (int fois = 0; fois < 2; ++fois) {
+            r.modal([&](QDialog* fenetre) {
+                [&] {
+                    QCOMPARE(fenetre, static_cast<QDialog*>(&boite));
+                    fenetre->show();
+                    QVERIFY(panneau->Active());
+                    QCOMPARE(panneau->Lines(), textes_a_propos());
+                    QCOMPARE(panneau->Lines().size(), 9);
+                    // Escape closes the box and stops the scrolling.
+                    QTest::keyClick(fenetre, Qt::Key_Escape);
+                    QVERIFY(!fenetre->isVisible());
+                    QVERIFY(!panneau->Active());
+                }();
+                return int(QDialog::Rejected);
+            });
+            f.commandes().a_propos->trigger();
+        }
+        QCOMPARE(r.demandes().size(), 2);
+        QCOMPARE(r.demandes().first().nom_fenetre, QStringLiteral("TAboutBox"));
+        // A close by the window manager stops it as well.
+        boite.show();
+        QVERIFY(panneau->Active());
+        boite.close();
+        QVERIFY(!panneau->Active());
+    }
+
+    void capture_en_defilement()
+    {
+        TAboutBox boite;
+        auto* panneau = boite.findChild<TScrollingPanel*>(QStringLiteral("ScrollingPanel1"));
+        boite.show();
+        panneau->setInterval(1000000);  // the test ticks by hand
+        for (int i = 0; i < 90; ++i)
+            panneau->tick();
+        const QImage im = panneau->image_memoire();
+        QVERIFY(!im.isNull());
+        bool encre = false;
+        for (int y = 0; y < im.height() && !encre; ++y)
+            for (int x = 0; x < im.width() && !encre; ++x)
+                encre = qGray(im.pixel(x, y)) < 100;
+        QVERIFY(encre);
+        if (qEnvironmentVariableIsSet("TESSAVEL_CAPTURES")) {
+            QCoreApplication::processEvents();
+            boite.grab().save(qEnvironmentVariable("TESSAVEL_CAPTURES") + "/a_propos.png");
+        }
+        boite.reject();
+    }
+
+    void aide_par_le_menu()
+    {
+        DossierTest d;
+        TForm1 f;
+        static QStringList ouverts;
+        ouverts.clear();
+        definir_ouvreur_document([](const QString& c) {
+            ouverts << c;
+            return true;
+        });
+        {
+            RepondeurScripte r;
+            r.ok();
+            f.commandes().aide->trigger();
+            QCOMPARE(r.textes(), QStringList{"Le fichier d'aide n'existe pas ou n'est pas dans le bon dossier !"});
+            QVERIFY(ouverts.isEmpty());
+        }
+        d.ecrire("Tessavel.html", "<html></html>");
+        {
+            RepondeurScripte r;  // no message
+            f.commandes().aide->trigger();
+            QCOMPARE(ouverts, QStringList{d.chemin("Tessavel.html")});
+        }
+        definir_ouvreur_document(nullptr);
+    }
+
+    void aide_livree_avec_le_programme()
+    {
+        const QString source = qEnvironmentVariable("TESSAVEL_SOURCE_DIR");
+        if (source.isEmpty())
+            QSKIP("source folder unknown");
+        QFile f(source + "/aide/Tessavel.html");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString texte = QString::fromUtf8(f.readAll());
+        for (const char* menu : {"Fichier", "Memo référentiel", "Evaluation par compétences", "Interface", "A propos", "Quitter"})
+            QVERIFY2(texte.contains(QString::fromUtf8(menu)), menu);
+    }
+};
+
+QTEST_MAIN(TestAPropos)
+#include "tst_Apropos.moc"

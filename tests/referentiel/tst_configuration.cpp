@@ -1,0 +1,177 @@
+// The title editor (TForm55), opened by Interface > "Titre".
+#include <QtTest>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "core/variables.h"
+#include "principal/Ecran_principal.h"
+#include "referentiel/configuration.h"
+#include "support/dossier_test.h"
+#include "support/pages_test.h"
+#include "support/repondeur_scripte.h"
+#include "ui/pages.h"
+
+class TestConfiguration : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossierTest> dossier;
+    std::unique_ptr<TForm1> principale;
+    std::unique_ptr<TForm55> page;
+
+    QLabel* apercu() const { return page->findChild<QLabel*>("Label1"); }
+    QLineEdit* titre() const { return page->findChild<QLineEdit*>("Memo1"); }
+    QLabel* titre_principal() const { return principale->findChild<QLabel*>("Label1"); }
+    void cliquer(const char* nom) const { page->findChild<QPushButton*>(QString::fromLatin1(nom))->click(); }
+    void ouvrir(RepondeurScripte& r, std::function<void()> action, std::function<void()> ensuite = {})
+    {
+        r.jouer(action);
+        if (ensuite)
+            ensuite();
+        principale->commandes().titre->trigger();
+    }
+
+    void creer()
+    {
+        principale = std::make_unique<TForm1>();
+        page = std::make_unique<TForm55>();
+        afficher_seul(principale.get());
+    }
+
+private slots:
+    void init()
+    {
+        reinitialiser_globales();
+        dossier = std::make_unique<DossierTest>();
+    }
+    void cleanup()
+    {
+        page.reset();
+        principale.reset();
+        dossier.reset();
+    }
+
+    void sans_fichier()
+    {
+        creer();
+        RepondeurScripte r;
+        ouvrir(r, [&] {
+            QCOMPARE(page->taille(), 26);
+            QCOMPARE(apercu()->font().pointSize(), 26);
+            QCOMPARE(apercu()->text(), QStringLiteral("Bac Pro "));
+            QCOMPARE(titre()->text(), QString());
+            QCOMPARE(titre()->maxLength(), 255);
+            cliquer("Button2");
+        });
+        QVERIFY(!dossier->existe("Template/titre.txt"));
+        QVERIFY(!dossier->existe("Template/taille_titre.txt"));
+    }
+
+    void titre_long_reduit_la_taille()
+    {
+        creer();
+        RepondeurScripte r;
+        ouvrir(r, [&] {
+            titre()->setText(QStringLiteral("Maintenance des équipements industriels et des systèmes"));
+            const int reduite = page->taille();
+            QVERIFY2(reduite < 26 && reduite >= 8, qPrintable(QString::number(reduite)));
+            QCOMPARE(apercu()->font().pointSize(), reduite);
+            QVERIFY(apercu()->width() < page->width() - 50);
+            QCOMPARE(apercu()->text(),
+                     QStringLiteral("Bac Pro Maintenance des équipements industriels et des systèmes"));
+            titre()->setText(QStringLiteral("MEI"));
+            QCOMPARE(page->taille(), reduite);  // never back up
+            QCOMPARE(apercu()->text(), QStringLiteral("Bac Pro MEI"));
+            cliquer("Button1");
+            QCOMPARE(dossier->lire("Template/taille_titre.txt"), QByteArray::number(reduite) + "\r\n");
+        });
+        QCOMPARE(dossier->lire("Template/titre.txt"), QByteArray("MEI\r\n"));
+    }
+
+    void valider_montre_le_titre_puis_la_fenetre_le_reprend()
+    {
+        dossier->ecrire("Template/titre.txt", "ELEEC\r\n");
+        dossier->ecrire("Template/taille_titre.txt", "20\r\n");
+        creer();
+        const QString depart = principale->windowTitle();
+        QCOMPARE(titre_principal()->text(), QStringLiteral("Bac Pro ELEEC"));
+        RepondeurScripte r;
+        ouvrir(r, [&] {
+            QCOMPARE(page->taille(), 20);
+            QCOMPARE(titre()->text(), QStringLiteral("ELEEC"));
+            QCOMPARE(apercu()->text(), QStringLiteral("Bac Pro ELEEC"));
+            titre()->setText(QStringLiteral("MELEC"));
+            cliquer("Button1");
+            QCOMPARE(page->result(), int(QDialog::Accepted));
+        });
+        QCOMPARE(dossier->lire("Template/titre.txt"), QByteArray("MELEC\r\n"));
+        QCOMPARE(dossier->lire("Template/taille_titre.txt"), QByteArray("20\r\n"));
+        QCOMPARE(titre_principal()->text(), QStringLiteral("Bac Pro MELEC"));
+        QCOMPARE(titre_principal()->font().pointSize(), 20);
+        QCOMPARE(principale->windowTitle(), QStringLiteral("Bac Pro MELEC - Outil de suivi "));
+        QCOMPARE(titre_application, QStringLiteral("Bac Pro ELEEC"));
+
+        QWidget autre;
+        enregistrer_page(&autre);
+        afficher_seul(&autre);
+        afficher_seul(principale.get());
+        QCOMPARE(principale->windowTitle(), depart);
+        QCOMPARE(titre_principal()->text(), QStringLiteral("Bac Pro ELEEC"));
+    }
+
+    void taille_illisible_signalee()
+    {
+        dossier->ecrire("Template/taille_titre.txt", "grand\r\n");
+        RepondeurScripte r;
+        r.ok();  // the main window's start-up report
+        creer();
+        ouvrir(
+            r,
+            [&] {
+                QCOMPARE(r.textes().size(), 2);
+                QCOMPARE(r.textes().at(1), r.textes().at(0));
+                QVERIFY(r.dernier_texte().contains("taille_titre.txt"));
+                QCOMPARE(page->taille(), 26);
+            },
+            [&] { r.ok(); });
+    }
+
+    void ecriture_impossible_signalee()
+    {
+        creer();
+        dossier->ecrire("Template/titre.txt/bloque", "x");
+        const QString avant = titre_principal()->text();
+        const QString legende = principale->windowTitle();
+        RepondeurScripte r;
+        ouvrir(
+            r,
+            [&] {
+                titre()->setText(QStringLiteral("MELEC"));
+                cliquer("Button1");
+                QVERIFY(page->isVisible());
+                QCOMPARE(r.demandes().constLast().genre, dialogues::Genre::Erreur);
+            },
+            [&] { r.ok(); });
+        QCOMPARE(r.textes().size(), 1);
+        QCOMPARE(titre_principal()->text(), avant);
+        QCOMPARE(principale->windowTitle(), legende);
+    }
+
+    void capture()
+    {
+        dossier->copier_template_livre();
+        creer();
+        RepondeurScripte r;
+        ouvrir(r, [&] {
+            const QString sortie = qEnvironmentVariable("TESSAVEL_CAPTURES");
+            if (!sortie.isEmpty())
+                page->grab().save(sortie + "/TForm55.png");
+        });
+    }
+};
+
+QTEST_MAIN(TestConfiguration)
+#include "tst_configuration.moc"
