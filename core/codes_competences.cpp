@@ -2,6 +2,8 @@
 
 #include "core/variables.h"
 
+#include <vector>
+
 QString code_ligne(const QString& ligne)
 {
     const qsizetype p = ligne.indexOf(u' ');
@@ -68,11 +70,49 @@ QString code_competence_affiche(const QString& ligne)
     return code;
 }
 
+namespace {
+
+// Line of the first competence of each code number 0..NB_CODES, built from the
+// list it keeps a shallow copy of: any change of the list detaches it from that
+// copy, so the table is rebuilt the first time it is asked after a change.
+struct table_codes {
+    QStringList liste;
+    std::vector<int> lignes;
+    bool construite = false;
+};
+
+table_codes& table_index()
+{
+    static table_codes table;
+    if (!table.construite || !table.liste.isSharedWith(memo_competences)) {
+        table.liste = memo_competences;
+        table.lignes.assign(NB_CODES + 1, 0);
+        for (qsizetype i = table.liste.size() - 1; i >= 0; --i) {
+            bool ok = false;
+            const int n = numero_code(table.liste.at(i), &ok);
+            if (ok && n >= 0 && n <= NB_CODES)
+                table.lignes[size_t(n)] = int(i) + 1;
+        }
+        table.construite = true;
+    }
+    return table;
+}
+
+}  // namespace
+
+void indexer_competences()
+{
+    table_index();
+}
+
 int index_competence(int n)
 {
-    for (qsizetype i = 0; i < memo_competences.size(); ++i) {
+    const table_codes& table = table_index();
+    if (n >= 0 && n <= NB_CODES)
+        return table.lignes[size_t(n)];
+    for (qsizetype i = 0; i < table.liste.size(); ++i) {
         bool ok = false;
-        if (numero_code(memo_competences.at(i), &ok) == n && ok)
+        if (numero_code(table.liste.at(i), &ok) == n && ok)
             return int(i) + 1;
     }
     return 0;

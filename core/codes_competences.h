@@ -20,6 +20,9 @@ QString message_code_invalide(const QString& code);
 QString code_competence(int i);  // code of line i of the competence list; empty outside it
 QString code_competence_affiche(const QString& ligne);
 int index_competence(int n);     // first line whose code number is n; 0 when none
+// Builds the code number table index_competence reads (it is also rebuilt by
+// itself after any change of the list).
+void indexer_competences();
 
 // Rebuilds groupes_competences from the given competence lines (a flat list
 // when liste_simple). Returns false, with a French message, when the list is

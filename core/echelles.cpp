@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/cp1252.h"
 #include "core/variables.h"
 
 QChar note_en_lettre(double x)
@@ -103,9 +104,19 @@ bool ajouter_savoir(fichier_suivi& f, int c, int g, const QString& texte)
         }
     int trouve = 0;
     const QString cherche = texte.left(255);
-    for (int k = 1; k <= dernier; ++k)
-        if (compteurs[k].texte.texte() == cherche)
-            trouve = k;
+    // A text the stored encoding holds whole is compared as stored bytes,
+    // encoded once; any other one can only match through its decoded form.
+    if (representable_cp1252(cherche)) {
+        chaine<255> cle{};
+        cle.affecter(cherche);
+        for (int k = 1; k <= dernier; ++k)
+            if (compteurs[k].texte == cle)
+                trouve = k;
+    } else {
+        for (int k = 1; k <= dernier; ++k)
+            if (compteurs[k].texte.texte() == cherche)
+                trouve = k;
+    }
     if (trouve == 0) {
         if (dernier >= NB_SAVOIRS_TALLY)
             return false;

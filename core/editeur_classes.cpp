@@ -29,8 +29,6 @@ QString refus_caracteres(const QString& nom)
     return QString();
 }
 
-using classe_eleves = tab1<enregistrement_eleve, NB_ELEVES>;
-
 }  // namespace
 
 QStringList liste_annees_scolaires(const QDate& aujourdhui)
@@ -116,6 +114,7 @@ void editeur_classes::supprimer(int c, int k)
 {
     if (k < 0 || k >= nombre(c))
         return;
+    signaler_changement();
     placer_selon_liste(c);
     listes_[c - 1].removeAt(k);
     auto& places = f_.eleves[c];
@@ -169,27 +168,36 @@ void editeur_classes::remplacer_noms(int c, const QStringList& noms)
 
 void editeur_classes::placer_selon_liste(int c)
 {
-    const auto copie = std::make_unique<classe_eleves>(f_.eleves[c]);
-    bool pris[NB_ELEVES] = {};
+    // Which stored place each place takes its record from (0: a new name).
     const QList<nom_coche>& l = listes_[c - 1];
+    auto& places = f_.eleves[c];
+    int source[NB_ELEVES + 1] = {};
+    bool pris[NB_ELEVES + 1] = {};
+    for (int p = 1; p <= NB_ELEVES && p <= l.size(); ++p) {
+        const QString nom = nom_stocke(l[p - 1].nom);
+        for (int j = 1; j <= NB_ELEVES; ++j)
+            if (!pris[j] && !places[j].nom.vide() && places[j].nom.texte() == nom) {
+                pris[j] = true;
+                source[p] = j;
+                break;
+            }
+    }
+    // Only the records that change place are set aside, then put back.
+    std::unique_ptr<enregistrement_eleve> mis_de_cote[NB_ELEVES + 1];
+    for (int p = 1; p <= NB_ELEVES; ++p)
+        if (source[p] != 0 && source[p] != p)
+            mis_de_cote[source[p]] = std::make_unique<enregistrement_eleve>(places[source[p]]);
     for (int p = 1; p <= NB_ELEVES; ++p) {
-        enregistrement_eleve& place = f_.eleves[c][p];
-        if (p > l.size()) {
-            effacer_eleve(place);
+        enregistrement_eleve& place = places[p];
+        if (source[p] == p)
+            continue;
+        if (source[p] != 0) {
+            place = *mis_de_cote[source[p]];
             continue;
         }
-        const QString nom = nom_stocke(l[p - 1].nom);
-        int trouve = 0;
-        for (int j = 1; j <= NB_ELEVES && trouve == 0; ++j)
-            if (!pris[j - 1] && !(*copie)[j].nom.vide() && (*copie)[j].nom.texte() == nom)
-                trouve = j;
-        if (trouve != 0) {
-            pris[trouve - 1] = true;
-            place = (*copie)[trouve];
-        } else {
-            effacer_eleve(place);
-            place.nom = nom;
-        }
+        effacer_eleve(place);
+        if (p <= l.size())
+            place.nom = nom_stocke(l[p - 1].nom);
     }
 }
 
@@ -200,6 +208,7 @@ void editeur_classes::ordre_alphabetique(int c)
     QList<nom_coche>& l = listes_[c - 1];
     std::stable_sort(l.begin(), l.end(),
                      [&](const nom_coche& a, const nom_coche& b) { return ordre.compare(a.nom, b.nom) < 0; });
+    signaler_changement();
     placer_selon_liste(c);
     suivi_modifie = true;
 }
@@ -233,14 +242,16 @@ void editeur_classes::reinitialiser_semestres(int c, int k)
 // Keeps, in list order, the records of the unchecked positions at places 1..n.
 void editeur_classes::compacter(int c)
 {
-    const auto copie = std::make_unique<classe_eleves>(f_.eleves[c]);
+    // Each kept record moves to a place at or before its own, and places are
+    // filled in order: a record is always read before its place is overwritten.
     const QList<nom_coche>& l = listes_[c - 1];
+    auto& places = f_.eleves[c];
     int n = 0;
     for (int k = 0; k < l.size(); ++k)
-        if (!l[k].coche)
-            f_.eleves[c][++n] = (*copie)[k + 1];
+        if (!l[k].coche && ++n != k + 1)
+            places[n] = places[k + 1];
     for (int p = n + 1; p <= NB_ELEVES; ++p)
-        effacer_eleve(f_.eleves[c][p]);
+        effacer_eleve(places[p]);
 }
 
 void editeur_classes::retirer_coches(int c)
@@ -259,6 +270,7 @@ QString editeur_classes::transferer(int s)
     if (!refus.isEmpty())
         return refus;
     const int cible = s + 1;
+    signaler_changement();
     placer_selon_liste(s);
     placer_selon_liste(cible);
     const QList<nom_coche>& source = listes_[s - 1];
@@ -287,6 +299,7 @@ void editeur_classes::supprimer_terminale()
     const QList<nom_coche>& l = listes_[2];
     if (l.isEmpty())
         return;
+    signaler_changement();
     placer_selon_liste(3);
     for (int k = 0; k < l.size(); ++k)
         if (!l[k].coche)

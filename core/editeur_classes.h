@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "core/variables.h"
 
 struct nom_coche {
@@ -29,6 +31,10 @@ void vider_binomes_classe(fichier_suivi& f, int c);
 class editeur_classes {
 public:
     explicit editeur_classes(fichier_suivi& f) : f_(f) {}
+
+    // Called before each command that changes the record, except valider
+    // (which ends the editing): a page that can undo keeps its copy then.
+    void avant_changement(std::function<void()> rappel) { avant_changement_ = std::move(rappel); }
 
     // Lists filled from the record, every item checked; the opening lists are kept.
     void ouvrir();
@@ -68,7 +74,14 @@ private:
     // name import or a rename the places no longer follow the list.
     void placer_selon_liste(int c);
 
+    void signaler_changement() const
+    {
+        if (avant_changement_)
+            avant_changement_();
+    }
+
     fichier_suivi& f_;
+    std::function<void()> avant_changement_;
     QList<nom_coche> listes_[NB_CLASSES];
     QStringList listes_ouverture_[NB_CLASSES];
 };

@@ -28,7 +28,12 @@ void* nouvelle_zone()
 {
 #ifdef Q_OS_LINUX
     void* zone = mmap(nullptr, taille_zone(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return zone == MAP_FAILED ? nullptr : zone;
+    if (zone == MAP_FAILED)
+        return nullptr;
+    // A record is read or reset whole: large pages make that a few dozen page
+    // faults instead of ten thousand.
+    madvise(zone, taille_zone(), MADV_HUGEPAGE);
+    return zone;
 #else
     return ::operator new(taille_zone());  // zeroed by the caller
 #endif

@@ -54,6 +54,7 @@ TForm16::TForm16() : QWidget(nullptr), editeur_(suivi)
     setFixedSize(3 * LARGEUR_BOITE + 2 * 45 + 20, HAUT_BOITES + HAUTEUR_BOITE + 55);
     if (!Form16)
         Form16 = this;
+    editeur_.avant_changement([this] { garder_record(); });
 
     auto* annee = new QLabel(QStringLiteral("Année scolaire : "), this);
     annee->setObjectName(QStringLiteral("Label1"));
@@ -186,7 +187,7 @@ void TForm16::ouvrir()
         afficher_liste(c);
     }
     mettre_a_jour_commandes();
-    std::memcpy(static_cast<void*>(&suivi_sauvegarde), &suivi, sizeof(fichier_suivi));
+    record_garde_ = false;
     ferme_par_bouton_ = false;
     ouvert_ = true;
 }
@@ -356,9 +357,20 @@ void TForm16::valider()
     fermer();
 }
 
+void TForm16::garder_record()
+{
+    if (record_garde_)
+        return;
+    std::memcpy(static_cast<void*>(&suivi_sauvegarde), &suivi, sizeof(fichier_suivi));
+    record_garde_ = true;
+}
+
 void TForm16::annuler()
 {
-    std::memcpy(static_cast<void*>(&suivi), &suivi_sauvegarde, sizeof(fichier_suivi));
+    // Until a command changed it, the record is the one the page found.
+    if (record_garde_)
+        std::memcpy(static_cast<void*>(&suivi), &suivi_sauvegarde, sizeof(fichier_suivi));
+    record_garde_ = false;
     fermer();
 }
 

@@ -69,6 +69,7 @@ private:
     void transferer(int s);
     void supprimer_terminale();
     void valider();
+    void garder_record();
     void annuler();
     void fermer();
 
@@ -80,6 +81,9 @@ private:
     QPushButton* bouton_vers_terminale = nullptr;
     bool ferme_par_bouton_ = false;
     bool ouvert_ = false;
+    // The record as the page found it, kept in suivi_sauvegarde for "Annuler"
+    // once the first command changes the record.
+    bool record_garde_ = false;
 };
 
 extern TForm16* Form16;

@@ -17,45 +17,73 @@ double valeur(const QString& texte)
     return lire_reel(texte, &v) ? v : 0.0;
 }
 
-}  // namespace
+// What the marking of one TP needs from its definition, read once for every
+// student: its questions with their Barèmes parsed.
+struct TP_prepare {
+    int t = 0;  // definition; 0 when none
+    QList<question_TP> questions;
+    std::vector<double> baremes;  // per question
+};
 
-sommes_TP sommer_notes_TP(const enregistrement_TP& tp, const resultat_TP& r)
+TP_prepare preparer_questions(const enregistrement_TP& tp)
+{
+    TP_prepare p;
+    p.questions = questions_TP(tp);
+    p.baremes.reserve(size_t(p.questions.size()));
+    for (const question_TP& q : p.questions)
+        p.baremes.push_back(valeur(q.bareme));
+    return p;
+}
+
+TP_prepare preparer_TP(const fichier_suivi& f, int s, const QString& titre)
+{
+    const int t = definition_TP(f, s, titre);
+    if (t == 0)
+        return {};
+    TP_prepare p = preparer_questions(f.TP_semestre[s][t]);
+    p.t = t;
+    return p;
+}
+
+sommes_TP sommer(const TP_prepare& p, const resultat_TP& r)
 {
     sommes_TP sommes;
     sommes.baremes_competence.assign(NB_CODES + 1, 0.0);
     sommes.notes_competence.assign(NB_CODES + 1, 0.0);
     sommes.absent = r.lignes[1].note == QStringLiteral("ABS");
-    const QList<question_TP> questions = questions_TP(tp);
-    for (int j = 1; j <= int(questions.size()); ++j) {
-        const question_TP& q = questions.at(j - 1);
+    for (int j = 1; j <= int(p.questions.size()); ++j) {
+        const question_TP& q = p.questions.at(j - 1);
+        const double bareme = p.baremes[size_t(j - 1)];
         const QString note = r.lignes[j].note.texte();
         const bool code_utilisable = q.competence >= 1 && q.competence <= NB_CODES;
         if (code_utilisable)
-            sommes.baremes_competence[q.competence] += valeur(q.bareme);
+            sommes.baremes_competence[q.competence] += bareme;
         if (!q.bareme.isEmpty()) {
-            sommes.total_baremes += valeur(q.bareme);
+            sommes.total_baremes += bareme;
             if (note.isEmpty())
                 sommes.reperes_sans_note.append(q.repere);
         }
         if (note.isEmpty() || note == QStringLiteral("ABS"))
             continue;
+        const double v = valeur(note);
         if (code_utilisable)
-            sommes.notes_competence[q.competence] += valeur(note);
-        sommes.total_notes += valeur(note);
+            sommes.notes_competence[q.competence] += v;
+        sommes.total_notes += v;
     }
     return sommes;
 }
 
-QString ligne_note_vide(const QString& eleve, const QString& titre, const QString& repere)
+QString ligne_vide(const QString& eleve, const QString& titre, const QString& repere)
 {
     return eleve + QStringLiteral(" - ") + titre + QStringLiteral(" - Question : ") + repere
            + QStringLiteral(" - note vide");
 }
 
-QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre)
+QStringList noter_TP(fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre,
+                     const TP_prepare& p)
 {
     QStringList rapport;
-    const int t = definition_TP(f, s, titre);
+    const int t = p.t;
     if (t == 0)
         return rapport;
     const int i = chercher_eleve(f, classe, eleve);
@@ -67,10 +95,10 @@ QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString
 
     const enregistrement_TP& tp = f.TP_semestre[s][t];
     resultat_TP& r = f.eleves[classe][i].resultats[s][k];
-    const sommes_TP sommes = sommer_notes_TP(tp, r);
+    const sommes_TP sommes = sommer(p, r);
     const bool absent = sommes.absent;
     for (const QString& repere : sommes.reperes_sans_note)
-        rapport.append(ligne_note_vide(eleve, titre, repere));
+        rapport.append(ligne_vide(eleve, titre, repere));
 
     if (absent)
         r.note_TP = NOTE_ABSENT;
@@ -105,6 +133,23 @@ QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString
     return rapport;
 }
 
+}  // namespace
+
+sommes_TP sommer_notes_TP(const enregistrement_TP& tp, const resultat_TP& r)
+{
+    return sommer(preparer_questions(tp), r);
+}
+
+QString ligne_note_vide(const QString& eleve, const QString& titre, const QString& repere)
+{
+    return ligne_vide(eleve, titre, repere);
+}
+
+QStringList calculer_notes_TP(fichier_suivi& f, int classe, int s, const QString& eleve, const QString& titre)
+{
+    return noter_TP(f, classe, s, eleve, titre, preparer_TP(f, s, titre));
+}
+
 QStringList valider_notation(fichier_suivi& f, int classe, int groupe, int s, const QStringList& eleves,
                              const QStringList& TP)
 {
@@ -112,10 +157,17 @@ QStringList valider_notation(fichier_suivi& f, int classe, int groupe, int s, co
     QStringList rapport;
     if (eleves.isEmpty() || TP.isEmpty())
         return rapport;
+    // Marking changes the students' results only: each TP is read once.
+    std::vector<TP_prepare> prepares;
+    std::vector<bool> pour_epreuve;
+    for (const QString& titre : TP) {
+        pour_epreuve.push_back(TP_pour_epreuve(f, s, titre));
+        prepares.push_back(pour_epreuve.back() ? TP_prepare{} : preparer_TP(f, s, titre));
+    }
     for (const QString& eleve : eleves)
-        for (const QString& titre : TP)
-            if (!TP_pour_epreuve(f, s, titre))
-                rapport += calculer_notes_TP(f, classe, s, eleve, titre);
+        for (qsizetype n = 0; n < TP.size(); ++n)
+            if (!pour_epreuve[size_t(n)])
+                rapport += noter_TP(f, classe, s, eleve, TP.at(n), prepares[size_t(n)]);
     if (classe < 1 || classe > NB_CLASSES || (groupe != 1 && groupe != 2))
         return rapport;
     for (const QString& titre : TP) {

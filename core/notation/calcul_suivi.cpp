@@ -17,23 +17,24 @@ QList<cumul_competence> cumuler_competences(const fichier_suivi& f, const enregi
 {
     const int nb = competences_suivies(nb_competences);
     QList<cumul_competence> cumul(nb);
-    QList<int> n3(nb);
+    double n3[NB_COMPETENCES_MAX] = {};
     for (int j = 1; j <= nb; ++j)
         n3[j - 1] = seuils_de(f, j).n3;
 
+    cumul_competence* const c = cumul.data();
     for (const auto& semestre : e.resultats)
         for (const resultat_TP& r : semestre) {
             if (r.titre_TP.vide())
                 continue;
-            for (int j = 1; j <= nb; ++j) {
-                const double m = r.notes_competences[j];
+            const double* const notes = r.notes_competences.e;  // lines 1..nb, nb <= 80
+            for (int j = 0; j < nb; ++j) {
+                const double m = notes[j];
                 if (m == NOTE_ABSENT || m == NOTE_AUCUNE)
                     continue;
-                cumul_competence& c = cumul[j - 1];
-                c.n += 1;
-                if (m >= n3[j - 1])
-                    c.v += 1;
-                c.s += m;
+                c[j].n += 1;
+                if (m >= n3[j])
+                    c[j].v += 1;
+                c[j].s += m;
             }
         }
     return cumul;

@@ -1,5 +1,7 @@
 #include "core/notation/regles_notation.h"
 
+#include "core/cp1252.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -170,6 +172,15 @@ int chercher_eleve(const fichier_suivi& f, int classe, const QString& nom)
     if (!classe_valide(classe) || nom.isEmpty())
         return 0;
     int trouve = 0;
+    // A name the stored encoding holds whole is compared as stored bytes.
+    if (nom.size() <= 100 && representable_cp1252(nom)) {
+        chaine<100> cle{};
+        cle.affecter(nom);
+        for (int i = 1; i <= NB_ELEVES; ++i)
+            if (f.eleves[classe][i].nom == cle)
+                trouve = i;
+        return trouve;
+    }
     for (int i = 1; i <= NB_ELEVES; ++i)
         if (f.eleves[classe][i].nom == nom)
             trouve = i;

@@ -667,6 +667,7 @@ template_demarrage charger_template_demarrage()
     }
     noter(erreur);
     nombre_competences = int(memo_competences.size());
+    indexer_competences();
 
     // Title and its size.
     erreur.clear();

@@ -92,6 +92,21 @@ private slots:
         QCOMPARE(index_competence(99), 0);
         QCOMPARE(code_competence(3), QStringLiteral("C2-1"));
         QCOMPARE(code_competence(5), QString());
+
+        // The table follows every change of the list, in place or whole.
+        memo_competences[3] = QStringLiteral("C9-9 d");
+        QCOMPARE(index_competence(23), 0);
+        QCOMPARE(index_competence(99), 4);
+        memo_competences.prepend(QStringLiteral("C2-3 e"));
+        QCOMPARE(index_competence(23), 1);
+        QCOMPARE(index_competence(11), 2);
+        memo_competences.append(QStringLiteral("C1-1 f"));
+        QCOMPARE(index_competence(11), 2);  // the first line of a number
+        memo_competences.clear();
+        QCOMPARE(index_competence(11), 0);
+        memo_competences = {"X123456 grand", "Y0 zéro"};
+        QCOMPARE(index_competence(123456), 1);
+        QCOMPARE(index_competence(0), 2);
     }
 
     void groupes_data()

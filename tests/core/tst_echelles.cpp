@@ -183,6 +183,47 @@ private slots:
             QCOMPARE(r, reel);
     }
 
+    // Plain decimals are read without the full conversion: the value must be
+    // the very double the full conversion gives, bit for bit.
+    void reels_simples_exacts()
+    {
+        const QStringList textes = {"0",      "0.1",   "0.3",    "1.15",  "2.675",   "12.34", "19.99",
+                                    "0.0001", "123.45678901234", "999999999999999", "9999999999999999",
+                                    "0.000000000000001", "07", "5.", "+1.5", "-0.0"};
+        for (const QString& t : textes) {
+            bool ok_complet = false;
+            const double attendu = QLocale::c().toDouble(t, &ok_complet);
+            double r = -7;
+            const bool ok = lire_reel(t, &r);
+            if (ok && ok_complet)
+                QVERIFY2(std::memcmp(&r, &attendu, sizeof r) == 0, qPrintable(t));
+        }
+        for (int n = 0; n <= 20000; ++n) {
+            const QString t = QString::number(n / 100) + u'.' + QString::number(n % 100).rightJustified(2, u'0');
+            double r = 0;
+            QVERIFY(lire_reel(t, &r));
+            QCOMPARE(r, QLocale::c().toDouble(t));
+        }
+    }
+
+    // Tally texts match as they read back: a text the stored encoding cannot
+    // hold whole is stored with '?', which a later "?" text matches, while the
+    // original text never matches what was stored for it.
+    void compteur_savoirs_hors_encodage()
+    {
+        initialiser_suivi();
+        QVERIFY(ajouter_savoir(1, 1, QStringLiteral("Loi \u4E2D")));
+        QVERIFY(ajouter_savoir(1, 1, QStringLiteral("Loi ?")));
+        QCOMPARE(suivi.compteurs_savoirs[1][1][1].nombre, 2);
+        QVERIFY(ajouter_savoir(1, 1, QStringLiteral("Loi \u4E2D")));
+        QCOMPARE(suivi.compteurs_savoirs[1][1][2].texte.texte(), QStringLiteral("Loi ?"));
+        QCOMPARE(suivi.compteurs_savoirs[1][1][2].nombre, 1);
+        QVERIFY(ajouter_savoir(1, 1, QStringLiteral("Réseau € Œ")));
+        QVERIFY(ajouter_savoir(1, 1, QStringLiteral("Réseau € Œ")));
+        QCOMPARE(suivi.compteurs_savoirs[1][1][3].nombre, 2);
+        QVERIFY(!ajouter_savoir(1, 1, QStringLiteral("réseau € Œ")) || suivi.compteurs_savoirs[1][1][4].nombre == 1);
+    }
+
     void nombres_ecrits_avec_point()
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

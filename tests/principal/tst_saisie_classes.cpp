@@ -85,6 +85,7 @@ private slots:
         poser_eleve(1, 1, QStringLiteral("Bob"));
         poser_eleve(1, 2, QStringLiteral("Alice"));
         poser_eleve(3, 1, QStringLiteral("Zoé"));
+        const auto avant = std::make_unique<fichier_suivi>(suivi);
         page = std::make_unique<TForm16>();
         page->show();
 
@@ -96,7 +97,32 @@ private slots:
         QCOMPARE(element<QListWidget>("eleves_1ere")->count(), 0);
         QCOMPARE(textes(element<QListWidget>("eleves_ter")), QStringList{"Zoé"});
         QVERIFY(!element<QPushButton>("Button4")->isEnabled());
-        QVERIFY(std::memcmp(&suivi, &suivi_sauvegarde, sizeof(fichier_suivi)) == 0);
+        QVERIFY(std::memcmp(&suivi, avant.get(), sizeof(fichier_suivi)) == 0);
+    }
+
+    // The page keeps its copy of the record only once a command changes it:
+    // "Annuler" after a visit that changed nothing must not bring back an older copy.
+    void annuler_sans_changement_garde_le_record()
+    {
+        poser_eleve(1, 1, QStringLiteral("Alice"));
+        std::memcpy(static_cast<void*>(&suivi_sauvegarde), &suivi, sizeof(fichier_suivi));
+        poser_eleve(1, 2, QStringLiteral("Bob"));
+        suivi.eleves[1][2].resultats[1][1].titre_TP = QStringLiteral("TP 1");
+        const auto avant = std::make_unique<fichier_suivi>(suivi);
+        page = std::make_unique<TForm16>();
+        page->show();
+        cliquer("Button26");
+        QVERIFY(std::memcmp(&suivi, avant.get(), sizeof(fichier_suivi)) == 0);
+
+        // A second visit that changes the record, then "Annuler": the record of that visit's start.
+        page->show();
+        RepondeurScripte r;
+        r.oui();
+        choisir(element<QListWidget>("eleves_2nd"), 0);
+        cliquer("Button2");
+        QCOMPARE(textes(element<QListWidget>("eleves_2nd")), QStringList{"Bob"});
+        cliquer("Button26");
+        QVERIFY(std::memcmp(&suivi, avant.get(), sizeof(fichier_suivi)) == 0);
     }
 
     void annee_hors_liste_data()
