@@ -29,8 +29,6 @@
 #include "core/referentiel/template_fichiers.h"
 #include "tp/resultats_attendus.h"
 
-QString epreuve_notation;
-int eleve_courant = -1;
 TForm27* Form27 = nullptr;
 
 namespace {

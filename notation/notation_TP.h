@@ -19,11 +19,6 @@ class QPlainTextEdit;
 class QPushButton;
 struct Frappe;
 
-// Exam name of the last exam TP selected on the grading page.
-extern QString epreuve_notation;
-// Place (1..30) of the student being marked in the class; -1 none.
-extern int eleve_courant;
-
 class TForm27 : public QWidget {
     Q_OBJECT
 public:

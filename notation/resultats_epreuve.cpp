@@ -11,7 +11,7 @@
 #include "core/notation/calcul_resultats.h"
 #include "core/referentiel/template_fichiers.h"
 #include "core/variables.h"
-#include "notation/notation_TP.h"
+#include "core/notation/regles_notation.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
 #include "ui/grille_texte.h"

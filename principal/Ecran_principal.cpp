@@ -1,10 +1,10 @@
 #include "principal/Ecran_principal.h"
 
-#include "fiche/tableau_croise_activites.h"
-#include "fiche/tableau_croise_savoirs.h"
+#include "fiche/dessin_tableaux_croises.h"
 #include "ui/noms_pages.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -398,12 +398,10 @@ void TForm1::ouvrir_aide(bool depuis_menu)
 
 void TForm1::Copiepressepapers1Click()
 {
-    if (Form5)
-        Form5->copier_dans_presse_papiers();
+    QGuiApplication::clipboard()->setImage(dessiner_tableau_savoirs());
 }
 
 void TForm1::Copiepressepapiers1Click()
 {
-    if (Form6)
-        Form6->copier_dans_presse_papiers();
+    QGuiApplication::clipboard()->setImage(dessiner_tableau_activites());
 }

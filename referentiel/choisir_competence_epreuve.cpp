@@ -4,7 +4,6 @@
 
 #include "core/referentiel/template_fichiers.h"
 #include "core/tp/competences_guidees.h"
-#include "referentiel/saisie_epreuves.h"
 #include "ui/dialogues.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
@@ -43,6 +42,5 @@ void TForm63::associer(QTreeWidgetItem* noeud)
         dialogues::information(message_competence_indefinie(), this);
         return;
     }
-    if (Form60)
-        Form60->associer_competence(noeud->text(0));
+    emit competence_choisie(noeud->text(0));
 }

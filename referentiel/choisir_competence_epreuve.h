@@ -15,6 +15,10 @@ public:
     // Rebuilds the tree from liste_complete_competences.txt.
     void preparer();
 
+signals:
+    // A leaf competence line was chosen.
+    void competence_choisie(const QString& ligne);
+
 protected:
     void associer(QTreeWidgetItem* noeud) override;
 };

@@ -246,6 +246,7 @@ void TForm60::choisir_competences()
 {
     if (!Form63)
         return;
+    connect(Form63, &TForm63::competence_choisie, this, &TForm60::associer_competence, Qt::UniqueConnection);
     Form63->preparer();
     dialogues::executer(Form63);
 }

@@ -10,6 +10,9 @@
 #include "core/nombres.h"
 #include "core/variables.h"
 
+QString epreuve_notation;
+int eleve_courant = -1;
+
 namespace {
 
 bool classe_valide(int c) { return c >= 1 && c <= NB_CLASSES; }

@@ -11,6 +11,11 @@
 #include <QString>
 #include <QStringList>
 
+// Exam name of the last exam TP selected on the grading page.
+extern QString epreuve_notation;
+// Place (1..30) of the student being marked in the class; -1 none.
+extern int eleve_courant;
+
 struct fichier_suivi;
 struct enregistrement_TP;
 struct resultat_TP;
