@@ -9,6 +9,7 @@
 #include "principal/commandes_template.h"
 #include "principal/importer_competences.h"
 #include "principal/mise_a_jour.h"
+#include "principal/page_accueil.h"
 #include "principal/importer_TP.h"
 #include "principal/choisir_classe_import_eleve.h"
 #include "principal/choisir_eleve_export.h"
@@ -60,6 +61,8 @@
 void creer_fenetres()
 {
     new TForm1();
+    // The welcome page, shown by no command.
+    new TForm2();
     new TForm5();
     new TForm6();
     new TForm7();

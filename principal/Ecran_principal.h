@@ -26,6 +26,8 @@ extern const tab1<std::uint32_t, 10> COULEURS_AFFICHAGE_DEPART;
 extern bool premier_passage;
 extern int nombre_TP_liste;
 extern QString epreuve_courante;
+// The exam number the fixed exam commands set (2, 22, 321, 322 or 323; 0 = none).
+extern int numero_epreuve;
 
 // "Enregistrer le fichier de suivi sous ...", run by a click on the title and by
 // the Yes of the close protocol's save question; the file commands set it when
@@ -155,6 +157,25 @@ public:
     // item calls them): competences × knowledge, competences × activities.
     void Copiepressepapers1Click();
     void Copiepressepapiers1Click();
+
+    // Commands that no menu item, button or key offers (tests call them).
+    // The older open: "Ouvrir un fichier de suivi", then the caption composed at once.
+    void commande_ouvrir_ancienne();
+    // The fixed cross tables competences × knowledge (TForm5), × activities (TForm6).
+    void commande_tableau_croise_savoirs();
+    void commande_tableau_croise_activites();
+    // The TP-average chooser TForm32, over the period last chosen.
+    void commande_moyennes_TP();
+    // The class chooser TForm35 of exams 2, 22, 321, 322 and 323 (numero_epreuve).
+    void commande_epreuve_2();
+    void commande_epreuve_22();
+    void commande_epreuve_321();
+    void commande_epreuve_322();
+    void commande_epreuve_323();
+    // The close protocol, as "Quitter".
+    void commande_quitter();
+    // The main window alone.
+    void commande_fenetre_principale();
 
 signals:
     // Hooks for other pages: the item k (1..10) of the CCF submenu was chosen.

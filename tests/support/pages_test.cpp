@@ -18,6 +18,7 @@ void reinitialiser_globales()
     premier_passage = true;
     nombre_TP_liste = 0;
     epreuve_courante.clear();
+    numero_epreuve = 0;
     eleve_selectionne.clear();
     epreuve_notation.clear();
     eleve_courant = -1;
