@@ -161,6 +161,9 @@ public:
     // Commands that no menu item, button or key offers (tests call them).
     // The older open: "Ouvrir un fichier de suivi", then the caption composed at once.
     void commande_ouvrir_ancienne();
+    // The referential browsers: activities (TForm3), certification (TForm13).
+    void commande_referentiel_activites();
+    void commande_referentiel_certification();
     // The fixed cross tables competences × knowledge (TForm5), × activities (TForm6).
     void commande_tableau_croise_savoirs();
     void commande_tableau_croise_activites();

@@ -7,6 +7,8 @@
 #include "notation/choix_classe_notes.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
+#include "referentiel/referentiel_activites.h"
+#include "referentiel/referentiel_certification.h"
 #include "ui/pages.h"
 
 int numero_epreuve = 0;
@@ -27,6 +29,9 @@ void TForm1::commande_ouvrir_ancienne()
     ouvrir_fichier_suivi();
     setWindowTitle(titre_fenetre_principale());
 }
+
+void TForm1::commande_referentiel_activites() { afficher_referentiel_activites(); }
+void TForm1::commande_referentiel_certification() { afficher_referentiel_certification(); }
 
 void TForm1::commande_tableau_croise_savoirs() { afficher_tableau_croise_savoirs(); }
 void TForm1::commande_tableau_croise_activites() { afficher_tableau_croise_activites(); }

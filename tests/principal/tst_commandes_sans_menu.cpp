@@ -29,6 +29,8 @@ struct commande_sans_menu {
 
 // Each command and the page it shows.
 const commande_sans_menu COMMANDES[] = {
+    {"référentiel des activités", &TForm1::commande_referentiel_activites, noms_pages::TForm3, 0},
+    {"référentiel de certification", &TForm1::commande_referentiel_certification, noms_pages::TForm13, 0},
     {"tableau croisé savoirs", &TForm1::commande_tableau_croise_savoirs, noms_pages::TForm5, 0},
     {"tableau croisé activités", &TForm1::commande_tableau_croise_activites, noms_pages::TForm6, 0},
     {"fiche", &TForm1::Fiche1Click, noms_pages::TForm7, 0},
@@ -205,6 +207,8 @@ private slots:
     {
         QTest::addColumn<QString>("entree");
         QTest::addColumn<QString>("page");
+        QTest::newRow("référentiel des activités")
+            << "Référentiel des activités professionnelles" << QString(noms_pages::TForm3);
         QTest::newRow("tableau croisé savoirs") << "Tableau croisé Compétences/Savoirs" << QString(noms_pages::TForm5);
         QTest::newRow("tableau croisé activités") << "Tableau croisé Compétences/Activités" << QString(noms_pages::TForm6);
         QTest::newRow("fiche") << "Fiche" << QString(noms_pages::TForm7);
