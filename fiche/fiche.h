@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+#include "core/types_activites.h"
 #include "core/variablesbepseid.h"
 
 class QCheckBox;
@@ -124,6 +125,13 @@ private:
     void type_choisi(int position);
     void afficher_type();
     void marquer_modifiee();
+
+    // The pickers and the activity-type windows.
+    void brancher_choix();
+    liste_types_activites liste_types() const;
+    void montrer_types(const liste_types_activites& l);
+    void ajouter_type_activite(liste_types_activites& types);
+    void supprimer_type_activite(liste_types_activites& types);
 
     bool remplissage_ = false;  // the program itself is filling the page
 };
