@@ -671,7 +671,10 @@ liste_types_activites TForm7::liste_types() const
     liste_types_activites l;
     for (int i = 0; i < type_activite->count(); ++i) {
         l.textes << type_activite->itemText(i);
-        l.commandes << commande_type(type_activite->itemData(i).toInt());
+        const int donnee = type_activite->itemData(i).toInt();
+        l.commandes << (donnee == int(commande_type::ajouter)     ? commande_type::ajouter
+                        : donnee == int(commande_type::supprimer) ? commande_type::supprimer
+                                                                  : commande_type::aucune);
     }
     l.selection = type_activite->currentIndex();
     l.precedent = index_type_activite_precedent;
