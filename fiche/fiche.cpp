@@ -21,11 +21,10 @@
 #include <QWindow>
 
 #include "core/cp1252.h"
-#include "core/types_activites.h"
-#include "fiche/choix_fiche.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
 #include "ui/dialogues.h"
+#include "fiche/choix_fiche.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
 
