@@ -3,6 +3,7 @@
 #include "principal/Apropos.h"
 #include "principal/Ecran_principal.h"
 #include "fiche/fiche.h"
+#include "fiche/choix_fiche.h"
 #include "fiche/tableau_croise_activites.h"
 #include "fiche/tableau_croise_savoirs.h"
 #include "principal/commandes_fichier.h"
@@ -67,6 +68,13 @@ void creer_fenetres()
     new TForm5();
     new TForm6();
     new TForm7();
+    // The sheet's pickers and activity-type windows.
+    new TForm8();
+    new TForm9();
+    new TForm10();
+    new TForm11();
+    new TForm12();
+    new TForm38();
     // Certification referential browser.
     new TForm13();
     new TForm16();
