@@ -32,6 +32,7 @@
 #include "notation/resultats_epreuve.h"
 #include "notation/suivi_classe.h"
 #include "notation/suivi_epreuves.h"
+#include "notation/suivi_fixe.h"
 #include "referentiel/RAP.h"
 #include "referentiel/choisir_competence_epreuve.h"
 #include "referentiel/choix_nom_template.h"
@@ -81,6 +82,12 @@ void creer_fenetres()
     new TForm32();
     new Tform33();
     new TForm35();
+    // The fixed exam grids.
+    new TForm34();
+    new TForm36();
+    new TForm37();
+    new TForm43();
+    new TForm45();
     new TForm41();
     new TForm46();
     new TForm47();
