@@ -1,8 +1,31 @@
 #include "core/notation/calcul_suivi_savoirs.h"
 
+#include "core/constantes_fixes.h"
 #include "core/variables.h"
 
 #include <algorithm>
+
+namespace {
+
+void aplatir(const QList<noeud_fixe>& noeuds, int niveau, QList<noeud_savoir>& liste)
+{
+    for (const noeud_fixe& n : noeuds) {
+        liste.append({n.texte, niveau, n.etat, !n.enfants.isEmpty()});
+        aplatir(n.enfants, niveau + 1, liste);
+    }
+}
+
+}  // namespace
+
+const QList<noeud_savoir>& noeuds_suivi_savoirs()
+{
+    static const QList<noeud_savoir> noeuds = [] {
+        QList<noeud_savoir> liste;
+        aplatir(arbre_savoirs(), 0, liste);
+        return liste;
+    }();
+    return noeuds;
+}
 
 QList<int> compter_savoirs_arbre(const QList<noeud_savoir>& noeuds, const fichier_suivi& f, int classe,
                                  int groupe)

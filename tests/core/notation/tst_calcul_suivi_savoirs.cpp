@@ -3,6 +3,8 @@
 // font, and the legend.
 #include <QtTest>
 
+#include <algorithm>
+
 #include "core/notation/calcul_suivi_savoirs.h"
 #include "core/variables.h"
 #include "support/globales_test.h"
@@ -197,6 +199,48 @@ private slots:
         QCOMPARE(t, textes);
         QCOMPARE(c, carres);
         QCOMPARE(k, couleurs);
+    }
+
+    void arbre_du_referentiel()
+    {
+        const QList<noeud_savoir>& noeuds = noeuds_suivi_savoirs();
+        const auto indice = [&noeuds](const QString& debut) {
+            for (int i = 0; i < noeuds.size(); ++i)
+                if (noeuds[i].texte.startsWith(debut))
+                    return i;
+            return -1;
+        };
+        const int s0 = indice(QStringLiteral("S0-Les")), s01 = indice(QStringLiteral("S0-1 ")),
+                  s011 = indice(QStringLiteral("S0-1.1 ")), centrales = indice(QStringLiteral("Les centrales")),
+                  s02 = indice(QStringLiteral("S0-2 ")), s1 = indice(QStringLiteral("S1 ")),
+                  s2 = indice(QStringLiteral("S2 "));
+        QVERIFY(s0 == 0 && s01 > 0 && s011 > 0 && centrales > 0 && s02 > 0 && s1 > 0 && s2 > 0);
+        QCOMPARE(noeuds[centrales].niveau, 3);
+
+        compter(2, 1, 5, QStringLiteral("S0-1 Les systèmes électroniques d'alarme, sécurité, incendie"), 2);
+        const QList<int> c = compter_savoirs_arbre(noeuds, suivi, 2, 1);
+        QCOMPARE(c[s01], 2);
+        QCOMPARE(c[s011], 2);
+        QCOMPARE(c[centrales], 2);
+        QCOMPARE(c[s02], 0);
+        QCOMPARE(c[s0], 0);
+        QCOMPARE(std::count(c.begin(), c.end(), 2), 3);
+
+        const QList<place_noeud_savoir> p = placer_noeuds_savoirs(noeuds);
+        QCOMPARE(QPoint(p[s01].x, p[s01].y), QPoint(40, 15));
+        QVERIFY(p[s01].gras);
+        QCOMPARE(p[s01].taille, 8);
+        QCOMPARE(QPoint(p[centrales].x, p[centrales].y), QPoint(100, 45));
+        QVERIFY(!p[centrales].gras);
+        QCOMPARE(uint(p[centrales].couleur), 0u);
+        for (int i : {s1, s2}) {
+            QCOMPARE(p[i].taille, 10);
+            QCOMPARE(uint(p[i].couleur), 0xFF0000u);
+        }
+        QCOMPARE(QPoint(p[s1].x, p[s1].y), QPoint(10, 150));
+        QCOMPARE(QPoint(p[s2].x, p[s2].y), QPoint(10, 225));
+        // The whole list fits the page's image.
+        QVERIFY(p.last().y + 15 <= HAUTEUR_IMAGE_SAVOIRS);
     }
 
     void titres_et_groupes()
