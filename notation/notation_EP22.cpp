@@ -72,9 +72,9 @@ void TForm44::construire_cases()
     for (int k = 1; k <= NB_COMPETENCES_EP22; ++k) {
         auto* c = new QCheckBox(this);
         c->setObjectName(QStringLiteral("C%1").arg(k));
-        const QRect ligne = grille_correspondance->rectangle_cellule(0, k);
-        const int y = grille_correspondance->geometry().top() + grille_correspondance->viewport()->y() + ligne.top();
-        c->setGeometry(x, y, 20, ligne.height());
+        const int pas = HAUTEUR_LIGNE + grille_correspondance->largeur_lignes_grille();
+        const int y = grille_correspondance->geometry().top() + grille_correspondance->frameWidth() + k * pas;
+        c->setGeometry(x, y, 20, HAUTEUR_LIGNE);
         connect(c, &QCheckBox::clicked, this, [] { suivi_modifie = true; });
         cases_competences.append(c);
     }

@@ -90,6 +90,9 @@ void TSuiviFixe::construire_grille()
         grille_suivi->definir_cellule(c + 2, 0, d.entetes[c]);
     }
     grille_suivi->definir_dessin_cellule(dessiner_cellule_suivi_epreuve);
+    // A class of 30 and the widest member fit the page: no scroll bars.
+    grille_suivi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grille_suivi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void TSuiviFixe::showEvent(QShowEvent* e)
