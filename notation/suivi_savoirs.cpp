@@ -35,13 +35,13 @@ QFont police_savoir(int taille, bool gras)
 
 void DefilementSavoirs::wheelEvent(QWheelEvent* e)
 {
-    const int crans = e->angleDelta().y() / 120;
-    if (crans != 0) {
+    // Fine-grained wheels send parts of a notch: they add up to whole notches.
+    reste_molette += e->angleDelta().y();
+    const int crans = reste_molette / 120;
+    reste_molette -= crans * 120;
+    if (crans != 0)
         verticalScrollBar()->setValue(verticalScrollBar()->value() - crans * PAS_MOLETTE);
-        e->accept();
-        return;
-    }
-    QScrollArea::wheelEvent(e);
+    e->accept();
 }
 
 TForm40::TForm40()

@@ -18,6 +18,9 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* e) override;
+
+private:
+    int reste_molette = 0;  // eighths of a degree not yet making a notch
 };
 
 class TForm40 : public QMainWindow {

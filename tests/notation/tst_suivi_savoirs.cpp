@@ -217,6 +217,13 @@ private slots:
                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(vue, &haut);
         QCOMPARE(barre->value(), 110);
+        // Two half notches make one.
+        for (int k = 0; k < 2; ++k) {
+            QWheelEvent demi(ici, vue->mapToGlobal(ici), QPoint(), QPoint(0, -60), Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+            QApplication::sendEvent(vue, &demi);
+        }
+        QCOMPARE(barre->value(), 120);
     }
 
     void capture_de_E31()
