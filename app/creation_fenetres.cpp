@@ -33,6 +33,10 @@
 #include "notation/resultats_epreuve.h"
 #include "notation/suivi_classe.h"
 #include "notation/suivi_epreuves.h"
+#include "notation/suivi_fixe.h"
+#include "notation/choix_classe_savoirs.h"
+#include "notation/notation_EP22.h"
+#include "notation/suivi_savoirs.h"
 #include "referentiel/RAP.h"
 #include "referentiel/choisir_competence_epreuve.h"
 #include "referentiel/choix_nom_template.h"
@@ -95,6 +99,15 @@ void creer_fenetres()
     new TForm32();
     new Tform33();
     new TForm35();
+    // The fixed exam grids, the EP2.2 marking page and the knowledge follow-up.
+    new TForm34();
+    new TForm36();
+    new TForm37();
+    new TForm39();
+    new TForm40();
+    new TForm43();
+    new TForm44();
+    new TForm45();
     new TForm41();
     new TForm46();
     new TForm47();
