@@ -56,6 +56,7 @@
 #include "tp/resultats_attendus.h"
 #include "tp/rotation_TP.h"
 #include "tp/saisir_rotation.h"
+#include "tp/tableau_correspondance.h"
 
 void creer_fenetres()
 {
@@ -82,6 +83,8 @@ void creer_fenetres()
     new Tform33();
     new TForm35();
     new TForm41();
+    // TP pickers and the correspondence table, shown by no command.
+    new TForm42();
     new TForm46();
     new TForm47();
     new TForm48();
