@@ -45,6 +45,8 @@
 #include "tp/activites_semestre.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
+#include "tp/associer_centre_interet.h"
+#include "tp/associer_savoir.h"
 #include "tp/choix_activite.h"
 #include "tp/choix_semestre_activites.h"
 #include "tp/choix_competence.h"
@@ -84,6 +86,8 @@ void creer_fenetres()
     new TForm35();
     new TForm41();
     // TP pickers and the correspondence table, shown by no command.
+    new TForm20();
+    new Tfiche_savoirs();
     new TForm42();
     new TForm46();
     new TForm47();
