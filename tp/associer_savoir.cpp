@@ -39,6 +39,13 @@ void Tfiche_savoirs::showEvent(QShowEvent* e)
     fixer_taille_exterieure(this, TAILLE);
 }
 
+void Tfiche_savoirs::moveEvent(QMoveEvent* e)
+{
+    // Some window managers give the frame only after the window is shown.
+    FenetreArbre::moveEvent(e);
+    fixer_taille_exterieure(this, TAILLE);
+}
+
 void Tfiche_savoirs::associer(QTreeWidgetItem*) {}
 
 void afficher_associer_savoir()

@@ -14,6 +14,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void associer(QTreeWidgetItem* noeud) override;
 };
 

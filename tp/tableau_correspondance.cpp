@@ -124,6 +124,14 @@ void TForm42::showEvent(QShowEvent* e)
     disposer();
 }
 
+void TForm42::moveEvent(QMoveEvent* e)
+{
+    // Some window managers give the frame only after the window is shown.
+    QDialog::moveEvent(e);
+    fixer_taille_exterieure(this, QSize(LARGEUR_FENETRE, HAUTEUR_FENETRE));
+    disposer();
+}
+
 void TForm42::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
