@@ -52,6 +52,8 @@
 #include "tp/activites_semestre.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
+#include "tp/associer_centre_interet.h"
+#include "tp/associer_savoir.h"
 #include "tp/choix_activite.h"
 #include "tp/choix_semestre_activites.h"
 #include "tp/choix_competence.h"
@@ -63,6 +65,7 @@
 #include "tp/resultats_attendus.h"
 #include "tp/rotation_TP.h"
 #include "tp/saisir_rotation.h"
+#include "tp/tableau_correspondance.h"
 
 void creer_fenetres()
 {
@@ -109,6 +112,10 @@ void creer_fenetres()
     new TForm44();
     new TForm45();
     new TForm41();
+    // TP pickers and the correspondence table, shown by no command.
+    new TForm20();
+    new Tfiche_savoirs();
+    new TForm42();
     new TForm46();
     new TForm47();
     new TForm48();
