@@ -175,6 +175,10 @@ public:
     void commande_epreuve_321();
     void commande_epreuve_322();
     void commande_epreuve_323();
+    // The class chooser of the knowledge follow-up (TForm39).
+    void commande_choix_classe_savoirs();
+    // The correspondence table (TForm42), modal.
+    void commande_tableau_correspondance();
     // The close protocol, as "Quitter".
     void commande_quitter();
     // The main window alone.

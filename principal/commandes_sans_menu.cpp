@@ -5,10 +5,12 @@
 #include "fiche/tableau_croise_savoirs.h"
 #include "notation/choix_classe_epreuve.h"
 #include "notation/choix_classe_notes.h"
+#include "notation/choix_classe_savoirs.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
 #include "referentiel/referentiel_activites.h"
 #include "referentiel/referentiel_certification.h"
+#include "tp/tableau_correspondance.h"
 #include "ui/pages.h"
 
 int numero_epreuve = 0;
@@ -47,6 +49,9 @@ void TForm1::commande_epreuve_22() { afficher_epreuve_fixe(22); }
 void TForm1::commande_epreuve_321() { afficher_epreuve_fixe(321); }
 void TForm1::commande_epreuve_322() { afficher_epreuve_fixe(322); }
 void TForm1::commande_epreuve_323() { afficher_epreuve_fixe(323); }
+
+void TForm1::commande_choix_classe_savoirs() { afficher_choix_classe_savoirs(); }
+void TForm1::commande_tableau_correspondance() { afficher_tableau_correspondance(); }
 
 void TForm1::commande_quitter() { close(); }
 void TForm1::commande_fenetre_principale() { afficher_seul(this); }

@@ -40,7 +40,13 @@ const commande_sans_menu COMMANDES[] = {
     {"épreuve 321", &TForm1::commande_epreuve_321, noms_pages::TForm35, 321},
     {"épreuve 322", &TForm1::commande_epreuve_322, noms_pages::TForm35, 322},
     {"épreuve 323", &TForm1::commande_epreuve_323, noms_pages::TForm35, 323},
+    {"choix de classe des savoirs", &TForm1::commande_choix_classe_savoirs, noms_pages::TForm39, 0},
     {"fenêtre principale", &TForm1::commande_fenetre_principale, noms_pages::TForm1, 0},
+};
+
+// Each command and the window it shows modally.
+const commande_sans_menu COMMANDES_MODALES[] = {
+    {"tableau de correspondance", &TForm1::commande_tableau_correspondance, noms_pages::TForm42, 0},
 };
 
 // The pages visible now, by object name.
@@ -115,6 +121,29 @@ private slots:
         (Form1->*c.commande)();
         QCOMPARE(pages_visibles(), QStringList{QString(c.page)});
         QCOMPARE(numero_epreuve, c.numero_epreuve);
+    }
+
+    void commande_montre_sa_fenetre_modale_data()
+    {
+        QTest::addColumn<int>("indice");
+        for (int i = 0; i < int(std::size(COMMANDES_MODALES)); ++i)
+            QTest::newRow(COMMANDES_MODALES[i].nom) << i;
+    }
+    void commande_montre_sa_fenetre_modale()
+    {
+        QFETCH(int, indice);
+        const commande_sans_menu& c = COMMANDES_MODALES[indice];
+        afficher_seul(page_nommee(noms_pages::TForm5));
+        RepondeurScripte r;
+        bool visible = false;
+        r.jouer([&] { visible = page_nommee(c.page)->isVisible(); });
+        (Form1->*c.commande)();
+        QCOMPARE(r.demandes().size(), 1);
+        QCOMPARE(r.demandes().first().genre, dialogues::Genre::Modal);
+        QCOMPARE(r.demandes().first().nom_fenetre, QString(c.page));
+        QVERIFY(visible);
+        // Over the page that was shown, which stays.
+        QCOMPARE(pages_visibles(), QStringList{QString(noms_pages::TForm5)});
     }
 
     void ancienne_ouverture_refuse_une_taille_fausse()
