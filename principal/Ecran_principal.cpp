@@ -46,20 +46,13 @@ namespace {
 const int LARGEUR = 1016;
 const int HAUTEUR = 684;
 
-// The central area: the gradient under the two labels.
-class FondDegrade : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        peindre_degrade(p, width(), height());
-    }
-};
-
 }  // namespace
+
+void FondDegrade::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    peindre_degrade(p, width(), height());
+}
 
 QString nom_element_menu(const QString& caption)
 {

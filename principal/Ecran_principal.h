@@ -215,3 +215,12 @@ void revenir_fenetre_principale();
 
 // Draws the main window's background: 256 bands from black to blue.
 void peindre_degrade(QPainter& p, int largeur, int hauteur);
+
+// An area painted with that background (the main window's, the welcome page's).
+class FondDegrade : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenuBar>
-#include <QPainter>
 
 #include "fiche/fiche.h"
 #include "fiche/tableau_croise_activites.h"
@@ -14,29 +13,12 @@
 
 TForm2* Form2 = nullptr;
 
-namespace {
-
-// The central area: the main window's gradient.
-class FondAccueil : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        peindre_degrade(p, width(), height());
-    }
-};
-
-}  // namespace
-
 TForm2::TForm2()
 {
     if (!Form2)
         Form2 = this;
     setObjectName(noms_pages::TForm2);
-    auto* fond = new FondAccueil(this);
+    auto* fond = new FondDegrade(this);
     fond->setObjectName(QStringLiteral("fond"));
     setCentralWidget(fond);
     resize(1016, 684);
