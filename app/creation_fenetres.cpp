@@ -2,6 +2,7 @@
 
 #include "principal/Apropos.h"
 #include "principal/Ecran_principal.h"
+#include "fiche/apercu_fiche.h"
 #include "fiche/fiche.h"
 #include "fiche/tableau_croise_activites.h"
 #include "fiche/tableau_croise_savoirs.h"
@@ -63,6 +64,8 @@ void creer_fenetres()
     new TForm5();
     new TForm6();
     new TForm7();
+    // The work sheet's print preview.
+    new TForm14();
     new TForm16();
     new TForm17();
     new TForm18();
