@@ -56,6 +56,82 @@ void remplir_page(TForm7& page, const QString& marque)
     page.montrer_contenu(c);
 }
 
+// The texts of a one-page PDF written by Qt, in drawing order, each glyph read
+// through the map of the font it is drawn in (the sheet uses a regular and a
+// bold font, whose glyph numbers overlap); white space runs become one space.
+QString texte_pdf_polices(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray pdf = f.readAll();
+    const auto objet = [&pdf](const QByteArray& numero) {
+        const qsizetype debut = pdf.indexOf("\n" + numero + " 0 obj");
+        return debut < 0 ? QByteArray() : pdf.mid(debut, pdf.indexOf("endobj", debut) - debut);
+    };
+    const auto flux = [&objet](const QByteArray& numero) {
+        const QByteArray o = objet(numero);
+        qsizetype d = o.indexOf("stream") + 6;
+        const qsizetype fin = o.indexOf("endstream");
+        if (d < 6 || fin < 0)
+            return QByteArray();
+        while (d < fin && (o[d] == '\r' || o[d] == '\n'))
+            ++d;
+        QByteArray contenu = o.mid(d, fin - d);
+        if (o.left(d).contains("/FlateDecode")) {
+            QByteArray taille(4, '\0');
+            taille[0] = char(0x01);
+            contenu = qUncompress(taille + contenu);
+        }
+        return contenu;
+    };
+    static const QRegularExpression ref_police(QStringLiteral("/(F\\d+)\\s+(\\d+)\\s+0\\s+R"));
+    static const QRegularExpression ref_carte(QStringLiteral("/ToUnicode\\s+(\\d+)\\s+0\\s+R"));
+    static const QRegularExpression plage(
+        QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*(\\[[^\\]]*\\]|<[0-9A-Fa-f]+>)"));
+    static const QRegularExpression hexa(QStringLiteral("<([0-9A-Fa-f]+)>"));
+    QHash<QString, QHash<uint, QChar>> cartes;
+    for (auto it = ref_police.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+        const auto m = it.next();
+        const QString numero_carte = ref_carte.match(QString::fromLatin1(objet(m.captured(2).toLatin1()))).captured(1);
+        QHash<uint, QChar>& glyphes = cartes[m.captured(1)];
+        const QString carte = QString::fromLatin1(flux(numero_carte.toLatin1()));
+        for (auto jt = plage.globalMatch(carte); jt.hasNext();) {
+            const auto p = jt.next();
+            const uint bas = p.captured(1).toUInt(nullptr, 16);
+            const uint haut = p.captured(2).toUInt(nullptr, 16);
+            const QString cible = p.captured(3);
+            uint g = bas;
+            if (cible.startsWith(u'[')) {
+                for (auto kt = hexa.globalMatch(cible); kt.hasNext() && g <= haut; ++g)
+                    glyphes[g] = QChar(char16_t(kt.next().captured(1).toUInt(nullptr, 16)));
+            } else {
+                const uint premier = cible.mid(1, cible.size() - 2).toUInt(nullptr, 16);
+                for (; g <= haut; ++g)
+                    glyphes[g] = QChar(char16_t(premier + g - bas));
+            }
+        }
+    }
+    static const QRegularExpression page(QStringLiteral("/Contents\\s+(\\d+)\\s+0\\s+R"));
+    const QString contenu = QString::fromLatin1(flux(page.match(QString::fromLatin1(pdf)).captured(1).toLatin1()));
+    static const QRegularExpression trace(QStringLiteral("/(F\\d+)\\s+[0-9.]+\\s+Tf|<([0-9A-Fa-f]+)>\\s*Tj|\\bET\\b"));
+    QString texte;
+    QString police;
+    for (auto it = trace.globalMatch(contenu); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            police = m.captured(1);
+        } else if (m.captured(0) == QLatin1String("ET")) {
+            texte += u'|';  // the end of one drawn text
+        } else {
+            const QString codes = m.captured(2);
+            for (qsizetype k = 0; k + 4 <= codes.size(); k += 4)
+                texte += cartes.value(police).value(codes.mid(k, 4).toUInt(nullptr, 16), u'?');
+        }
+    }
+    return texte.simplified();
+}
+
 void sauver_capture(const QImage& image, const QString& nom)
 {
     const QString dossier = qEnvironmentVariable("TESSAVEL_CAPTURES");
@@ -225,13 +301,13 @@ private slots:
         QCOMPARE(infos.pages, 1);
         QCOMPARE(qRound(infos.formats.first().width()), 595);
         QCOMPARE(qRound(infos.formats.first().height()), 842);
-        const QString texte = texte_pdf(pdf);
+        const QStringList textes = texte_pdf_polices(pdf).split(u'|');
         for (const QString& attendu :
              {QStringLiteral("Système ou sous-système : Alarme"), QStringLiteral("CI : CI 4"),
               QStringLiteral("Repère : R1"), QStringLiteral("Niveau : Terminale"),
               QStringLiteral("de la séquence de : Cours"), QStringLiteral("Alarme prérequis"),
               QStringLiteral("Alarme évaluation"), QStringLiteral("Temps prévu : 2 h")})
-            QVERIFY2(texte.contains(attendu), qPrintable(attendu + QStringLiteral(" / ") + texte));
+            QVERIFY2(textes.contains(attendu), qPrintable(attendu + QStringLiteral(" / ") + textes.join(u'|')));
     }
 
     // A printer that cannot start: a French message, nothing printed.
