@@ -214,6 +214,8 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("Travaux pratiques"));
         QCOMPARE(label->pos(), QPoint(168, 234));
         sauver_capture(p.page->grab().toImage(), QStringLiteral("fiche_formulaire.png"));
+        p.page->defilement->verticalScrollBar()->setValue(p.page->defilement->verticalScrollBar()->maximum());
+        sauver_capture(p.page->grab().toImage(), QStringLiteral("fiche_formulaire_bas.png"));
     }
 
     // "Aperçu avant impression": the page copied, the preview drawn from it, and
@@ -258,6 +260,7 @@ private slots:
         const int largeur_ecran = p.apercu->screen()->geometry().width();
         QCOMPARE(p.apercu->panneau->x(), qRound((largeur_ecran - 794) / 2.0));
         QCOMPARE(vue.deviceIndependentSize().toSize(), QSize(794, 1123));
+        sauver_capture(vue, QStringLiteral("fiche_apercu_page.png"));
         const QImage premiere = image_fiche(variante_fiche::apercu, fiche_courante, vue.devicePixelRatio());
         QCOMPARE(vue, premiere);
 
