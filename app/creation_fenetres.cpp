@@ -38,6 +38,8 @@
 #include "referentiel/choix_nom_template.h"
 #include "referentiel/configuration.h"
 #include "referentiel/liste_epreuves.h"
+#include "referentiel/referentiel_activites.h"
+#include "referentiel/referentiel_certification.h"
 #include "referentiel/referentiel_competences.h"
 #include "referentiel/saisie_epreuves.h"
 #include "referentiel/saisie_resultats_attendus.h"
@@ -61,9 +63,13 @@
 void creer_fenetres()
 {
     new TForm1();
+    // Activity referential browser.
+    new TForm3();
     new TForm5();
     new TForm6();
     new TForm7();
+    // Certification referential browser.
+    new TForm13();
     // The work sheet's print preview.
     new TForm14();
     new TForm16();
