@@ -29,6 +29,12 @@ bool enregistrer_ouverture(const QString& chemin)
     return true;
 }
 
+bool refuser_ouverture(const QString& chemin)
+{
+    ouverts << chemin;
+    return false;
+}
+
 QByteArray modele_livre()
 {
     QFile source(qEnvironmentVariable("TESSAVEL_SOURCE_DIR") + QStringLiteral("/modeles/") + MODELE_FICHE);
@@ -193,6 +199,20 @@ private slots:
         QCOMPARE(ouverts.size(), 2);
         QVERIFY(ouverts.at(0) != ouverts.at(1));
         QCOMPARE(p.dossier.lire(MODELE_FICHE), modele_livre());
+    }
+
+    // No application to open the document: the same message, not a success.
+    void aucune_application()
+    {
+        Programme p;
+        p.dossier.ecrire(MODELE_FICHE, modele_livre());
+        definir_ouvreur_document(&refuser_ouverture);
+        p.principal->Fiche1Click();
+        RepondeurScripte r;
+        r.ok();
+        QVERIFY(exporter_fiche_Word(p.principal.get()).isEmpty());
+        QCOMPARE(r.textes(), QStringList{ECHEC});
+        QCOMPARE(ouverts.size(), 1);
     }
 
     // A template missing, unreadable or without a cell the export writes: the
