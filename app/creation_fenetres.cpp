@@ -4,6 +4,7 @@
 #include "principal/Ecran_principal.h"
 #include "fiche/apercu_fiche.h"
 #include "fiche/fiche.h"
+#include "fiche/choix_fiche.h"
 #include "fiche/tableau_croise_activites.h"
 #include "fiche/tableau_croise_savoirs.h"
 #include "principal/commandes_fichier.h"
@@ -33,6 +34,10 @@
 #include "notation/resultats_epreuve.h"
 #include "notation/suivi_classe.h"
 #include "notation/suivi_epreuves.h"
+#include "notation/suivi_fixe.h"
+#include "notation/choix_classe_savoirs.h"
+#include "notation/notation_EP22.h"
+#include "notation/suivi_savoirs.h"
 #include "referentiel/RAP.h"
 #include "referentiel/choisir_competence_epreuve.h"
 #include "referentiel/choix_nom_template.h"
@@ -68,6 +73,13 @@ void creer_fenetres()
     new TForm5();
     new TForm6();
     new TForm7();
+    // The sheet's pickers and activity-type windows.
+    new TForm8();
+    new TForm9();
+    new TForm10();
+    new TForm11();
+    new TForm12();
+    new TForm38();
     // Certification referential browser.
     new TForm13();
     // The work sheet's print preview.
@@ -90,6 +102,15 @@ void creer_fenetres()
     new TForm32();
     new Tform33();
     new TForm35();
+    // The fixed exam grids, the EP2.2 marking page and the knowledge follow-up.
+    new TForm34();
+    new TForm36();
+    new TForm37();
+    new TForm39();
+    new TForm40();
+    new TForm43();
+    new TForm44();
+    new TForm45();
     new TForm41();
     new TForm46();
     new TForm47();
