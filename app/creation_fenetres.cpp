@@ -3,6 +3,7 @@
 #include "principal/Apropos.h"
 #include "principal/Ecran_principal.h"
 #include "fiche/fiche.h"
+#include "fiche/choix_fiche.h"
 #include "fiche/tableau_croise_activites.h"
 #include "fiche/tableau_croise_savoirs.h"
 #include "principal/commandes_fichier.h"
@@ -32,6 +33,10 @@
 #include "notation/resultats_epreuve.h"
 #include "notation/suivi_classe.h"
 #include "notation/suivi_epreuves.h"
+#include "notation/suivi_fixe.h"
+#include "notation/choix_classe_savoirs.h"
+#include "notation/notation_EP22.h"
+#include "notation/suivi_savoirs.h"
 #include "referentiel/RAP.h"
 #include "referentiel/choisir_competence_epreuve.h"
 #include "referentiel/choix_nom_template.h"
@@ -47,6 +52,8 @@
 #include "tp/activites_semestre.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
+#include "tp/associer_centre_interet.h"
+#include "tp/associer_savoir.h"
 #include "tp/choix_activite.h"
 #include "tp/choix_semestre_activites.h"
 #include "tp/choix_competence.h"
@@ -58,6 +65,7 @@
 #include "tp/resultats_attendus.h"
 #include "tp/rotation_TP.h"
 #include "tp/saisir_rotation.h"
+#include "tp/tableau_correspondance.h"
 
 void creer_fenetres()
 {
@@ -67,6 +75,13 @@ void creer_fenetres()
     new TForm5();
     new TForm6();
     new TForm7();
+    // The sheet's pickers and activity-type windows.
+    new TForm8();
+    new TForm9();
+    new TForm10();
+    new TForm11();
+    new TForm12();
+    new TForm38();
     // Certification referential browser.
     new TForm13();
     new TForm16();
@@ -87,7 +102,20 @@ void creer_fenetres()
     new TForm32();
     new Tform33();
     new TForm35();
+    // The fixed exam grids, the EP2.2 marking page and the knowledge follow-up.
+    new TForm34();
+    new TForm36();
+    new TForm37();
+    new TForm39();
+    new TForm40();
+    new TForm43();
+    new TForm44();
+    new TForm45();
     new TForm41();
+    // TP pickers and the correspondence table, shown by no command.
+    new TForm20();
+    new Tfiche_savoirs();
+    new TForm42();
     new TForm46();
     new TForm47();
     new TForm48();
