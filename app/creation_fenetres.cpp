@@ -2,6 +2,7 @@
 
 #include "principal/Apropos.h"
 #include "principal/Ecran_principal.h"
+#include "fiche/apercu_fiche.h"
 #include "fiche/fiche.h"
 #include "fiche/choix_fiche.h"
 #include "fiche/tableau_croise_activites.h"
@@ -87,6 +88,8 @@ void creer_fenetres()
     new TForm38();
     // Certification referential browser.
     new TForm13();
+    // The work sheet's print preview.
+    new TForm14();
     new TForm16();
     new TForm17();
     new TForm18();

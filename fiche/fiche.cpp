@@ -21,8 +21,10 @@
 #include <QWindow>
 
 #include "core/cp1252.h"
+#include "fiche/dessin_fiche.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
+#include "ui/defilement_molette.h"
 #include "ui/dialogues.h"
 #include "fiche/choix_fiche.h"
 #include "ui/noms_pages.h"
@@ -279,7 +281,7 @@ void TForm7::construire_fenetre()
     image->setPixmap(blanc);
     defilement->setWidget(fond);
     setCentralWidget(defilement);
-    defilement->viewport()->installEventFilter(this);
+    defiler_par_crans(defilement, PAS_MOLETTE);
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
 }
@@ -618,8 +620,18 @@ void TForm7::showEvent(QShowEvent* e)
         setFixedSize(LARGEUR - m.left() - m.right(), HAUTEUR - m.top() - m.bottom());
     }
     installer_menu_principal(this);
+    dessiner_fiche();
     if (niveau->currentIndex() >= 0)
         classe_courante = niveau->currentIndex() + 1;
+}
+
+void TForm7::dessiner_fiche()
+{
+    const QSize page = taille_page_ecran();
+    panneau->resize(page);
+    image->setGeometry(0, 0, page.width(), page.height());
+    image->setPixmap(QPixmap::fromImage(image_fiche(variante_fiche::formulaire, fiche_courante, devicePixelRatioF())));
+    // The activity type, shown after "de la séquence de :".
     afficher_type();
 }
 
@@ -629,17 +641,6 @@ void TForm7::closeEvent(QCloseEvent* e)
         e->accept();
     else
         e->ignore();
-}
-
-bool TForm7::eventFilter(QObject* objet, QEvent* e)
-{
-    if (objet == defilement->viewport() && e->type() == QEvent::Wheel) {
-        const int crans = static_cast<QWheelEvent*>(e)->angleDelta().y() / 120;
-        QScrollBar* barre = defilement->verticalScrollBar();
-        barre->setValue(barre->value() - crans * PAS_MOLETTE);
-        return true;
-    }
-    return QMainWindow::eventFilter(objet, e);
 }
 
 // ---------------------------------------------------------------- pickers and activity types
@@ -745,9 +746,3 @@ void TForm1::Fiche1Click()
     if (Form7 && !Form7->isVisible())
         Form7->afficher_fiche();
 }
-
-// The sheet's printing, preview and word-processor export are not part of the
-// page yet: these commands do nothing.
-void TForm1::Imprimer1Click() {}
-void TForm1::Aperuavantimpression1Click() {}
-void TForm1::ExporterdansWord1Click() {}
