@@ -12,6 +12,7 @@
 #include "principal/importer_TP.h"
 #include "principal/choisir_classe_import_eleve.h"
 #include "principal/choisir_eleve_export.h"
+#include "principal/parametrage_couleurs.h"
 #include "principal/parametres_page.h"
 #include "principal/saisie_classes.h"
 #include "referentiel/acces_interface.h"
@@ -113,6 +114,8 @@ void creer_fenetres()
     new TForm77();
     new TForm78();
     new TForm79();
+    // Colour settings of the referential browsers.
+    new TForm15();
     new TAboutBox();
     brancher_commandes_fichier();
     brancher_importer_competences();
