@@ -35,3 +35,24 @@ const QList<colonne_marquee>& colonnes_activites();
 
 // The rows a to b, both included (for the tables above).
 QList<int> lignes_de(int a, int b);
+
+// One node of a fixed tree: its text, its selected-image number (also the
+// number of the document it opens, 0 = none), its state number (in the
+// knowledge tree a six-digit taxonomy code, else -1) and its children.
+struct noeud_fixe {
+    QString texte;
+    int numero = 0;
+    int etat = -1;
+    QList<noeud_fixe> enfants;
+};
+
+// The professional activities: 4 function nodes (number 0) and their 13
+// activities (numbers 11 to 45).
+const QList<noeud_fixe>& arbre_activites();
+// The competences: 7 competences (number 0) and their 31 sub-competences
+// (number = their two digits, C2-3 has 23).
+const QList<noeud_fixe>& arbre_competences();
+// The knowledge domains: 8 domains (state -1), their 28 sub-domains with their
+// taxonomy codes, and the item "S0-1.1 Les systèmes de détection intrusion"
+// under S0-1 with "Les centrales" below it; every document number is 0.
+const QList<noeud_fixe>& arbre_savoirs();

@@ -67,6 +67,121 @@ private slots:
             QCOMPARE(a[c].couleur_rgb, couleurs[c]);
         QCOMPARE(a.last().lignes, (QList<int>{6, 10, 26, 29, 30, 31}));
     }
+
+    // The three fixed trees: nodes per level and the numbers of the second level.
+    void arbres_data()
+    {
+        QTest::addColumn<int>("arbre");
+        QTest::addColumn<QList<int>>("par_niveau");
+        QTest::addColumn<QList<int>>("numeros_niveau_2");
+        QTest::newRow("activités") << 0 << QList<int>{4, 13}
+                                   << QList<int>{11, 12, 13, 21, 22, 23, 31, 32, 41, 42, 43, 44, 45};
+        QTest::newRow("compétences") << 1 << QList<int>{7, 31}
+                                     << QList<int>{11, 21, 22, 23, 24, 31, 32, 33, 34, 41, 42, 43, 44, 45, 46, 51,
+                                                   52, 53, 54, 55, 56, 57, 58, 61, 62, 63, 64, 65, 71, 72, 73};
+        QTest::newRow("savoirs") << 2 << QList<int>{8, 28, 1, 1} << QList<int>(28, 0);
+    }
+
+    void arbres()
+    {
+        QFETCH(int, arbre);
+        QFETCH(QList<int>, par_niveau);
+        QFETCH(QList<int>, numeros_niveau_2);
+        QList<int> compte;
+        QList<int> numeros;
+        QList<const noeud_fixe*> niveau;
+        for (const noeud_fixe& n : arbre_numero(arbre))
+            niveau << &n;
+        while (!niveau.isEmpty()) {
+            compte << int(niveau.size());
+            QList<const noeud_fixe*> suivant;
+            for (const noeud_fixe* n : niveau) {
+                if (compte.size() == 1)
+                    QCOMPARE(n->numero, 0);
+                if (compte.size() == 2)
+                    numeros << n->numero;
+                QVERIFY(!n->texte.isEmpty());
+                for (const noeud_fixe& f : n->enfants)
+                    suivant << &f;
+            }
+            niveau = suivant;
+        }
+        QCOMPARE(compte, par_niveau);
+        QCOMPARE(numeros, numeros_niveau_2);
+    }
+
+    // Single nodes, found by their exact text: where they hang, their numbers.
+    void noeuds_data()
+    {
+        QTest::addColumn<int>("arbre");
+        QTest::addColumn<QStringList>("chemin");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("etat");
+        QTest::newRow("fonction") << 0 << QStringList{QStringLiteral("F1 - Préparation des équipements")} << 0 << -1;
+        QTest::newRow("activité A4-2") << 0
+            << QStringList{QStringLiteral("F4 - Organisation"), QStringLiteral("A4-2 S'informer et se documenter")}
+            << 42 << -1;
+        QTest::newRow("C2-3") << 1
+            << QStringList{QStringLiteral("C2 S'approprier les caractéristiques d'un système, en vue d'intervenir dans "
+                                          "le cadre d'une évolution ou d'une opération de maintenance"),
+                           QStringLiteral("C2-3 Analyser le fonctionnement de l’installation actuelle en vue de "
+                                          "l’intervention")}
+            << 23 << -1;
+        QTest::newRow("C6 priviliégée") << 1
+            << QStringList{QStringLiteral("C6 Etablir une relation priviliégée avec le client, en vue de fournir une "
+                                          "prestation conforme à ses attentes")}
+            << 0 << -1;
+        QTest::newRow("S6-2") << 2
+            << QStringList{QStringLiteral("S6 Qualité - sécurité - environnement - réglementation"),
+                           QStringLiteral("S6-2 Habilitation électrique (réglementation, publication UTE C 18 510)")}
+            << 0 << 444444;
+        QTest::newRow("S6-3") << 2
+            << QStringList{QStringLiteral("S6 Qualité - sécurité - environnement - réglementation"),
+                           QStringLiteral("S6-3 Prévention des risques professionnels (PPSPS, ….)")}
+            << 0 << 333333;
+        QTest::newRow("S1-2") << 2
+            << QStringList{QStringLiteral("S1 Domaines physiques spécifiques d’application"),
+                           QStringLiteral("S1-2 Multimédia")}
+            << 0 << -1;
+        QTest::newRow("S0-1") << 2
+            << QStringList{QStringLiteral("S0-Les systèmes spécifiques : architecture et équipements des domaines "
+                                          "applicatifs"),
+                           QStringLiteral("S0-1 Les systèmes électroniques d'alarme, sécurité, incendie")}
+            << 0 << 113111;
+        QTest::newRow("Les centrales") << 2
+            << QStringList{QStringLiteral("S0-Les systèmes spécifiques : architecture et équipements des domaines "
+                                          "applicatifs"),
+                           QStringLiteral("S0-1 Les systèmes électroniques d'alarme, sécurité, incendie"),
+                           QStringLiteral("S0-1.1 Les systèmes de détection intrusion"),
+                           QStringLiteral("Les centrales")}
+            << 0 << -1;
+    }
+
+    void noeuds()
+    {
+        QFETCH(int, arbre);
+        QFETCH(QStringList, chemin);
+        QFETCH(int, numero);
+        QFETCH(int, etat);
+        const QList<noeud_fixe>* niveau = &arbre_numero(arbre);
+        const noeud_fixe* trouve = nullptr;
+        for (const QString& texte : chemin) {
+            trouve = nullptr;
+            for (const noeud_fixe& n : *niveau)
+                if (n.texte == texte)
+                    trouve = &n;
+            QVERIFY2(trouve, qPrintable(texte));
+            niveau = &trouve->enfants;
+        }
+        QCOMPARE(trouve->numero, numero);
+        QCOMPARE(trouve->etat, etat);
+    }
+
+private:
+    static const QList<noeud_fixe>& arbre_numero(int a)
+    {
+        return a == 0 ? arbre_activites() : a == 1 ? arbre_competences() : arbre_savoirs();
+    }
 };
 
 QTEST_GUILESS_MAIN(TestConstantesFixes)
