@@ -115,6 +115,36 @@ private slots:
         QCOMPARE(lignes_competences_savoir(QStringList()).size(), 0);
     }
 
+    // The shipped knowledge tree: every node below a domain belongs to it.
+    void arbre_livre()
+    {
+        const QList<noeud_fixe>& domaines = arbre_savoirs();
+        QCOMPARE(domaines.size(), 8);
+        int sous_domaines = 0;
+        for (int k = 0; k < 8; ++k) {
+            const noeud_fixe& domaine = domaines[k];
+            const QString code = QStringLiteral("S%1").arg(k);
+            QCOMPARE(domaine_savoir(domaine.texte, QString(), !domaine.enfants.isEmpty()), code);
+            QCOMPARE(niveau_taxonomique(domaine.etat, champ_professionnel::AVM), 0);
+            for (const noeud_fixe& sous : domaine.enfants) {
+                ++sous_domaines;
+                QCOMPARE(domaine_savoir(sous.texte, domaine.texte, !sous.enfants.isEmpty()), code);
+            }
+        }
+        QCOMPARE(sous_domaines, 28);
+        // S0-4 (111131): level 3 for ED, 1 for the other fields.
+        const noeud_fixe& s0_4 = domaines[0].enfants[3];
+        QCOMPARE(s0_4.texte, QStringLiteral("S0-4 Les systèmes électrodomestiques"));
+        QCOMPARE(niveau_taxonomique(s0_4.etat, champ_professionnel::ED), 3);
+        QCOMPARE(niveau_taxonomique(s0_4.etat, champ_professionnel::EIE), 1);
+        // "Les centrales" takes S0 from its parent.
+        const noeud_fixe& s0_1_1 = domaines[0].enfants[0].enfants.at(0);
+        const noeud_fixe& centrales = s0_1_1.enfants.at(0);
+        QCOMPARE(centrales.texte, QStringLiteral("Les centrales"));
+        QCOMPARE(domaine_savoir(centrales.texte, s0_1_1.texte, false), QStringLiteral("S0"));
+        QCOMPARE(centrales.numero, 0);
+    }
+
     void niveau_data()
     {
         QTest::addColumn<int>("etat");
