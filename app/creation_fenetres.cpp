@@ -3,6 +3,7 @@
 #include "principal/Apropos.h"
 #include "principal/Ecran_principal.h"
 #include "fiche/fiche.h"
+#include "fiche/choix_fiche.h"
 #include "fiche/tableau_croise_activites.h"
 #include "fiche/tableau_croise_savoirs.h"
 #include "principal/commandes_fichier.h"
@@ -33,11 +34,17 @@
 #include "notation/resultats_epreuve.h"
 #include "notation/suivi_classe.h"
 #include "notation/suivi_epreuves.h"
+#include "notation/suivi_fixe.h"
+#include "notation/choix_classe_savoirs.h"
+#include "notation/notation_EP22.h"
+#include "notation/suivi_savoirs.h"
 #include "referentiel/RAP.h"
 #include "referentiel/choisir_competence_epreuve.h"
 #include "referentiel/choix_nom_template.h"
 #include "referentiel/configuration.h"
 #include "referentiel/liste_epreuves.h"
+#include "referentiel/referentiel_activites.h"
+#include "referentiel/referentiel_certification.h"
 #include "referentiel/referentiel_competences.h"
 #include "referentiel/saisie_epreuves.h"
 #include "referentiel/saisie_resultats_attendus.h"
@@ -61,9 +68,20 @@
 void creer_fenetres()
 {
     new TForm1();
+    // Activity referential browser.
+    new TForm3();
     new TForm5();
     new TForm6();
     new TForm7();
+    // The sheet's pickers and activity-type windows.
+    new TForm8();
+    new TForm9();
+    new TForm10();
+    new TForm11();
+    new TForm12();
+    new TForm38();
+    // Certification referential browser.
+    new TForm13();
     new TForm16();
     new TForm17();
     new TForm18();
@@ -82,6 +100,15 @@ void creer_fenetres()
     new TForm32();
     new Tform33();
     new TForm35();
+    // The fixed exam grids, the EP2.2 marking page and the knowledge follow-up.
+    new TForm34();
+    new TForm36();
+    new TForm37();
+    new TForm39();
+    new TForm40();
+    new TForm43();
+    new TForm44();
+    new TForm45();
     new TForm41();
     new TForm46();
     new TForm47();

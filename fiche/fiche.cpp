@@ -24,6 +24,7 @@
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
 #include "ui/dialogues.h"
+#include "fiche/choix_fiche.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
 
@@ -41,7 +42,6 @@ const QColor VERT_PALE(192, 220, 192);
 const QColor FOND_NEUTRE(212, 208, 200);
 const QString MESSAGE_LIGNES = QStringLiteral("Nombre de lignes maximal dépassé !...");
 const QString FILTRE_SEN = QStringLiteral("Fiches (*.SEN *.sen)");
-const QString COMMANDE = QStringLiteral("commande");
 
 QFont arial(int pixels, bool gras = false)
 {
@@ -237,6 +237,7 @@ TForm7::TForm7()
     construire_memos();
     construire_boutons();
     brancher();
+    brancher_choix();
     enregistrer_page(this);
 }
 
@@ -406,21 +407,12 @@ void TForm7::brancher()
 
 void TForm7::remplir_types_activites()
 {
-    type_activite->clear();
-    type_activite->addItems(types_activites_proposes());
-    type_activite->addItem(QStringLiteral("Ajouter"), COMMANDE);
-    type_activite->addItem(QStringLiteral("Supprimer"), COMMANDE);
-    type_activite->setCurrentIndex(0);
-    index_type_activite_precedent = 0;
+    montrer_types(liste_types_depart(types_activites_proposes()));
 }
 
 QStringList TForm7::types_activites() const
 {
-    QStringList types;
-    for (int i = 0; i < type_activite->count(); ++i)
-        if (type_activite->itemData(i).toString() != COMMANDE)
-            types << type_activite->itemText(i);
-    return types;
+    return types_de(liste_types());
 }
 
 void TForm7::remettre_types_activites() const
@@ -430,15 +422,23 @@ void TForm7::remettre_types_activites() const
 
 void TForm7::type_choisi(int position)
 {
-    if (position >= 0 && type_activite->itemData(position).toString() == COMMANDE) {
-        // The add and remove windows are not part of the page yet: the choice
-        // returns to the type shown before.
-        selectionner(type_activite, index_type_activite_precedent);
-        return;
-    }
-    index_type_activite_precedent = position;
-    afficher_type();
+    // Only the teacher's own choice in the combo comes here (never a selection
+    // the program makes), so only it opens the add and remove windows.
+    liste_types_activites types = liste_types();
+    const commande_type commande = choisir_type(types, position);
     marquer_modifiee();
+    switch (commande) {
+    case commande_type::ajouter:
+        ajouter_type_activite(types);
+        break;
+    case commande_type::supprimer:
+        supprimer_type_activite(types);
+        break;
+    case commande_type::aucune:
+        index_type_activite_precedent = types.precedent;
+        afficher_type();
+        break;
+    }
 }
 
 void TForm7::afficher_type()
@@ -450,7 +450,7 @@ void TForm7::afficher_type()
 void TForm7::selectionner(QComboBox* combo, int position)
 {
     if (position < 0 || position >= combo->count()
-        || (combo == type_activite && combo->itemData(position).toString() == COMMANDE))
+        || (combo == type_activite && commande_de(liste_types(), position) != commande_type::aucune))
         position = -1;
     combo->setCurrentIndex(position);
 }
@@ -524,7 +524,7 @@ void TForm7::vider_fiche_ecran()
     for (MemoFiche* m : memos)
         m->clear();
     type_activite->setCurrentIndex(type_activite->count() > 2 ? 0 : -1);
-    index_type_activite_precedent = 0;
+    index_type_activite_precedent = type_activite->currentIndex();
     afficher_type();
     remplissage_ = avant;
 }
@@ -640,6 +640,74 @@ bool TForm7::eventFilter(QObject* objet, QEvent* e)
         return true;
     }
     return QMainWindow::eventFilter(objet, e);
+}
+
+// ---------------------------------------------------------------- pickers and activity types
+
+void TForm7::brancher_choix()
+{
+    connect(bouton_taches, &QToolButton::clicked, this, [this] {
+        if (Form8)
+            Form8->choisir(memos[TACHES]);
+    });
+    connect(bouton_savoirs, &QToolButton::clicked, this, [this] {
+        if (Form9)
+            Form9->choisir(memos[SAVOIRS]);
+    });
+    connect(bouton_competences, &QToolButton::clicked, this, [this] {
+        if (Form10)
+            Form10->choisir(memos[COMPETENCES]);
+    });
+    connect(bouton_CI, &QPushButton::clicked, this, [this] {
+        if (Form38)
+            Form38->choisir(centre_interet);
+    });
+}
+
+// Each item of ComboBox2 carries its kind (a type, or one of the two commands).
+liste_types_activites TForm7::liste_types() const
+{
+    liste_types_activites l;
+    for (int i = 0; i < type_activite->count(); ++i) {
+        l.textes << type_activite->itemText(i);
+        const int donnee = type_activite->itemData(i).toInt();
+        l.commandes << (donnee == int(commande_type::ajouter)     ? commande_type::ajouter
+                        : donnee == int(commande_type::supprimer) ? commande_type::supprimer
+                                                                  : commande_type::aucune);
+    }
+    l.selection = type_activite->currentIndex();
+    l.precedent = index_type_activite_precedent;
+    return l;
+}
+
+void TForm7::montrer_types(const liste_types_activites& l)
+{
+    const bool avant = remplissage_;
+    remplissage_ = true;
+    type_activite->clear();
+    for (int i = 0; i < l.textes.size(); ++i)
+        type_activite->addItem(l.textes[i], int(commande_de(l, i)));
+    type_activite->setCurrentIndex(l.selection);
+    index_type_activite_precedent = l.precedent;
+    remplissage_ = avant;
+}
+
+void TForm7::ajouter_type_activite(liste_types_activites& types)
+{
+    if (Form11)
+        Form11->ajouter(types);
+    fin_ajout_type(types);
+    montrer_types(types);
+    afficher_type();
+}
+
+void TForm7::supprimer_type_activite(liste_types_activites& types)
+{
+    if (Form12)
+        Form12->supprimer(types);
+    fin_suppression_type(types);
+    montrer_types(types);
+    afficher_type();
 }
 
 // ---------------------------------------------------------------- main window

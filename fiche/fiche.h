@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+#include "core/types_activites.h"
+#include "fiche/choix_fiche.h"
 #include "core/variablesbepseid.h"
 
 class QCheckBox;
@@ -43,16 +45,16 @@ private:
 };
 
 // A block of the sheet; its character limit binds typing and pasting only.
-class MemoFiche : public QPlainTextEdit {
+class MemoFiche : public QPlainTextEdit, public LignesFiche {
     Q_OBJECT
 public:
     MemoFiche(int limite, bool retour_automatique, QWidget* parent);
     // The lines as displayed.
-    QStringList lignes() const;
+    QStringList lignes() const override;
     // The width the lines are laid out in.
     qreal largeur_texte() const;
     // Appends a line as one change (the pickers' addition).
-    void ajouter_ligne(const QString& ligne);
+    void ajouter_ligne(const QString& ligne) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -124,6 +126,13 @@ private:
     void type_choisi(int position);
     void afficher_type();
     void marquer_modifiee();
+
+    // The pickers and the activity-type windows.
+    void brancher_choix();
+    liste_types_activites liste_types() const;
+    void montrer_types(const liste_types_activites& l);
+    void ajouter_type_activite(liste_types_activites& types);
+    void supprimer_type_activite(liste_types_activites& types);
 
     bool remplissage_ = false;  // the program itself is filling the page
 };

@@ -65,8 +65,7 @@ void TForm61::construire()
     grille_epreuve->definir_colonnes_fixes(0);
     grille_epreuve->definir_lignes_fixes(1);
     grille_epreuve->definir_hauteur_ligne_defaut(18);
-    grille_epreuve->definir_dessin_cellule(
-        [this](const EtatCellule& etat, StyleCellule& style) { dessiner_cellule(etat, style); });
+    grille_epreuve->definir_dessin_cellule(dessiner_cellule_suivi_epreuve);
 }
 
 void TForm61::showEvent(QShowEvent* e)
@@ -150,7 +149,7 @@ void TForm61::remplir_suivi_epreuve()
     grille_epreuve->viewport()->update();
 }
 
-void TForm61::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const
+void dessiner_cellule_suivi_epreuve(const EtatCellule& etat, StyleCellule& style)
 {
     const QColor code = couleur_code_acquisition(etat.texte);
     if (code.isValid())

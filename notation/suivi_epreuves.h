@@ -7,6 +7,13 @@
 
 class GrilleTexte;
 class QPlainTextEdit;
+struct EtatCellule;
+struct StyleCellule;
+
+// A cell of a per-exam follow-up grid: acquisition codes in their colours,
+// bold numbers, names and headers, a black frame, centred text. The fixed
+// exam grids draw theirs the same way.
+void dessiner_cellule_suivi_epreuve(const EtatCellule& etat, StyleCellule& style);
 
 class TForm61 : public QMainWindow {
     Q_OBJECT
@@ -25,7 +32,6 @@ private:
     void construire();
     void lire_textes();
     void disposer_colonnes();
-    void dessiner_cellule(const struct EtatCellule& etat, struct StyleCellule& style) const;
 
     QPlainTextEdit* texte_definition = nullptr;
     QPlainTextEdit* texte_competences = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
 #include "ui/pages.h"
+#include "ui/splitter_panel.h"
 #include "core/tp/operations_rotations.h"
 #include "tp/saisir_rotation.h"
 
@@ -40,7 +41,7 @@ TForm22::TForm22()
     police_signe.setBold(true);
 
     for (int c = 1; c <= NB_CLASSES; ++c) {
-        auto* classe = new QGroupBox(QString::fromUtf8(TITRES_CLASSES[c - 1]), this);
+        auto* classe = new TMonGroupBox(QString::fromUtf8(TITRES_CLASSES[c - 1]), this);
         classe->setObjectName(QStringLiteral("MonGroupBox%1").arg(c));
         classe->setGeometry(8, 8 + (c - 1) * 208, 336, 200);
         QFont gras = font();

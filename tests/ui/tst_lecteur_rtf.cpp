@@ -1,5 +1,6 @@
 // The reader of rich-text documents: text, paragraphs and formatting, and
 // documents from outside that are broken in every way.
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -98,6 +99,22 @@ private slots:
         QFETCH(QByteArray, document);
         QFETCH(QStringList, attendu);
         QCOMPARE(paragraphes_rtf(document), attendu);
+    }
+
+    // Documents of random bytes rich in braces, escapes and control words: the
+    // reader always ends and gives at least one paragraph.
+    void documents_quelconques()
+    {
+        static const char lettres[] = "{}{}\\\\\\'''ucbinpar0123456789-*abcdefghijklm \r\n\xe9\x92";
+        const QByteArray alphabet(lettres, sizeof lettres - 1);
+        QRandomGenerator alea(37);
+        for (int essai = 0; essai < 500; ++essai) {
+            QByteArray document;
+            const int n = alea.bounded(1, 2000);
+            for (int i = 0; i < n; ++i)
+                document.append(alphabet[alea.bounded(int(alphabet.size()))]);
+            QVERIFY(!lire_rtf(document).isEmpty());
+        }
     }
 
     void page_de_code_data()
