@@ -2,6 +2,7 @@
 
 #include "principal/Apropos.h"
 #include "principal/Ecran_principal.h"
+#include "fiche/apercu_fiche.h"
 #include "fiche/fiche.h"
 #include "fiche/choix_fiche.h"
 #include "fiche/tableau_croise_activites.h"
@@ -53,6 +54,8 @@
 #include "tp/activites_semestre.h"
 #include "tp/agenda.h"
 #include "tp/ajouter_TP.h"
+#include "tp/associer_centre_interet.h"
+#include "tp/associer_savoir.h"
 #include "tp/choix_activite.h"
 #include "tp/choix_semestre_activites.h"
 #include "tp/choix_competence.h"
@@ -64,6 +67,7 @@
 #include "tp/resultats_attendus.h"
 #include "tp/rotation_TP.h"
 #include "tp/saisir_rotation.h"
+#include "tp/tableau_correspondance.h"
 
 void creer_fenetres()
 {
@@ -82,6 +86,8 @@ void creer_fenetres()
     new TForm38();
     // Certification referential browser.
     new TForm13();
+    // The work sheet's print preview.
+    new TForm14();
     new TForm16();
     new TForm17();
     new TForm18();
@@ -110,6 +116,10 @@ void creer_fenetres()
     new TForm44();
     new TForm45();
     new TForm41();
+    // TP pickers and the correspondence table, shown by no command.
+    new TForm20();
+    new Tfiche_savoirs();
+    new TForm42();
     new TForm46();
     new TForm47();
     new TForm48();

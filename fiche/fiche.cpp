@@ -21,6 +21,7 @@
 #include <QWindow>
 
 #include "core/cp1252.h"
+#include "fiche/dessin_fiche.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
 #include "ui/dialogues.h"
@@ -618,8 +619,18 @@ void TForm7::showEvent(QShowEvent* e)
         setFixedSize(LARGEUR - m.left() - m.right(), HAUTEUR - m.top() - m.bottom());
     }
     installer_menu_principal(this);
+    dessiner_fiche();
     if (niveau->currentIndex() >= 0)
         classe_courante = niveau->currentIndex() + 1;
+}
+
+void TForm7::dessiner_fiche()
+{
+    const QSize page = taille_page_ecran();
+    panneau->resize(page);
+    image->setGeometry(0, 0, page.width(), page.height());
+    image->setPixmap(QPixmap::fromImage(image_fiche(variante_fiche::formulaire, fiche_courante, devicePixelRatioF())));
+    // The activity type, shown after "de la séquence de :".
     afficher_type();
 }
 
@@ -745,9 +756,3 @@ void TForm1::Fiche1Click()
     if (Form7 && !Form7->isVisible())
         Form7->afficher_fiche();
 }
-
-// The sheet's printing, preview and word-processor export are not part of the
-// page yet: these commands do nothing.
-void TForm1::Imprimer1Click() {}
-void TForm1::Aperuavantimpression1Click() {}
-void TForm1::ExporterdansWord1Click() {}

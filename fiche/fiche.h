@@ -84,6 +84,8 @@ public:
     void associer_savoirs_fiche();
     bool ouvrir_fiche(QWidget* fenetre);
     void afficher_fiche();
+    // The blank form drawn on the page image, Label1 given the activity type.
+    void dessiner_fiche();
     void nouvelle_fiche();
     // The activity types of ComboBox2, without its command items.
     QStringList types_activites() const;

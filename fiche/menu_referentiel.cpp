@@ -1,9 +1,11 @@
 #include "fiche/menu_referentiel.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "principal/Ecran_principal.h"
 #include "ui/pages.h"
@@ -50,6 +52,22 @@ void installer_menu_referentiel(QMainWindow* page, const QList<QAction*>& propre
     installer_menu_principal(page);
     const QList<QAction*> principales = barre->actions();
     barre->insertActions(principales.isEmpty() ? nullptr : principales.first(), propres);
+}
+
+bool ajuster_page_referentiel(QWidget* page, bool taille_fixe)
+{
+    const QSize taille_page(1024, 768);
+    const QSize cadre = page->frameGeometry().size() - page->size();
+    if (cadre.isEmpty())
+        return false;
+    const QSize interieur = taille_page - cadre;
+    if (taille_fixe)
+        page->setFixedSize(interieur);
+    else
+        page->resize(interieur);
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        page->move(ecran->availableGeometry().center() - QPoint(taille_page.width() / 2, taille_page.height() / 2));
+    return true;
 }
 
 bool fermeture_page_referentiel(QWidget* page) { return application_terminee() || protocole_fermeture(page, true); }

@@ -88,17 +88,6 @@ void PageImageFixe::closeEvent(QCloseEvent* e)
 // included, then takes the page's size, once.
 void PageImageFixe::ajuster_au_cadre()
 {
-    if (taille_ajustee_)
-        return;
-    const QSize cadre = frameGeometry().size() - size();
-    if (cadre.isEmpty())
-        return;
-    taille_ajustee_ = true;
-    const QSize interieur = TAILLE_PAGE - cadre;
-    if (taille_fixe_)
-        setFixedSize(interieur);
-    else
-        resize(interieur);
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - QPoint(TAILLE_PAGE.width() / 2, TAILLE_PAGE.height() / 2));
+    if (!taille_ajustee_)
+        taille_ajustee_ = ajuster_page_referentiel(this, taille_fixe_);
 }

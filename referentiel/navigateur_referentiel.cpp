@@ -4,11 +4,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "core/variables.h"
 #include "fiche/menu_referentiel.h"
@@ -69,6 +71,34 @@ QTextEdit* NavigateurReferentiel::creer_volet(const QString& nom, int entree, QW
     volet->setAcceptRichText(true);
     associer_couleur(volet, entree);
     return volet;
+}
+
+QVBoxLayout* NavigateurReferentiel::colonne(QWidget* w)
+{
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    return l;
+}
+
+QWidget* NavigateurReferentiel::creer_rangee_volets(QWidget* parent, const QList<definition_volet>& definitions,
+                                                    QList<QTextEdit*>& volets)
+{
+    auto* rangee = new QWidget(parent);
+    auto* ligne = new QHBoxLayout(rangee);
+    ligne->setContentsMargins(0, 0, 0, 0);
+    ligne->setSpacing(2);
+    volets.clear();
+    for (const definition_volet& d : definitions) {
+        auto* c = new QWidget(rangee);
+        QVBoxLayout* dans_c = colonne(c);
+        dans_c->addWidget(creer_bandeau(d.libelle, c));
+        QTextEdit* volet = creer_volet(d.nom, d.entree, c);
+        dans_c->addWidget(volet, 1);
+        ligne->addWidget(c, 1);
+        volets << volet;
+    }
+    return rangee;
 }
 
 void NavigateurReferentiel::associer_couleur(QWidget* w, int entree)
@@ -179,17 +209,8 @@ void NavigateurReferentiel::closeEvent(QCloseEvent* e)
         e->ignore();
 }
 
-// The frame is known once the page is shown: the whole window, frame
-// included, then takes the page's size, once.
 void NavigateurReferentiel::ajuster_au_cadre()
 {
-    if (taille_ajustee_)
-        return;
-    const QSize cadre = frameGeometry().size() - size();
-    if (cadre.isEmpty())
-        return;
-    taille_ajustee_ = true;
-    setFixedSize(QSize(LARGEUR, HAUTEUR) - cadre);
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - QPoint(LARGEUR / 2, HAUTEUR / 2));
+    if (!taille_ajustee_)
+        taille_ajustee_ = ajuster_page_referentiel(this, true);
 }

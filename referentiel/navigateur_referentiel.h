@@ -17,6 +17,15 @@ class QAction;
 class QLabel;
 class QTextEdit;
 class QTreeWidget;
+class QVBoxLayout;
+
+// One pane of a row: its object name, the label over it, its entry of
+// couleurs_affichage.
+struct definition_volet {
+    QString nom;
+    QString libelle;
+    int entree = 0;
+};
 
 // The path of a document given relative to the program folder ("RAP/moyens_23.rtf").
 QString chemin_document(const QString& relatif);
@@ -54,6 +63,12 @@ protected:
     // A read-only pane with a vertical scroll bar, coloured by entry `entree`
     // of couleurs_affichage (0: no colour of its own).
     QTextEdit* creer_volet(const QString& nom, int entree, QWidget* parent);
+    // Panes side by side and of equal width, each under its label, in a new
+    // widget of `parent`; the panes, in order, are put in `volets`.
+    QWidget* creer_rangee_volets(QWidget* parent, const QList<definition_volet>& definitions,
+                                 QList<QTextEdit*>& volets);
+    // A vertical layout of `w` with neither margin nor spacing.
+    static QVBoxLayout* colonne(QWidget* w);
     // Colours any other widget (a list) by entry `entree`.
     void associer_couleur(QWidget* w, int entree);
     // An empty tree named TreeView1 (white when asked), whose right button

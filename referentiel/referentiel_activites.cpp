@@ -18,14 +18,6 @@ namespace {
 
 constexpr int LARGEUR_ARBRE = 440;
 
-QVBoxLayout* colonne(QWidget* w)
-{
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    return l;
-}
-
 }  // namespace
 
 TForm3::TForm3()
@@ -92,29 +84,17 @@ void TForm3::construire_zone_haute(QWidget* central)
 // Three panes side by side, each under its label.
 void TForm3::construire_zone_basse(QWidget* central)
 {
-    auto* zone = new QWidget(central);
+    QList<QTextEdit*> volets;
+    QWidget* zone =
+        creer_rangee_volets(central,
+                            {{QStringLiteral("RichEdit2"), QStringLiteral("  Moyens et ressources"), 3},
+                             {QStringLiteral("RichEdit3"), QStringLiteral("  Autonomie et responsabilité"), 4},
+                             {QStringLiteral("RichEdit4"), QStringLiteral("  Résultats attendus"), 5}},
+                            volets);
     zone->setObjectName(QStringLiteral("Panel4"));
-    auto* ligne = new QHBoxLayout(zone);
-    ligne->setContentsMargins(0, 0, 0, 0);
-    ligne->setSpacing(2);
-    const struct {
-        const char* nom;
-        const char* libelle;
-        int entree;
-        QTextEdit** volet;
-    } volets[] = {
-        {"RichEdit2", "  Moyens et ressources", 3, &volet_moyens_},
-        {"RichEdit3", "  Autonomie et responsabilité", 4, &volet_autonomie_},
-        {"RichEdit4", "  Résultats attendus", 5, &volet_resultats_},
-    };
-    for (const auto& v : volets) {
-        auto* c = new QWidget(zone);
-        auto* dans_c = colonne(c);
-        dans_c->addWidget(creer_bandeau(QString::fromUtf8(v.libelle), c));
-        *v.volet = creer_volet(QString::fromUtf8(v.nom), v.entree, c);
-        dans_c->addWidget(*v.volet, 1);
-        ligne->addWidget(c, 1);
-    }
+    volet_moyens_ = volets[0];
+    volet_autonomie_ = volets[1];
+    volet_resultats_ = volets[2];
     static_cast<QVBoxLayout*>(central->layout())->addWidget(zone, 3);
 }
 

@@ -25,12 +25,12 @@ private:
     void construire_zone_haute(QWidget* central);
     void construire_zone_basse(QWidget* central);
 
-    QTreeWidget* arbre_activites_ = nullptr;    // TreeView1
-    QTextEdit* volet_competences_ = nullptr;    // RichEdit5
-    QTextEdit* volet_description_ = nullptr;    // RichEdit1
-    QTextEdit* volet_moyens_ = nullptr;         // RichEdit2
-    QTextEdit* volet_autonomie_ = nullptr;      // RichEdit3
-    QTextEdit* volet_resultats_ = nullptr;      // RichEdit4
+    QTreeWidget* arbre_activites_ = nullptr;  // TreeView1
+    QTextEdit* volet_competences_ = nullptr;  // RichEdit5
+    QTextEdit* volet_description_ = nullptr;  // RichEdit1
+    QTextEdit* volet_moyens_ = nullptr;       // RichEdit2
+    QTextEdit* volet_autonomie_ = nullptr;    // RichEdit3
+    QTextEdit* volet_resultats_ = nullptr;    // RichEdit4
 };
 
 extern TForm3* Form3;

@@ -1,6 +1,5 @@
 #include "referentiel/referentiel_certification.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -28,9 +27,7 @@ TForm13::TForm13()
         Form13 = this;
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("fond"));
-    auto* disposition = new QVBoxLayout(central);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
+    QVBoxLayout* disposition = colonne(central);
 
     disposition->addWidget(creer_bandeau(QStringLiteral("  Compétences"), central));
     arbre_competences_ = creer_arbre(central);
@@ -39,32 +36,17 @@ TForm13::TForm13()
     disposition->addWidget(creer_barre(central, TAlign::alTop, arbre_competences_, QStringLiteral("SplitterPanel1")));
     disposition->addWidget(creer_bandeau(QStringLiteral("  Opérationnalisation de la compétence"), central));
 
-    auto* zone = new QWidget(central);
+    QList<QTextEdit*> volets;
+    QWidget* zone = creer_rangee_volets(central,
+                                        {{QStringLiteral("RichEdit2"), QStringLiteral("  Eléments d'environnement"), 6},
+                                         {QStringLiteral("RichEdit3"), QStringLiteral("  Ressources disponibles"), 7},
+                                         {QStringLiteral("RichEdit4"), QStringLiteral("  Résultats attendus"), 8}},
+                                        volets);
     zone->setObjectName(QStringLiteral("Panel1"));
     definir_alignement(zone, TAlign::alClient);
-    auto* ligne = new QHBoxLayout(zone);
-    ligne->setContentsMargins(0, 0, 0, 0);
-    ligne->setSpacing(2);
-    const struct {
-        const char* nom;
-        const char* libelle;
-        int entree;
-        QTextEdit** volet;
-    } volets[] = {
-        {"RichEdit2", "  Eléments d'environnement", 6, &volet_environnement_},
-        {"RichEdit3", "  Ressources disponibles", 7, &volet_ressources_},
-        {"RichEdit4", "  Résultats attendus", 8, &volet_resultats_},
-    };
-    for (const auto& v : volets) {
-        auto* c = new QWidget(zone);
-        auto* dans_c = new QVBoxLayout(c);
-        dans_c->setContentsMargins(0, 0, 0, 0);
-        dans_c->setSpacing(0);
-        dans_c->addWidget(creer_bandeau(QString::fromUtf8(v.libelle), c));
-        *v.volet = creer_volet(QString::fromUtf8(v.nom), v.entree, c);
-        dans_c->addWidget(*v.volet, 1);
-        ligne->addWidget(c, 1);
-    }
+    volet_environnement_ = volets[0];
+    volet_ressources_ = volets[1];
+    volet_resultats_ = volets[2];
     disposition->addWidget(zone, 1);
     setCentralWidget(central);
 

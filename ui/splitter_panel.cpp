@@ -63,11 +63,20 @@ int voisin_du_bord(const QRect& barre, TAlign cote, const QList<QRect>& voisins)
     const QPoint centre = barre.center();
     QPoint point;
     switch (cote) {
-    case TAlign::alTop: point = QPoint(centre.x(), barre.top() - 1); break;
-    case TAlign::alBottom: point = QPoint(centre.x(), barre.bottom() + 1); break;
-    case TAlign::alLeft: point = QPoint(barre.left() - 1, centre.y()); break;
-    case TAlign::alRight: point = QPoint(barre.right() + 1, centre.y()); break;
-    default: return -1;
+    case TAlign::alTop:
+        point = QPoint(centre.x(), barre.top() - 1);
+        break;
+    case TAlign::alBottom:
+        point = QPoint(centre.x(), barre.bottom() + 1);
+        break;
+    case TAlign::alLeft:
+        point = QPoint(barre.left() - 1, centre.y());
+        break;
+    case TAlign::alRight:
+        point = QPoint(barre.right() + 1, centre.y());
+        break;
+    default:
+        return -1;
     }
     for (int i = 0; i < voisins.size(); ++i)
         if (voisins[i].contains(point))

@@ -57,8 +57,8 @@ inline QString resume_volet(const QTextEdit* volet)
             if (!f.isValid() || f.text().isEmpty())
                 continue;
             const QTextCharFormat c = f.charFormat();
-            const QString marques = QString(c.fontWeight() >= QFont::Bold ? "G" : "")
-                + (c.fontItalic() ? "I" : "") + (c.fontUnderline() ? "S" : "");
+            const QString marques = QString(c.fontWeight() >= QFont::Bold ? "G" : "") + (c.fontItalic() ? "I" : "")
+                + (c.fontUnderline() ? "S" : "");
             if (!runs.isEmpty() && runs.last().section(u':', 0, 0) == marques)
                 runs.last() += f.text();
             else

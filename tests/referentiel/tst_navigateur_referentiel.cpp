@@ -39,8 +39,7 @@ QString resume(const QList<paragraphe_rtf>& paragraphes)
         for (const segment_rtf& s : para) {
             if (s.texte.isEmpty())
                 continue;
-            const QString marques =
-                QString(s.gras ? "G" : "") + (s.italique ? "I" : "") + (s.souligne ? "S" : "");
+            const QString marques = QString(s.gras ? "G" : "") + (s.italique ? "I" : "") + (s.souligne ? "S" : "");
             if (!runs.isEmpty() && runs.last().section(u':', 0, 0) == marques)
                 runs.last() += s.texte;
             else
@@ -121,9 +120,10 @@ private slots:
             QStringList titres;
             for (QAction* a : barre.mid(0, 6))
                 titres << a->text();
-            QCOMPARE(titres, (QStringList{"Référentiel des activités professionnelles", "Savoirs",
-                                          "Tableau croisé Compétences/Savoirs",
-                                          "Tableau croisé Compétences/Activités", "Fiche", "Quitter"}));
+            QCOMPARE(titres,
+                     (QStringList{"Référentiel des activités professionnelles", "Savoirs",
+                                  "Tableau croisé Compétences/Savoirs", "Tableau croisé Compétences/Activités", "Fiche",
+                                  "Quitter"}));
             QCOMPARE(barre.mid(6), principal.menuBar()->actions());
         }
     }
@@ -188,9 +188,10 @@ private slots:
             RepondeurScripte r;
             r.non().non().non();
             QVERIFY(!p->close());
-            QCOMPARE(r.textes(), (QStringList{"Voulez vous enregistrer la fiche ?",
-                                              "Voulez vous enregistrer les modifications apportées au fichier ?",
-                                              "Fermer l'application ?"}));
+            QCOMPARE(r.textes(),
+                     (QStringList{"Voulez vous enregistrer la fiche ?",
+                                  "Voulez vous enregistrer les modifications apportées au fichier ?",
+                                  "Fermer l'application ?"}));
         }
         QVERIFY(p->isVisible());
         QVERIFY(suivi_modifie);
@@ -221,8 +222,8 @@ private slots:
         QTest::newRow("b0") << QByteArray("{\\rtf1 \\b a\\b0 b}") << "G:a|:b";
         QTest::newRow("plain") << QByteArray("{\\rtf1 \\b\\i\\ul a\\plain b}") << "GIS:a|:b";
         QTest::newRow("italique dans gras") << QByteArray("{\\rtf1 {\\b a{\\i b}c}d}") << "G:a|GI:b|G:c|:d";
-        QTest::newRow("souligne et fins") << QByteArray("{\\rtf1 \\ul a\\ulnone b\\ul c\\ul0 d\\i e\\i0 f}")
-                                          << "S:a|:b|S:c|:d|I:e|:f";
+        QTest::newRow("souligne et fins")
+            << QByteArray("{\\rtf1 \\ul a\\ulnone b\\ul c\\ul0 d\\i e\\i0 f}") << "S:a|:b|S:c|:d|I:e|:f";
         QTest::newRow("paragraphes") << QByteArray("{\\rtf1 {\\b a\\par b}\\par c}") << "G:a¶G:b¶:c";
         QTest::newRow("groupe gras non ferme") << QByteArray("{\\rtf1 a{\\b b") << ":a|G:b";
         QTest::newRow("texte simple") << QByteArray("Bonjour \xe0 tous") << QStringLiteral(":Bonjour à tous");

@@ -38,14 +38,15 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(page->frameGeometry().size(), QSize(1024, 768));
         QCOMPARE(page->minimumSize(), page->maximumSize());
-        QCOMPARE(page->windowTitle(),
-                 QStringLiteral("Bac Pro Systèmes Electroniques Numériques - Référentiel des activités professionnelles"));
+        QCOMPARE(
+            page->windowTitle(),
+            QStringLiteral("Bac Pro Systèmes Electroniques Numériques - Référentiel des activités professionnelles"));
         QStringList bandeaux;
         for (QLabel* l : page->findChildren<QLabel*>())
             bandeaux << l->text();
-        for (const char* b : {"  Conditions d'exercice", "   Fonctions et activités", "   Compétences associées",
-                              "  Description", "  Moyens et ressources", "  Autonomie et responsabilité",
-                              "  Résultats attendus"})
+        for (const char* b :
+             {"  Conditions d'exercice", "   Fonctions et activités", "   Compétences associées", "  Description",
+              "  Moyens et ressources", "  Autonomie et responsabilité", "  Résultats attendus"})
             QVERIFY2(bandeaux.contains(QString::fromUtf8(b)), b);
         for (int k = 1; k <= 5; ++k) {
             QVERIFY(volet(k));
@@ -214,8 +215,8 @@ private slots:
         afficher_referentiel_activites();
         selectionner(page->arbre(), noeud(page->arbre(), 11));
         const QString avant = volet(1)->toPlainText();
-        for (Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F5, Qt::Key_Insert, Qt::Key_Escape, Qt::Key_Return,
-                          Qt::Key_Delete})
+        for (Qt::Key k :
+             {Qt::Key_F1, Qt::Key_F2, Qt::Key_F5, Qt::Key_Insert, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Delete})
             QTest::keyClick(page->arbre(), k);
         QCOMPARE(volet(1)->toPlainText(), avant);
         QVERIFY(page->isVisible());
@@ -233,8 +234,7 @@ private slots:
                  "{\\rtf1\\ansi\\ansicpg1252{\\b\\ul Moyens}\\par Dossier technique\\par Outillage\\par}");
         d.ecrire("RAP/autonomie_23.rtf",
                  "{\\rtf1\\ansi\\ansicpg1252 Autonomie {\\b totale} pour la configuration.\\par}");
-        d.ecrire("RAP/resultats_23.rtf",
-                 "{\\rtf1\\ansi\\ansicpg1252 Le syst\\'e8me est {\\b op\\'e9rationnel}.\\par}");
+        d.ecrire("RAP/resultats_23.rtf", "{\\rtf1\\ansi\\ansicpg1252 Le syst\\'e8me est {\\b op\\'e9rationnel}.\\par}");
         afficher_referentiel_activites();
         selectionner(page->arbre(), noeud(page->arbre(), 23));
         QCOMPARE(volet(5)->toPlainText().count(u'\n'), 5);

@@ -126,16 +126,16 @@ private slots:
     // parent of 300 × 400 with a bar 3 thick.
     void deplacement_data()
     {
-        QTest::addColumn<TAlign>("cote");          // the bar's side
-        QTest::addColumn<TAlign>("alignement");    // the controlled widget's
-        QTest::addColumn<bool>("second");          // the widget is ControlSecond
-        QTest::addColumn<int>("debut");            // its top (or left)
-        QTest::addColumn<int>("taille");           // its height (or width)
+        QTest::addColumn<TAlign>("cote");        // the bar's side
+        QTest::addColumn<TAlign>("alignement");  // the controlled widget's
+        QTest::addColumn<bool>("second");        // the widget is ControlSecond
+        QTest::addColumn<int>("debut");          // its top (or left)
+        QTest::addColumn<int>("taille");         // its height (or width)
         QTest::addColumn<int>("distance");
         QTest::addColumn<bool>("veto");
         QTest::addColumn<bool>("echap");
         QTest::addColumn<int>("attendue");
-        QTest::addColumn<int>("ligne");            // where the line stood when released
+        QTest::addColumn<int>("ligne");  // where the line stood when released
 
         const TAlign H = TAlign::alTop, B = TAlign::alBottom, G = TAlign::alLeft;
         QTest::newRow("haut +50") << H << H << false << 0 << 100 << 50 << false << false << 150 << 150;
@@ -191,14 +191,13 @@ private slots:
 
         int demandes = 0, changements = 0;
         QList<QPoint> positions;
-        connect(barre, &TSplitterPanel::OnPosChanging, this,
-                [&](TSplitterPanel* s, int x, int y, bool& autorise) {
-                    QCOMPARE(s, barre);
-                    ++demandes;
-                    positions << QPoint(x, y);
-                    if (veto)
-                        autorise = false;
-                });
+        connect(barre, &TSplitterPanel::OnPosChanging, this, [&](TSplitterPanel* s, int x, int y, bool& autorise) {
+            QCOMPARE(s, barre);
+            ++demandes;
+            positions << QPoint(x, y);
+            if (veto)
+                autorise = false;
+        });
         connect(barre, &TSplitterPanel::OnPosChanged, this, [&](TSplitterPanel* s) {
             QCOMPARE(s, barre);
             ++changements;

@@ -10,8 +10,9 @@ class TestDocumentsReferentiel : public QObject {
 private slots:
     void chemins()
     {
-        QCOMPARE(documents_activite(23), (QStringList{"RAP/description_23.rtf", "RAP/moyens_23.rtf",
-                                                      "RAP/autonomie_23.rtf", "RAP/resultats_23.rtf"}));
+        QCOMPARE(documents_activite(23),
+                 (QStringList{"RAP/description_23.rtf", "RAP/moyens_23.rtf", "RAP/autonomie_23.rtf",
+                              "RAP/resultats_23.rtf"}));
         QCOMPARE(documents_activite(0), QStringList());
         QCOMPARE(documents_competence(23),
                  (QStringList{"Operationnalisation/C23_elements.rtf", "Operationnalisation/C23_ressources.rtf",

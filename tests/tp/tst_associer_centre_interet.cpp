@@ -1,0 +1,152 @@
+// The centre-of-interest picker (TForm20): the list read from liste_CI.rtf and
+// the document of the chosen centre read from the CI folder.
+#include <QtTest>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+#include <memory>
+
+#include "support/dossier_test.h"
+#include "support/pages_test.h"
+#include "support/repondeur_scripte.h"
+#include "tp/associer_centre_interet.h"
+#include "ui/couleurs.h"
+#include "ui/noms_pages.h"
+
+namespace {
+
+QByteArray rtf(const QByteArray& corps) { return "{\\rtf1\\ansi " + corps + "}"; }
+
+}  // namespace
+
+class TestAssocierCentreInteret : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossierTest> dossier;
+    std::unique_ptr<TForm20> page;
+
+    QListWidget* liste() const { return page->findChild<QListWidget*>(QStringLiteral("ListBox1")); }
+    QTextEdit* volet() const { return page->findChild<QTextEdit*>(QStringLiteral("RichEdit1")); }
+    QPushButton* bouton(const char* nom) const { return page->findChild<QPushButton*>(QString::fromLatin1(nom)); }
+    void cliquer_item(int i) const
+    {
+        QListWidget* l = liste();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
+    }
+    QString pane() const { return volet()->toPlainText().trimmed(); }
+
+    void ecrire_documents() const
+    {
+        dossier->ecrire(QStringLiteral("liste_CI.rtf"),
+                        rtf("CI1 Premier centre\\par CI2 Second centre\\par ../x\\par "));
+        dossier->ecrire(QStringLiteral("CI/CI1.rtf"), rtf("Document {\\b un}\\par "));
+        dossier->ecrire(QStringLiteral("CI/CI2.rtf"), rtf("Document deux\\par "));
+        // What "../x" would open if its first characters were taken as they are.
+        dossier->ecrire(QStringLiteral(".rtf"), rtf("Hors du dossier\\par "));
+    }
+
+private slots:
+    void init()
+    {
+        reinitialiser_globales();
+        dossier = std::make_unique<DossierTest>();
+        page = std::make_unique<TForm20>();
+    }
+    void cleanup()
+    {
+        page.reset();
+        dossier.reset();
+    }
+
+    void fenetre()
+    {
+        QCOMPARE(Form20, page.get());
+        QCOMPARE(page->objectName(), QString(noms_pages::TForm20));
+        QCOMPARE(page->windowTitle(), QStringLiteral("Associer le centre d'intérêt"));
+        QVERIFY(volet()->isReadOnly());
+        QCOMPARE(bouton("Button1")->text(), QStringLiteral("Valider"));
+        QCOMPARE(bouton("Button2")->text(), QStringLiteral("Annuler"));
+        QVERIFY(!(page->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(page->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QCOMPARE(page->palette().color(QPalette::Window), couleur_bgr(0xFFDFDF));
+        QVERIFY(page->width() <= 1024 && page->height() <= 768);
+    }
+
+    void liste_et_premier_document()
+    {
+        ecrire_documents();
+        RepondeurScripte r;  // no dialog at all
+        afficher_associer_centre_interet();
+        QVERIFY(page->isVisible());
+        QCOMPARE(liste()->count(), 3);
+        QCOMPARE(liste()->item(0)->text(), QStringLiteral("CI1 Premier centre"));
+        QCOMPARE(liste()->item(2)->text(), QStringLiteral("../x"));
+        QCOMPARE(liste()->currentRow(), 0);
+        QVERIFY(liste()->item(0)->isSelected());
+        QCOMPARE(pane(), QStringLiteral("Document un"));
+
+        // Shown again: the list is read again, not added to.
+        page->hide();
+        afficher_associer_centre_interet();
+        QCOMPARE(liste()->count(), 3);
+
+        bouton("Button1")->click();  // "Valider" does nothing
+        QVERIFY(page->isVisible());
+        bouton("Button2")->click();
+        QVERIFY(!page->isVisible());
+    }
+
+    // A click on an item shows its document; a document that cannot be read
+    // or named leaves the pane empty, without a message.
+    void clic_sur_un_item_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("sans_CI2");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("second") << 1 << false << QStringLiteral("Document deux");
+        QTest::newRow("document absent") << 1 << true << QString();
+        QTest::newRow("hors du dossier") << 2 << false << QString();
+        QTest::newRow("premier") << 0 << false << QStringLiteral("Document un");
+    }
+    void clic_sur_un_item()
+    {
+        QFETCH(int, item);
+        QFETCH(bool, sans_CI2);
+        QFETCH(QString, attendu);
+        ecrire_documents();
+        if (sans_CI2)
+            QVERIFY(QFile::remove(dossier->chemin(QStringLiteral("CI/CI2.rtf"))));
+        RepondeurScripte r;
+        afficher_associer_centre_interet();
+        cliquer_item(1 - qMin(item, 1));  // another item first, so the pane holds something
+        cliquer_item(item);
+        QCOMPARE(pane(), attendu);
+        QCOMPARE(liste()->count(), 3);
+    }
+
+    void sans_liste()
+    {
+        dossier->ecrire(QStringLiteral("CI/CI1.rtf"), rtf("Document un\\par "));
+        RepondeurScripte r;
+        afficher_associer_centre_interet();
+        QCOMPARE(liste()->count(), 0);
+        QCOMPARE(pane(), QString());
+    }
+
+    void sans_documents()
+    {
+        dossier->ecrire(QStringLiteral("liste_CI.rtf"), rtf("CI1 Premier\\par \\par CI3 Trois"));
+        RepondeurScripte r;
+        afficher_associer_centre_interet();
+        // Empty paragraphs between items are kept; the last one counts even without \par.
+        QCOMPARE(liste()->count(), 3);
+        QCOMPARE(liste()->item(1)->text(), QString());
+        QCOMPARE(pane(), QString());
+        cliquer_item(1);
+        QCOMPARE(pane(), QString());
+    }
+};
+
+QTEST_MAIN(TestAssocierCentreInteret)
+#include "tst_associer_centre_interet.moc"
