@@ -46,6 +46,7 @@
 #include "referentiel/liste_epreuves.h"
 #include "referentiel/referentiel_activites.h"
 #include "referentiel/referentiel_certification.h"
+#include "referentiel/referentiel_savoirs.h"
 #include "referentiel/referentiel_competences.h"
 #include "referentiel/saisie_epreuves.h"
 #include "referentiel/saisie_resultats_attendus.h"
@@ -74,6 +75,8 @@ void creer_fenetres()
     new TForm1();
     // Activity referential browser.
     new TForm3();
+    // Knowledge referential browser.
+    new TForm4();
     new TForm5();
     new TForm6();
     new TForm7();
@@ -86,6 +89,8 @@ void creer_fenetres()
     new TForm38();
     // Certification referential browser.
     new TForm13();
+    // Colour settings of the referential browsers.
+    new TForm15();
     // The work sheet's print preview.
     new TForm14();
     new TForm16();
@@ -151,8 +156,6 @@ void creer_fenetres()
     new TForm77();
     new TForm78();
     new TForm79();
-    // Colour settings of the referential browsers.
-    new TForm15();
     new TAboutBox();
     brancher_commandes_fichier();
     brancher_importer_competences();

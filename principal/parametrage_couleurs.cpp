@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "principal/Ecran_principal.h"
+#include "referentiel/navigateur_referentiel.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
 #include "ui/noms_pages.h"
@@ -28,6 +29,9 @@ const char* const LIBELLES[NB_COULEURS_AFFICHAGE] = {
 // The browsers' panes take the display colours again.
 void appliquer_couleurs_navigateurs()
 {
+    for (QLatin1String nom : {noms_pages::TForm3, noms_pages::TForm13, noms_pages::TForm4})
+        if (auto* navigateur = qobject_cast<NavigateurReferentiel*>(page_nommee(nom)))
+            navigateur->appliquer_couleurs();
 }
 
 }  // namespace

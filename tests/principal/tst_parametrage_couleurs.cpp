@@ -5,11 +5,16 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTextEdit>
 #include <memory>
 
 #include "principal/Ecran_principal.h"
 #include "principal/parametrage_couleurs.h"
+#include "referentiel/referentiel_activites.h"
+#include "referentiel/referentiel_certification.h"
+#include "referentiel/referentiel_savoirs.h"
 #include "support/dossier_test.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
@@ -21,6 +26,9 @@ class TestParametrageCouleurs : public QObject {
     std::unique_ptr<DossierTest> dossier;
     std::unique_ptr<TForm1> principale;
     std::unique_ptr<TForm15> page;
+    std::unique_ptr<TForm3> activites;
+    std::unique_ptr<TForm13> certification;
+    std::unique_ptr<TForm4> savoirs;
 
     QFrame* echantillon(int k) const { return page->findChild<QFrame*>(QStringLiteral("Shape%1").arg(k)); }
     QColor couleur(int k) const { return echantillon(k)->palette().color(QPalette::Window); }
@@ -40,11 +48,17 @@ private slots:
         reinitialiser_globales();
         dossier = std::make_unique<DossierTest>();
         principale = std::make_unique<TForm1>();
+        activites = std::make_unique<TForm3>();
+        savoirs = std::make_unique<TForm4>();
+        certification = std::make_unique<TForm13>();
         page = std::make_unique<TForm15>();
     }
     void cleanup()
     {
         page.reset();
+        certification.reset();
+        savoirs.reset();
+        activites.reset();
         principale.reset();
         dossier.reset();
     }
@@ -109,12 +123,29 @@ private slots:
     void changer_une_couleur_data()
     {
         QTest::addColumn<int>("ligne");
-        for (int k : {1, 5, 6, 8, 9, 10})
-            QTest::newRow(qPrintable(QStringLiteral("ligne %1").arg(k))) << k;
+        QTest::addColumn<QString>("page_volet");
+        QTest::addColumn<QString>("volet");
+        QTest::newRow("ligne 1") << 1 << "TForm3" << "RichEdit5";
+        QTest::newRow("ligne 2") << 2 << "TForm3" << "RichEdit1";
+        QTest::newRow("ligne 5") << 5 << "TForm3" << "RichEdit4";
+        QTest::newRow("ligne 6") << 6 << "TForm13" << "RichEdit2";
+        QTest::newRow("ligne 8") << 8 << "TForm13" << "RichEdit4";
+        QTest::newRow("ligne 9") << 9 << "TForm4" << "RichEdit1";
+        QTest::newRow("ligne 10") << 10 << "TForm4" << "ListBox1";
     }
     void changer_une_couleur()
     {
         QFETCH(int, ligne);
+        QFETCH(QString, page_volet);
+        QFETCH(QString, volet);
+        // The browsers were never shown: their panes already bear the colours.
+        QWidget* navigateur = page_volet == "TForm3" ? static_cast<QWidget*>(activites.get())
+            : page_volet == "TForm13"               ? static_cast<QWidget*>(certification.get())
+                                                    : static_cast<QWidget*>(savoirs.get());
+        QWidget* v = navigateur->findChild<QWidget*>(volet);
+        QVERIFY(v);
+        QVERIFY(!navigateur->isVisible());
+        QCOMPARE(v->palette().color(QPalette::Base), couleur_bgr(couleurs_affichage[ligne]));
         const auto avant = couleurs_affichage;
         const QMap<QString, QByteArray> fichiers = contenu_dossier(dossier->chemin());
         const QColor choisie(12, 34, 56);
@@ -124,15 +155,27 @@ private slots:
             [&] {
                 changer(ligne)->click();
                 QCOMPARE(couleur(ligne), choisie);
+                QCOMPARE(v->palette().color(QPalette::Base), choisie);
                 // Cancelled: nothing changes.
                 changer(ligne)->click();
                 QCOMPARE(couleur(ligne), choisie);
+                QCOMPARE(v->palette().color(QPalette::Base), choisie);
             },
             [&] { r.couleur(choisie).couleur(QColor()); });
         QCOMPARE(r.demandes().size(), 3);  // the page, then two colour dialogs
         for (int k = 1; k <= 10; ++k)
             QCOMPARE(couleurs_affichage[k], k == ligne ? valeur_bgr(choisie) : avant[k]);
         QCOMPARE(couleurs_affichage[ligne], 0x38220Cu);
+        // Every other pane keeps its colour.
+        for (QWidget* n : {static_cast<QWidget*>(activites.get()), static_cast<QWidget*>(certification.get()),
+                           static_cast<QWidget*>(savoirs.get())})
+            for (int k = 1; k <= 10; ++k)
+                if (QWidget* autre = static_cast<NavigateurReferentiel*>(n)->volet_colore(k); autre && autre != v)
+                    QCOMPARE(autre->palette().color(QPalette::Base), couleur_bgr(avant[k]));
+        // The browser shown afterwards keeps the new colour.
+        navigateur->show();
+        QCOMPARE(v->palette().color(QPalette::Base), choisie);
+        navigateur->hide();
         // Nothing is written: the colours last for this run.
         QCOMPARE(contenu_dossier(dossier->chemin()), fichiers);
         QVERIFY(!suivi_modifie);
