@@ -78,6 +78,16 @@ TForm4::~TForm4()
         Form4 = nullptr;
 }
 
+// A part of the page under its heading bar: its children go into `dans`.
+QWidget* TForm4::creer_zone(QWidget* parent, const QString& nom, const QString& titre, QVBoxLayout*& dans)
+{
+    auto* zone = new QWidget(parent);
+    zone->setObjectName(nom);
+    dans = colonne(zone);
+    dans->addWidget(creer_bandeau(titre, zone));
+    return zone;
+}
+
 // The tree on the left; on the right, behind a bar, the requirements pane
 // and, behind another bar, the taxonomic level.
 QWidget* TForm4::construire_zone_haute(QWidget* central)
@@ -89,11 +99,9 @@ QWidget* TForm4::construire_zone_haute(QWidget* central)
     ligne->setContentsMargins(0, 0, 0, 0);
     ligne->setSpacing(0);
 
-    auto* gauche = new QWidget(zone);
-    gauche->setObjectName(QStringLiteral("Panel2"));
+    QVBoxLayout* dans_gauche = nullptr;
+    QWidget* gauche = creer_zone(zone, QStringLiteral("Panel2"), QStringLiteral("  Savoirs"), dans_gauche);
     gauche->setFixedWidth(LARGEUR_ARBRE);
-    auto* dans_gauche = colonne(gauche);
-    dans_gauche->addWidget(creer_bandeau(QStringLiteral("  Savoirs"), gauche));
     arbre_savoirs_ = creer_arbre(gauche, false);
     // The selection stays visible while another control has the focus.
     QPalette p = arbre_savoirs_->palette();
@@ -106,10 +114,9 @@ QWidget* TForm4::construire_zone_haute(QWidget* central)
     droite->setObjectName(QStringLiteral("Panel3"));
     definir_alignement(droite, TAlign::alClient);
     auto* dans_droite = colonne(droite);
-    auto* exigences = new QWidget(droite);
-    exigences->setObjectName(QStringLiteral("Panel4"));
-    auto* dans_exigences = colonne(exigences);
-    dans_exigences->addWidget(creer_bandeau(QStringLiteral("  Limite de connaissances ( Exigences)"), exigences));
+    QVBoxLayout* dans_exigences = nullptr;
+    QWidget* exigences = creer_zone(droite, QStringLiteral("Panel4"),
+                                    QStringLiteral("  Limite de connaissances ( Exigences)"), dans_exigences);
     volet_exigences_ = creer_volet(QStringLiteral("RichEdit1"), 9, exigences);
     dans_exigences->addWidget(volet_exigences_, 1);
     exigences->setFixedHeight(HAUTEUR_ZONE_HAUTE - 200);
@@ -126,11 +133,9 @@ QWidget* TForm4::construire_zone_haute(QWidget* central)
 // The heading bar, the six field buttons and the four level panels, 4 on top.
 QWidget* TForm4::construire_niveaux(QWidget* parent)
 {
-    auto* zone = new QWidget(parent);
-    zone->setObjectName(QStringLiteral("Panel5"));
+    QVBoxLayout* dans_zone = nullptr;
+    QWidget* zone = creer_zone(parent, QStringLiteral("Panel5"), QStringLiteral("  Niveau taxonomique"), dans_zone);
     definir_alignement(zone, TAlign::alClient);
-    auto* dans_zone = colonne(zone);
-    dans_zone->addWidget(creer_bandeau(QStringLiteral("  Niveau taxonomique"), zone));
 
     auto* rangee = new QWidget(zone);
     rangee->setObjectName(QStringLiteral("Panel6"));
@@ -147,6 +152,8 @@ QWidget* TForm4::construire_niveaux(QWidget* parent)
     boutons_champs_[0]->setChecked(true);
     dans_zone->addWidget(rangee);
 
+    QFont gras = font();
+    gras.setBold(true);
     for (int niveau = 4; niveau >= 1; --niveau) {
         auto* panneau = new QLabel(QString::number(niveau), zone);
         panneau->setObjectName(QStringLiteral("niveau%1").arg(niveau));
@@ -155,8 +162,6 @@ QWidget* TForm4::construire_niveaux(QWidget* parent)
         panneau->setAutoFillBackground(true);
         panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panneau->setFixedHeight(HAUTEUR_PANNEAU_NIVEAU);
-        QFont gras = panneau->font();
-        gras.setBold(true);
         panneau->setFont(gras);
         QPalette p = panneau->palette();
         p.setColor(QPalette::WindowText, MARINE);
@@ -170,11 +175,10 @@ QWidget* TForm4::construire_niveaux(QWidget* parent)
 
 QWidget* TForm4::construire_zone_basse(QWidget* central)
 {
-    auto* zone = new QWidget(central);
-    zone->setObjectName(QStringLiteral("Panel7"));
+    QVBoxLayout* dans_zone = nullptr;
+    QWidget* zone =
+        creer_zone(central, QStringLiteral("Panel7"), QStringLiteral(" Compétences associées au savoir"), dans_zone);
     definir_alignement(zone, TAlign::alClient);
-    auto* dans_zone = colonne(zone);
-    dans_zone->addWidget(creer_bandeau(QStringLiteral(" Compétences associées au savoir"), zone));
     liste_competences_ = new QListWidget(zone);
     liste_competences_->setObjectName(QStringLiteral("ListBox1"));
     associer_couleur(liste_competences_, 10);

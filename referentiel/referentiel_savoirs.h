@@ -15,6 +15,7 @@ class QRadioButton;
 class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 
 class TForm4 : public NavigateurReferentiel {
     Q_OBJECT
@@ -46,6 +47,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    QWidget* creer_zone(QWidget* parent, const QString& nom, const QString& titre, QVBoxLayout*& dans);
     QWidget* construire_zone_haute(QWidget* central);
     QWidget* construire_niveaux(QWidget* parent);
     QWidget* construire_zone_basse(QWidget* central);

@@ -297,9 +297,8 @@ private slots:
         // level still follow the node.
         r.ok();
         selectionner(QStringLiteral("Les disques"));
-        QCOMPARE(r.textes().size(), 1);
-        QVERIFY2(r.textes().first().contains(QStringLiteral("7.rtf")), qPrintable(r.textes().first()));
-        QVERIFY(r.textes().first().contains(QStringLiteral("Exigences")));
+        QCOMPARE(r.textes(),
+                 QStringList{message_document_illisible(chemin_document(QStringLiteral("Savoirs/Exigences/7.rtf")))});
         QCOMPARE(volet()->toPlainText(), QString());
         QCOMPARE(liste()->count(), 13);
         QCOMPARE(niveaux_allumes(), 4);
@@ -310,6 +309,17 @@ private slots:
         selectionner(QStringLiteral("S2-3 Stockage et mémorisation"));
         QCOMPARE(volet()->toPlainText(), QString());
         QCOMPARE(r.textes().size(), 1);
+
+        // Document 12 removed since: the message names it, the pane stays empty.
+        QVERIFY(QFile::remove(dossier->chemin(QStringLiteral("Savoirs/Exigences/12.rtf"))));
+        r.ok();
+        selectionner(QStringLiteral("S2-3.1 Les mémoires"));
+        QCOMPARE(r.textes().size(), 2);
+        QCOMPARE(r.textes().last(),
+                 message_document_illisible(chemin_document(QStringLiteral("Savoirs/Exigences/12.rtf"))));
+        QVERIFY(r.textes().last().contains(QStringLiteral("12.rtf")));
+        QCOMPARE(volet()->toPlainText(), QString());
+        QCOMPARE(niveaux_allumes(), 3);
 
         // A leaf whose text and parent match no domain lists nothing.
         selectionner(QStringLiteral("Les câbles"));
