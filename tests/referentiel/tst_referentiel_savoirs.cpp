@@ -337,6 +337,29 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), S0_4);
     }
 
+    // Keys pressed in the tree change nothing but the tree's own navigation.
+    void touches()
+    {
+        afficher_referentiel_savoirs();
+        selectionner(S0_4);
+        bouton(QStringLiteral("ed"))->click();
+        RepondeurScripte r;
+        for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Insert, Qt::Key_F2, Qt::Key_F3,
+                          Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10,
+                          Qt::Key_F11, Qt::Key_F12}) {
+            QTest::keyClick(arbre(), k);
+            QVERIFY(page->isVisible());
+            QCOMPARE(page->noeud_selectionne(), noeud(S0_4));
+            QCOMPARE(liste()->count(), 31);
+            QCOMPARE(niveaux_allumes(), 3);
+        }
+        QVERIFY(r.textes().isEmpty());
+        // The arrows move the selection, and everything follows it.
+        QTest::keyClick(arbre(), Qt::Key_Down);
+        QCOMPARE(page->noeud_selectionne()->text(0), QStringLiteral("S0-5 Les systèmes télécommunications et réseaux"));
+        QCOMPARE(niveaux_allumes(), 1);
+    }
+
     void fermeture()
     {
         afficher_referentiel_savoirs();
