@@ -11,6 +11,7 @@
 
 #include "core/variablesbepseid.h"
 #include "fiche/dessin_fiche.h"
+#include "ui/defilement_molette.h"
 #include "ui/dialogues.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
@@ -66,7 +67,7 @@ void TForm14::construire()
     image = new QLabel(panneau);
     image->setObjectName(QStringLiteral("Image1"));
     defilement->setWidget(fond);
-    defilement->viewport()->installEventFilter(this);
+    defiler_par_crans(defilement, PAS_MOLETTE);
 
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
@@ -87,16 +88,6 @@ void TForm14::preparer()
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-bool TForm14::eventFilter(QObject* objet, QEvent* e)
-{
-    if (objet == defilement->viewport() && e->type() == QEvent::Wheel) {
-        const int crans = static_cast<QWheelEvent*>(e)->angleDelta().y() / 120;
-        QScrollBar* barre = defilement->verticalScrollBar();
-        barre->setValue(barre->value() - crans * PAS_MOLETTE);
-        return true;
-    }
-    return QDialog::eventFilter(objet, e);
-}
 
 int afficher_apercu_fiche()
 {

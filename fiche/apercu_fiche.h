@@ -21,9 +21,6 @@ public:
     QWidget* panneau = nullptr;         // Panel1
     QLabel* image = nullptr;            // Image1
 
-protected:
-    bool eventFilter(QObject* objet, QEvent* e) override;
-
 private:
     void construire();
 };

@@ -24,6 +24,7 @@
 #include "fiche/dessin_fiche.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
+#include "ui/defilement_molette.h"
 #include "ui/dialogues.h"
 #include "fiche/choix_fiche.h"
 #include "ui/noms_pages.h"
@@ -280,7 +281,7 @@ void TForm7::construire_fenetre()
     image->setPixmap(blanc);
     defilement->setWidget(fond);
     setCentralWidget(defilement);
-    defilement->viewport()->installEventFilter(this);
+    defiler_par_crans(defilement, PAS_MOLETTE);
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
 }
@@ -640,17 +641,6 @@ void TForm7::closeEvent(QCloseEvent* e)
         e->accept();
     else
         e->ignore();
-}
-
-bool TForm7::eventFilter(QObject* objet, QEvent* e)
-{
-    if (objet == defilement->viewport() && e->type() == QEvent::Wheel) {
-        const int crans = static_cast<QWheelEvent*>(e)->angleDelta().y() / 120;
-        QScrollBar* barre = defilement->verticalScrollBar();
-        barre->setValue(barre->value() - crans * PAS_MOLETTE);
-        return true;
-    }
-    return QMainWindow::eventFilter(objet, e);
 }
 
 // ---------------------------------------------------------------- pickers and activity types

@@ -114,7 +114,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void construire_fenetre();

@@ -15,6 +15,7 @@
 #include "principal/Ecran_principal.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
+#include "ui/outils_listes.h"
 #include "ui/pages.h"
 #include "core/variables.h"
 #include "notation/notation_TP.h"
@@ -46,8 +47,7 @@ TForm25::TForm25()
 
     choix_classe = new QComboBox(this);
     choix_classe->setObjectName(QStringLiteral("ComboBox1"));
-    choix_classe->addItems({QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"),
-                         QStringLiteral("Classe de terminale")});
+    choix_classe->addItems(noms_classes_choix());
     choix_semestre = new QComboBox(this);
     choix_semestre->setObjectName(QStringLiteral("ComboBox2"));
     choix_semestre->addItems({QStringLiteral("Semestre 1"), QStringLiteral("Semestre 2")});

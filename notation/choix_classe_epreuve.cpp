@@ -11,6 +11,7 @@
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
 #include "ui/noms_pages.h"
+#include "ui/outils_listes.h"
 #include "ui/pages.h"
 
 TForm35* Form35 = nullptr;
@@ -68,8 +69,7 @@ void TForm35::epreuve_choisie(int k)
 void TForm35::showEvent(QShowEvent* e)
 {
     choix_classe->clear();
-    choix_classe->addItems(
-        {QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"), QStringLiteral("Classe de terminale")});
+    choix_classe->addItems(noms_classes_choix());
     choix_classe->setCurrentIndex(0);
     QWidget::showEvent(e);
 }

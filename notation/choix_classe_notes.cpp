@@ -12,6 +12,7 @@
 #include "principal/Ecran_principal.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
+#include "ui/outils_listes.h"
 #include "ui/pages.h"
 
 TForm32* Form32 = nullptr;
@@ -39,8 +40,7 @@ void TForm32::construire()
 
     combo_classe = new QComboBox(this);
     combo_classe->setObjectName(QStringLiteral("ComboBox1"));
-    combo_classe->addItems(
-        {QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"), QStringLiteral("Classe de terminale")});
+    combo_classe->addItems(noms_classes_choix());
     combo_classe->setGeometry(40, 20, 240, 26);
     combo_semestre = new QComboBox(this);
     combo_semestre->setObjectName(QStringLiteral("ComboBox2"));

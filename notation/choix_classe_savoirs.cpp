@@ -10,6 +10,7 @@
 #include "principal/Ecran_principal.h"
 #include "ui/couleurs.h"
 #include "ui/noms_pages.h"
+#include "ui/outils_listes.h"
 #include "ui/pages.h"
 
 TForm39* Form39 = nullptr;
@@ -25,8 +26,7 @@ TForm39::TForm39() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     choix_classe = new QComboBox(this);
     choix_classe->setObjectName(QStringLiteral("ComboBox1"));
     choix_classe->setGeometry(20, 14, 240, 26);
-    choix_classe->addItems(
-        {QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"), QStringLiteral("Classe de terminale")});
+    choix_classe->addItems(noms_classes_choix());
     choix_classe->setCurrentIndex(0);
 
     choix_groupe = new QComboBox(this);

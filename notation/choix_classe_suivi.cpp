@@ -10,6 +10,7 @@
 #include "principal/Ecran_principal.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
+#include "ui/outils_listes.h"
 #include "ui/pages.h"
 #include "core/variables.h"
 #include "core/notation/calcul_suivi.h"
@@ -32,8 +33,7 @@ TForm29::TForm29()
 
     choix_classe = new QComboBox(this);
     choix_classe->setObjectName(QStringLiteral("ComboBox1"));
-    choix_classe->addItems({QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"),
-                         QStringLiteral("Classe de terminale")});
+    choix_classe->addItems(noms_classes_choix());
     choix_classe->setCurrentIndex(0);
     choix_classe->setGeometry(40, 24, 240, 26);
 

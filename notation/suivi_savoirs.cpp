@@ -11,6 +11,7 @@
 #include "core/variables.h"
 #include "principal/Ecran_principal.h"
 #include "ui/couleurs.h"
+#include "ui/defilement_molette.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
 
@@ -33,17 +34,6 @@ QFont police_savoir(int taille, bool gras)
 
 }  // namespace
 
-void DefilementSavoirs::wheelEvent(QWheelEvent* e)
-{
-    // Fine-grained wheels send parts of a notch: they add up to whole notches.
-    reste_molette += e->angleDelta().y();
-    const int crans = reste_molette / 120;
-    reste_molette -= crans * 120;
-    if (crans != 0)
-        verticalScrollBar()->setValue(verticalScrollBar()->value() - crans * PAS_MOLETTE);
-    e->accept();
-}
-
 TForm40::TForm40()
 {
     Form40 = this;
@@ -62,7 +52,8 @@ TForm40::~TForm40()
 
 void TForm40::construire()
 {
-    defilement = new DefilementSavoirs(this);
+    defilement = new QScrollArea(this);
+    defiler_par_crans(defilement, PAS_MOLETTE);
     defilement->setObjectName(QStringLiteral("ScrollBox1"));
     defilement->setWidgetResizable(false);
     defilement->setBackgroundRole(QPalette::Base);

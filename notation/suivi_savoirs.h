@@ -10,19 +10,6 @@
 
 class QLabel;
 
-// A scroll box whose wheel moves 10 pixels a notch.
-class DefilementSavoirs : public QScrollArea {
-    Q_OBJECT
-public:
-    using QScrollArea::QScrollArea;
-
-protected:
-    void wheelEvent(QWheelEvent* e) override;
-
-private:
-    int reste_molette = 0;  // eighths of a degree not yet making a notch
-};
-
 class TForm40 : public QMainWindow {
     Q_OBJECT
 
@@ -46,7 +33,7 @@ protected:
 private:
     void construire();
 
-    DefilementSavoirs* defilement = nullptr;
+    QScrollArea* defilement = nullptr;
     QLabel* image_page = nullptr;
     QImage image_savoirs;
     QString libelle_groupe;

@@ -9,6 +9,7 @@
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
 #include "ui/noms_pages.h"
+#include "ui/outils_listes.h"
 #include "ui/pages.h"
 
 TForm76* Form76 = nullptr;
@@ -21,8 +22,7 @@ TForm76::TForm76()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     choix_classe = new QComboBox(this);
     choix_classe->setObjectName(QStringLiteral("ComboBox1"));
-    choix_classe->addItems(
-        {QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"), QStringLiteral("Classe de terminale")});
+    choix_classe->addItems(noms_classes_choix());
     choix_classe->setGeometry(16, 16, 200, 25);
     choix_semestre = new QComboBox(this);
     choix_semestre->setObjectName(QStringLiteral("ComboBox2"));

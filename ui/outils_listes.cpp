@@ -37,3 +37,10 @@ void cocher_tout(bool cocher, QListWidget* liste)
         item->setCheckState(cocher ? Qt::Checked : Qt::Unchecked);
     }
 }
+
+const QStringList& noms_classes_choix()
+{
+    static const QStringList noms{QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"),
+                                  QStringLiteral("Classe de terminale")};
+    return noms;
+}

@@ -4,6 +4,7 @@
 // supprimer_ligne_grille, is in grille_texte.h.
 
 #include <QString>
+#include <QStringList>
 
 class QListWidget;
 
@@ -16,3 +17,6 @@ void supprimer_doublons(QListWidget* liste);
 
 // Checks (true) or unchecks (false) every item of a check-list box.
 void cocher_tout(bool cocher, QListWidget* liste);
+
+// The three class years offered by the class choosers, in class order.
+const QStringList& noms_classes_choix();
