@@ -15,6 +15,7 @@
 #include "principal/importer_TP.h"
 #include "principal/choisir_classe_import_eleve.h"
 #include "principal/choisir_eleve_export.h"
+#include "principal/parametrage_couleurs.h"
 #include "principal/parametres_page.h"
 #include "principal/saisie_classes.h"
 #include "referentiel/acces_interface.h"
@@ -46,6 +47,7 @@
 #include "referentiel/liste_epreuves.h"
 #include "referentiel/referentiel_activites.h"
 #include "referentiel/referentiel_certification.h"
+#include "referentiel/referentiel_savoirs.h"
 #include "referentiel/referentiel_competences.h"
 #include "referentiel/saisie_epreuves.h"
 #include "referentiel/saisie_resultats_attendus.h"
@@ -76,6 +78,8 @@ void creer_fenetres()
     new TForm2();
     // Activity referential browser.
     new TForm3();
+    // Knowledge referential browser.
+    new TForm4();
     new TForm5();
     new TForm6();
     new TForm7();
@@ -88,6 +92,8 @@ void creer_fenetres()
     new TForm38();
     // Certification referential browser.
     new TForm13();
+    // Colour settings of the referential browsers.
+    new TForm15();
     // The work sheet's print preview.
     new TForm14();
     new TForm16();

@@ -69,10 +69,10 @@ inline QString resume_volet(const QTextEdit* volet)
     return paragraphes.join(QStringLiteral("¶"));
 }
 
-// Saves a grab of the page into the folder TESSAVEL_CAPTURE names, if any.
+// Saves a grab of the page into the folder TESSAVEL_CAPTURES names, if any.
 inline void sauver_capture(QWidget* page, const QString& nom)
 {
-    const QString dossier = qEnvironmentVariable("TESSAVEL_CAPTURE");
+    const QString dossier = qEnvironmentVariable("TESSAVEL_CAPTURES");
     QCoreApplication::processEvents();
     if (!dossier.isEmpty())
         QVERIFY(page->grab().save(QDir(dossier).filePath(nom)));

@@ -222,7 +222,7 @@ private slots:
         QVERIFY(page->isVisible());
     }
 
-    // The picture of the page on activity 23 (saved when TESSAVEL_CAPTURE names a folder).
+    // The picture of the page on activity 23 (saved when TESSAVEL_CAPTURES names a folder).
     void capture_activite_23()
     {
         DossierTest d;
