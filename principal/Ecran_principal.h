@@ -161,9 +161,13 @@ public:
     // Commands that no menu item, button or key offers (tests call them).
     // The older open: "Ouvrir un fichier de suivi", then the caption composed at once.
     void commande_ouvrir_ancienne();
-    // The referential browsers: activities (TForm3), certification (TForm13).
+    // The referential browsers: activities (TForm3), certification (TForm13),
+    // knowledge (TForm4).
     void commande_referentiel_activites();
     void commande_referentiel_certification();
+    void commande_referentiel_savoirs();
+    // The colour settings of the browsers' panes (TForm15), modal.
+    void commande_parametrage_couleurs();
     // The fixed cross tables competences × knowledge (TForm5), × activities (TForm6).
     void commande_tableau_croise_savoirs();
     void commande_tableau_croise_activites();

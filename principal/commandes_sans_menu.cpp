@@ -8,8 +8,10 @@
 #include "notation/choix_classe_savoirs.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
+#include "principal/parametrage_couleurs.h"
 #include "referentiel/referentiel_activites.h"
 #include "referentiel/referentiel_certification.h"
+#include "referentiel/referentiel_savoirs.h"
 #include "tp/tableau_correspondance.h"
 #include "ui/pages.h"
 
@@ -34,6 +36,8 @@ void TForm1::commande_ouvrir_ancienne()
 
 void TForm1::commande_referentiel_activites() { afficher_referentiel_activites(); }
 void TForm1::commande_referentiel_certification() { afficher_referentiel_certification(); }
+void TForm1::commande_referentiel_savoirs() { afficher_referentiel_savoirs(); }
+void TForm1::commande_parametrage_couleurs() { afficher_parametrage_couleurs(); }
 
 void TForm1::commande_tableau_croise_savoirs() { afficher_tableau_croise_savoirs(); }
 void TForm1::commande_tableau_croise_activites() { afficher_tableau_croise_activites(); }

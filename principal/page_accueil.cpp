@@ -8,6 +8,7 @@
 #include "fiche/tableau_croise_savoirs.h"
 #include "principal/Ecran_principal.h"
 #include "referentiel/referentiel_activites.h"
+#include "referentiel/referentiel_savoirs.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
 
@@ -48,6 +49,7 @@ QAction* TForm2::ajouter(const QString& caption)
 void TForm2::brancher()
 {
     connect(referentiel_activites, &QAction::triggered, this, [] { afficher_referentiel_activites(); });
+    connect(savoirs, &QAction::triggered, this, [] { afficher_referentiel_savoirs(); });
     connect(tableau_savoirs, &QAction::triggered, this, [] { afficher_tableau_croise_savoirs(); });
     connect(tableau_activites, &QAction::triggered, this, [] { afficher_tableau_croise_activites(); });
     connect(fiche, &QAction::triggered, this, [] {

@@ -31,6 +31,7 @@ struct commande_sans_menu {
 const commande_sans_menu COMMANDES[] = {
     {"référentiel des activités", &TForm1::commande_referentiel_activites, noms_pages::TForm3, 0},
     {"référentiel de certification", &TForm1::commande_referentiel_certification, noms_pages::TForm13, 0},
+    {"référentiel des savoirs", &TForm1::commande_referentiel_savoirs, noms_pages::TForm4, 0},
     {"tableau croisé savoirs", &TForm1::commande_tableau_croise_savoirs, noms_pages::TForm5, 0},
     {"tableau croisé activités", &TForm1::commande_tableau_croise_activites, noms_pages::TForm6, 0},
     {"fiche", &TForm1::Fiche1Click, noms_pages::TForm7, 0},
@@ -47,6 +48,7 @@ const commande_sans_menu COMMANDES[] = {
 // Each command and the window it shows modally.
 const commande_sans_menu COMMANDES_MODALES[] = {
     {"tableau de correspondance", &TForm1::commande_tableau_correspondance, noms_pages::TForm42, 0},
+    {"paramétrage des couleurs", &TForm1::commande_parametrage_couleurs, noms_pages::TForm15, 0},
 };
 
 // The pages visible now, by object name.
@@ -88,9 +90,11 @@ private slots:
 
     void cleanupTestCase()
     {
+        // Windows only: a combo box's popup is a top-level widget its combo box owns.
         QList<QPointer<QWidget>> fenetres;
         for (QWidget* w : QApplication::topLevelWidgets())
-            fenetres << w;
+            if (!w->parentWidget())
+                fenetres << w;
         for (const QPointer<QWidget>& w : fenetres)
             delete w.data();
         dossier.reset();
@@ -238,6 +242,7 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::newRow("référentiel des activités")
             << "Référentiel des activités professionnelles" << QString(noms_pages::TForm3);
+        QTest::newRow("savoirs") << "Savoirs" << QString(noms_pages::TForm4);
         QTest::newRow("tableau croisé savoirs") << "Tableau croisé Compétences/Savoirs" << QString(noms_pages::TForm5);
         QTest::newRow("tableau croisé activités") << "Tableau croisé Compétences/Activités" << QString(noms_pages::TForm6);
         QTest::newRow("fiche") << "Fiche" << QString(noms_pages::TForm7);
