@@ -57,9 +57,11 @@ private slots:
 
     void cleanupTestCase()
     {
+        // Windows only: a combo box's popup is a top-level widget its combo box owns.
         QList<QPointer<QWidget>> fenetres;
         for (QWidget* w : QApplication::topLevelWidgets())
-            fenetres << w;
+            if (!w->parentWidget())
+                fenetres << w;
         for (const QPointer<QWidget>& w : fenetres)
             delete w.data();
         dialogues::installer_repondeur(nullptr);
