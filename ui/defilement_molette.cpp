@@ -1,18 +1,21 @@
 #include "ui/defilement_molette.h"
 
 #include <QAbstractScrollArea>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 namespace {
 
+// Lives on the viewport; looks at wheel events only, so the events the
+// viewport gets while its area is being destroyed never reach the area.
 class FiltreMolette : public QObject {
 public:
-    FiltreMolette(QAbstractScrollArea* zone, int pas) : QObject(zone), zone_(zone), pas_(pas) { }
+    FiltreMolette(QAbstractScrollArea* zone, int pas) : QObject(zone->viewport()), zone_(zone), pas_(pas) {}
 
     bool eventFilter(QObject* objet, QEvent* e) override
     {
-        if (objet != zone_->viewport() || e->type() != QEvent::Wheel)
+        if (e->type() != QEvent::Wheel || objet != parent() || !zone_)
             return QObject::eventFilter(objet, e);
         reste_ += static_cast<QWheelEvent*>(e)->angleDelta().y();
         const int crans = reste_ / 120;
@@ -26,7 +29,7 @@ public:
     }
 
 private:
-    QAbstractScrollArea* zone_;
+    QPointer<QAbstractScrollArea> zone_;
     int pas_;
     int reste_ = 0;  // eighths of a degree not yet making a notch
 };
