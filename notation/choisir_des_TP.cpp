@@ -37,75 +37,6 @@ QString dossier_fichiers_selection()
 
 // ---------------------------------------------------------------------------
 
-ListeSelectionTP::ListeSelectionTP(int numero, TForm79* page, QWidget* parent)
-    : QListWidget(parent), numero_(numero), page_(page)
-{
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setDragEnabled(true);
-    setAcceptDrops(true);
-    setDragDropMode(QAbstractItemView::DragDrop);
-    setDefaultDropAction(Qt::CopyAction);
-}
-
-void ListeSelectionTP::startDrag(Qt::DropActions)
-{
-    QList<int> lignes;
-    for (int i = 0; i < count(); ++i)
-        if (item(i)->isSelected())
-            lignes << i;
-    if (lignes.isEmpty())
-        return;
-    auto* donnees = new QMimeData;
-    donnees->setData(QString::fromLatin1(FORMAT_GLISSER_SELECTION), coder_glisser(numero_, lignes));
-    auto* glisser = new QDrag(this);
-    glisser->setMimeData(donnees);
-    glisser->exec(Qt::CopyAction, Qt::CopyAction);
-}
-
-int ListeSelectionTP::source_acceptee(const QMimeData* donnees, QList<int>* lignes) const
-{
-    int source = 0;
-    QList<int> l;
-    if (!donnees || !decoder_glisser(donnees->data(QString::fromLatin1(FORMAT_GLISSER_SELECTION)), &source, &l))
-        return 0;
-    if ((source != LISTE_TP_ANNEE && source != LISTE_TP_CHOISIS) || source == numero_)
-        return 0;
-    if (lignes)
-        *lignes = l;
-    return source;
-}
-
-void ListeSelectionTP::repondre_survol(QDragMoveEvent* e)
-{
-    if (source_acceptee(e->mimeData())) {
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-    } else {
-        e->ignore();
-    }
-}
-
-void ListeSelectionTP::dragEnterEvent(QDragEnterEvent* e) { repondre_survol(e); }
-
-void ListeSelectionTP::dragMoveEvent(QDragMoveEvent* e) { repondre_survol(e); }
-
-void ListeSelectionTP::dropEvent(QDropEvent* e)
-{
-    QList<int> lignes;
-    const int source = source_acceptee(e->mimeData(), &lignes);
-    if (source == 0) {
-        e->ignore();
-        return;
-    }
-    const QListWidgetItem* sous = itemAt(e->position().toPoint());
-    const int position = sous ? row(sous) : -1;
-    e->setDropAction(Qt::CopyAction);
-    e->accept();
-    page_->deposer(numero_, source, lignes, position);
-}
-
-// ---------------------------------------------------------------------------
-
 TForm79::TForm79() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     Form79 = this;
@@ -134,10 +65,12 @@ void TForm79::construire()
     libelle_choisis->setObjectName(QStringLiteral("Label2"));
     libelle_choisis->setGeometry(330, 12, 290, 20);
 
-    liste_annee = new ListeSelectionTP(LISTE_TP_ANNEE, this, this);
+    liste_annee = new ListeGlisser(LISTE_TP_ANNEE, this, FORMAT_GLISSER_SELECTION, this);
+    liste_annee->setSelectionMode(QAbstractItemView::ExtendedSelection);
     liste_annee->setObjectName(QStringLiteral("ListBox1"));
     liste_annee->setGeometry(20, 36, 290, 360);
-    liste_choisis = new ListeSelectionTP(LISTE_TP_CHOISIS, this, this);
+    liste_choisis = new ListeGlisser(LISTE_TP_CHOISIS, this, FORMAT_GLISSER_SELECTION, this);
+    liste_choisis->setSelectionMode(QAbstractItemView::ExtendedSelection);
     liste_choisis->setObjectName(QStringLiteral("ListBox2"));
     liste_choisis->setGeometry(330, 36, 290, 360);
 
@@ -161,7 +94,7 @@ void TForm79::brancher()
     connect(bouton_ouvrir, &QPushButton::clicked, this, &TForm79::ouvrir_fichier_LIS);
 }
 
-ListeSelectionTP* TForm79::liste(int numero) const
+ListeGlisser* TForm79::liste(int numero) const
 {
     return numero == LISTE_TP_ANNEE ? liste_annee : numero == LISTE_TP_CHOISIS ? liste_choisis : nullptr;
 }
@@ -169,13 +102,13 @@ ListeSelectionTP* TForm79::liste(int numero) const
 QStringList TForm79::titres(int numero) const
 {
     QStringList t;
-    if (const ListeSelectionTP* l = liste(numero))
+    if (const ListeGlisser* l = liste(numero))
         for (int i = 0; i < l->count(); ++i)
             t << l->item(i)->text();
     return t;
 }
 
-void TForm79::remplir(ListeSelectionTP* l, const QStringList& titres)
+void TForm79::remplir(ListeGlisser* l, const QStringList& titres)
 {
     l->clear();
     l->addItems(titres);
@@ -197,10 +130,15 @@ void TForm79::showEvent(QShowEvent* e)
     }
 }
 
+bool TForm79::accepte(int cible, int source, const QList<int>&) const
+{
+    return (source == LISTE_TP_ANNEE || source == LISTE_TP_CHOISIS) && source != cible;
+}
+
 void TForm79::deposer(int cible, int source, const QList<int>& lignes, int position)
 {
-    ListeSelectionTP* l_cible = liste(cible);
-    ListeSelectionTP* l_source = liste(source);
+    ListeGlisser* l_cible = liste(cible);
+    ListeGlisser* l_source = liste(source);
     if (!l_cible || !l_source || l_cible == l_source)
         return;
     QStringList t_cible = titres(cible);

@@ -7,34 +7,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/liste_glisser.h"
+
 class QLabel;
 class QPushButton;
-class TForm79;
 
-// One of the two lists. A drag carries this list's number and its selected rows;
-// the other list's drop does the whole move.
-class ListeSelectionTP : public QListWidget {
-    Q_OBJECT
-public:
-    ListeSelectionTP(int numero, TForm79* page, QWidget* parent);
-    int numero() const { return numero_; }
-
-protected:
-    void startDrag(Qt::DropActions actions) override;
-    void dragEnterEvent(QDragEnterEvent* e) override;
-    void dragMoveEvent(QDragMoveEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
-
-private:
-    // The source list of a drag this list accepts (the other one), else 0.
-    int source_acceptee(const QMimeData* donnees, QList<int>* lignes = nullptr) const;
-    void repondre_survol(QDragMoveEvent* e);
-
-    int numero_;
-    TForm79* page_;
-};
-
-class TForm79 : public QWidget {
+class TForm79 : public QWidget, public HoteGlisser {
     Q_OBJECT
 
 public:
@@ -44,7 +22,9 @@ public:
     // A drop on list `cible` (LISTE_TP_ANNEE or LISTE_TP_CHOISIS) of rows of list
     // `source` at `position` (-1 = below the last item). A drop from the same list
     // changes nothing.
-    void deposer(int cible, int source, const QList<int>& lignes, int position);
+    void deposer(int cible, int source, const QList<int>& lignes, int position) override;
+    // A list accepts the rows of the other one.
+    bool accepte(int cible, int source, const QList<int>& lignes) const override;
     QStringList titres(int liste) const;
 
     void valider();                  // "OK"
@@ -59,13 +39,13 @@ protected:
 private:
     void construire();
     void brancher();
-    void remplir(ListeSelectionTP* liste, const QStringList& titres);
-    ListeSelectionTP* liste(int numero) const;
+    void remplir(ListeGlisser* liste, const QStringList& titres);
+    ListeGlisser* liste(int numero) const;
 
     QLabel* libelle_annee = nullptr;            // Label1
     QLabel* libelle_choisis = nullptr;          // Label2
-    ListeSelectionTP* liste_annee = nullptr;    // ListBox1
-    ListeSelectionTP* liste_choisis = nullptr;  // ListBox2
+    ListeGlisser* liste_annee = nullptr;    // ListBox1
+    ListeGlisser* liste_choisis = nullptr;  // ListBox2
     QPushButton* bouton_ok = nullptr;           // Button1
     QPushButton* bouton_annuler = nullptr;      // Button2
     QPushButton* bouton_enregistrer = nullptr;  // Button3

@@ -43,7 +43,7 @@ void TForm48::construire_listes()
         l->setGeometry(x, 12, LARGEUR_LISTE, 20);
     };
     auto nouvelle_liste = [this](int numero, const QString& nom, int x) {
-        auto* l = new ListeRotation(numero, this, this);
+        auto* l = new ListeGlisser(numero, this, FORMAT_GLISSER_ROTATION, this);
         l->setObjectName(nom);
         l->setSelectionMode(QAbstractItemView::ExtendedSelection);
         l->setGeometry(x, 36, LARGEUR_LISTE, HAUTEUR_LISTE);
@@ -87,14 +87,14 @@ QList<int>* TForm48::slots_de(int liste)
     return liste == LISTE_ANCIEN ? &ancien_ : liste == LISTE_NOUVEAU ? &nouveau_ : nullptr;
 }
 
-ListeRotation* TForm48::liste(int numero) const
+ListeGlisser* TForm48::liste(int numero) const
 {
     return numero == LISTE_ANCIEN ? liste_ancien : numero == LISTE_NOUVEAU ? liste_nouveau : nullptr;
 }
 
 void TForm48::afficher_liste(int numero)
 {
-    ListeRotation* l = liste(numero);
+    ListeGlisser* l = liste(numero);
     const QList<int>* numeros = slots_de(numero);
     if (!l || !numeros)
         return;

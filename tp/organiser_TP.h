@@ -33,12 +33,12 @@ private:
     void construire_listes();
     void construire_boutons();
     QList<int>* slots_de(int liste);
-    ListeRotation* liste(int numero) const;
+    ListeGlisser* liste(int numero) const;
     void afficher_liste(int numero);
     void quitter();
 
-    ListeRotation* liste_ancien;   // ListBox1
-    ListeRotation* liste_nouveau;  // ListBox2
+    ListeGlisser* liste_ancien;   // ListBox1
+    ListeGlisser* liste_nouveau;  // ListBox2
     QPushButton* bouton_ok;        // Button1
     QPushButton* bouton_annuler;   // Button2
 

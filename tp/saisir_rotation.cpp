@@ -28,86 +28,6 @@ NotificationsRotation& notifications_rotation()
 
 // ---------------------------------------------------------------------------
 
-ListeRotation::ListeRotation(int numero, HoteGlisser* hote, QWidget* parent)
-    : QListWidget(parent), numero_(numero), hote_(hote)
-{
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setDragEnabled(true);
-    setAcceptDrops(true);
-    setDragDropMode(QAbstractItemView::DragDrop);
-    setDefaultDropAction(Qt::CopyAction);
-}
-
-void ListeRotation::startDrag(Qt::DropActions)
-{
-    QList<int> lignes;
-    for (int i = 0; i < count(); ++i)
-        if (item(i)->isSelected())
-            lignes << i;
-    if (lignes.isEmpty())
-        return;
-    auto* donnees = new QMimeData;
-    donnees->setData(QString::fromLatin1(FORMAT_GLISSER_ROTATION), coder_glisser(numero_, lignes));
-    auto* glisser = new QDrag(this);
-    glisser->setMimeData(donnees);
-    glisser->exec(Qt::CopyAction, Qt::CopyAction);
-}
-
-bool ListeRotation::meme_hote(const QDropEvent* e) const
-{
-    // A drag started in this program names its list; one from another window
-    // (or another program) is not for this window's lists.
-    const auto* source = qobject_cast<const ListeRotation*>(e->source());
-    return !e->source() || (source && source->hote_ == hote_);
-}
-
-bool ListeRotation::accepte(const QDropEvent* e) const
-{
-    int source = 0;
-    QList<int> lignes;
-    const QMimeData* donnees = e->mimeData();
-    return donnees && meme_hote(e)
-           && decoder_glisser(donnees->data(QString::fromLatin1(FORMAT_GLISSER_ROTATION)), &source, &lignes)
-           && hote_->accepte(numero_, source, lignes);
-}
-
-void ListeRotation::repondre_survol(QDragMoveEvent* e)
-{
-    if (accepte(e)) {
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-    } else {
-        e->ignore();
-    }
-}
-
-void ListeRotation::dragEnterEvent(QDragEnterEvent* e)
-{
-    repondre_survol(e);
-}
-
-void ListeRotation::dragMoveEvent(QDragMoveEvent* e)
-{
-    repondre_survol(e);
-}
-
-void ListeRotation::dropEvent(QDropEvent* e)
-{
-    int source = 0;
-    QList<int> lignes;
-    if (!e->mimeData() || !meme_hote(e)
-        || !decoder_glisser(e->mimeData()->data(QString::fromLatin1(FORMAT_GLISSER_ROTATION)), &source, &lignes)) {
-        e->ignore();
-        return;
-    }
-    const QListWidgetItem* sous = itemAt(e->position().toPoint());
-    const int position = sous ? row(sous) : -1;
-    e->setDropAction(Qt::CopyAction);
-    e->accept();
-    hote_->deposer(numero_, source, lignes, position);
-}
-
-// ---------------------------------------------------------------------------
 
 namespace {
 
@@ -145,7 +65,7 @@ TForm23::TForm23()
                                    g == 1 ? 8 : 360, 225, 337);
         for (int k = 1; k <= NB_BINOMES; ++k) {
             const int n = liste_du_binome(g, k);
-            auto* l = new ListeRotation(n, this, boites_binomes_[g]);
+            auto* l = new ListeGlisser(n, this, FORMAT_GLISSER_ROTATION, boites_binomes_[g]);
             l->setObjectName(QStringLiteral("binome_%1").arg(n));
             l->setGeometry(8, 18 + 40 * (k - 1), 209, 33);
             listes_[n] = l;
@@ -161,7 +81,7 @@ TForm23::TForm23()
     for (int g = 1; g <= 2; ++g) {
         boites_TP_[g] = boite(QStringLiteral("GroupBox_TP_%1").arg(g), QString(), this, 256, g == 1 ? 64 : 208, 225, 137);
         const int n = g == 1 ? TP_DANS_ROTATION_1 : TP_DANS_ROTATION_2;
-        auto* l = new ListeRotation(n, this, boites_TP_[g]);
+        auto* l = new ListeGlisser(n, this, FORMAT_GLISSER_ROTATION, boites_TP_[g]);
         l->setObjectName(QStringLiteral("TP_dans_rotation_%1").arg(g));
         l->setGeometry(8, 18, 209, 111);
         listes_[n] = l;
@@ -181,13 +101,13 @@ TForm23::TForm23()
     }
 
     QGroupBox* eleves = boite(QStringLiteral("GroupBox_eleves"), QStringLiteral(" Liste des élèves "), this, 496, 8, 209, 433);
-    auto* liste_eleves = new ListeRotation(LISTE_ELEVES, this, eleves);
+    auto* liste_eleves = new ListeGlisser(LISTE_ELEVES, this, FORMAT_GLISSER_ROTATION, eleves);
     liste_eleves->setObjectName(QStringLiteral("liste_eleves"));
     liste_eleves->setGeometry(8, 18, 193, 407);
     listes_[LISTE_ELEVES] = liste_eleves;
 
     QGroupBox* tp = boite(QStringLiteral("GroupBox_TP"), QStringLiteral(" Liste des TP "), this, 712, 8, 209, 433);
-    auto* liste_TP = new ListeRotation(LISTE_TP, this, tp);
+    auto* liste_TP = new ListeGlisser(LISTE_TP, this, FORMAT_GLISSER_ROTATION, tp);
     liste_TP->setObjectName(QStringLiteral("liste_TP"));
     liste_TP->setGeometry(8, 18, 193, 407);
     listes_[LISTE_TP] = liste_TP;
@@ -235,7 +155,7 @@ TForm23::TForm23()
     enregistrer_page(this);
 }
 
-ListeRotation* TForm23::liste(int numero) const
+ListeGlisser* TForm23::liste(int numero) const
 {
     if (numero < 1 || numero > TP_DANS_ROTATION_2)
         return nullptr;
@@ -276,7 +196,7 @@ void TForm23::closeEvent(QCloseEvent* e)
 
 void TForm23::afficher_liste(int numero)
 {
-    ListeRotation* l = liste(numero);
+    ListeGlisser* l = liste(numero);
     const QStringList* items = liste_de(contenu_, numero);
     if (!l || !items)
         return;
@@ -293,8 +213,8 @@ void TForm23::afficher_dates(int g)
 
 bool TForm23::accepte(int cible, int source, const QList<int>& lignes) const
 {
-    const ListeRotation* l_cible = liste(cible);
-    const ListeRotation* l_source = liste(source);
+    const ListeGlisser* l_cible = liste(cible);
+    const ListeGlisser* l_source = liste(source);
     if (!l_cible || !l_source)
         return false;
     int nb = 0;

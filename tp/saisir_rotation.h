@@ -6,48 +6,12 @@
 #include <QWidget>
 
 #include "core/tp/operations_rotations.h"
+#include "ui/liste_glisser.h"
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-
-// A window whose lists exchange items by drag and drop: it says whether a list
-// accepts a drop and does the drop.
-class HoteGlisser {
-public:
-    virtual ~HoteGlisser() = default;
-    // Whether list `cible` accepts the rows of list `source` (drag over).
-    virtual bool accepte(int cible, int source, const QList<int>& lignes) const = 0;
-    // A drop on list `cible` of rows of list `source` at `position` (-1 = appended).
-    virtual void deposer(int cible, int source, const QList<int>& lignes, int position) = 0;
-};
-
-// One list of such a window (the rotation editor, the TP organiser). A drag
-// carries this list's number and its selected rows; the drop does the whole
-// move, so the source never removes rows itself. Drags from another window's
-// lists are refused.
-class ListeRotation : public QListWidget {
-    Q_OBJECT
-public:
-    ListeRotation(int numero, HoteGlisser* hote, QWidget* parent);
-    int numero() const { return numero_; }
-
-protected:
-    void startDrag(Qt::DropActions actions) override;
-    void dragEnterEvent(QDragEnterEvent* e) override;
-    void dragMoveEvent(QDragMoveEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
-
-private:
-    bool meme_hote(const QDropEvent* e) const;
-    bool accepte(const QDropEvent* e) const;
-    // Drag over the list: accepted as a copy (the drop moves), or refused.
-    void repondre_survol(QDragMoveEvent* e);
-
-    int numero_;
-    HoteGlisser* hote_;
-};
 
 // Told when the editor's "Valider" stored a rotation, for the pages that list them.
 class NotificationsRotation : public QObject {
@@ -65,7 +29,7 @@ public:
     // The content being edited (the lists show it).
     const contenu_rotation& contenu() const { return contenu_; }
     // The list widget of an editor list number (1..16 pairs, LISTE_ELEVES, ...).
-    ListeRotation* liste(int numero) const;
+    ListeGlisser* liste(int numero) const;
 
     bool accepte(int cible, int source, const QList<int>& lignes) const override;
     void deposer(int cible, int source, const QList<int>& lignes, int position) override;
@@ -95,7 +59,7 @@ private:
     void imprimer_courant();
 
     contenu_rotation contenu_;
-    tab1<ListeRotation*, TP_DANS_ROTATION_2> listes_{};
+    tab1<ListeGlisser*, TP_DANS_ROTATION_2> listes_{};
     tab1<QGroupBox*, 2> boites_binomes_{};
     tab1<QGroupBox*, 2> boites_TP_{};
     tab1<QGroupBox*, 2> boites_dates_{};
