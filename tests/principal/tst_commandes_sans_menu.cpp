@@ -90,13 +90,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        // Windows only: a combo box's popup is a top-level widget its combo box owns.
-        QList<QPointer<QWidget>> fenetres;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->parentWidget())
-                fenetres << w;
-        for (const QPointer<QWidget>& w : fenetres)
-            delete w.data();
+        detruire_fenetres();
         dossier.reset();
     }
 
@@ -265,14 +259,8 @@ int main(int argc, char** argv)
     // An offscreen screen of the smallest size the program accepts, so that
     // no page complains about the screen while every window is created.
     QTemporaryDir dossier;
-    const QString config = dossier.filePath(QStringLiteral("ecran.json"));
-    QFile f(config);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!ecran_1024_sur_768(dossier))
         return 1;
-    f.write(R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1024, "height": 768,
-                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
     QApplication app(argc, argv);
     TestCommandesSansMenu t;
     return QTest::qExec(&t, argc, argv);

@@ -1,5 +1,11 @@
 #include "support/pages_test.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QWidget>
+
 #include "notation/notation_TP.h"
 #include "notation/suivi_classe.h"
 #include "principal/Ecran_principal.h"
@@ -24,4 +30,28 @@ void reinitialiser_globales()
     eleve_courant = -1;
     resultat_es = 0;
     noter_fichier_suivi_utilise(QString());
+}
+
+bool ecran_1024_sur_768(const QTemporaryDir& dossier)
+{
+    const QString config = dossier.filePath(QStringLiteral("ecran.json"));
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1024, "height": 768,
+                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
+    return true;
+}
+
+void detruire_fenetres()
+{
+    // Windows only: a combo box's popup is a top-level widget its combo box owns.
+    QList<QPointer<QWidget>> fenetres;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parentWidget())
+            fenetres << w;
+    for (const QPointer<QWidget>& w : fenetres)
+        delete w.data();
 }
