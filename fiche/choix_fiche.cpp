@@ -63,6 +63,8 @@ QPushButton* panneau_ajouter(QWidget* fenetre, QVBoxLayout* disposition)
     auto* bouton = new QPushButton(QStringLiteral("Ajouter"), panneau);
     bouton->setObjectName(QStringLiteral("Button1"));
     bouton->setGeometry(8, 4, 97, 21);
+    // Not the window's default button: Return in the tree or the list adds nothing.
+    bouton->setAutoDefault(false);
     disposition->addWidget(panneau);
     return bouton;
 }

@@ -179,6 +179,36 @@ private slots:
         QVERIFY(fiche_modifiee);
     }
 
+    // Keys on a tree picker's tree: function keys, Insert and Return leave the
+    // window open and add nothing; Escape closes it, the block as it was.
+    void touches_dans_un_arbre()
+    {
+        Programme p;
+        MemoFiche* competences = p.page->memos[COMPETENCES];
+        competences->setPlainText(QStringLiteral("déjà là"));
+        fiche_modifiee = false;
+        RepondeurScripte r;
+        r.jouer([&] {
+            QTreeWidget* arbre = p.f10->arbre;
+            selectionner(arbre,
+                         QStringLiteral("C2-3 Analyser le fonctionnement de l’installation actuelle en vue de l’intervention"));
+            arbre->setFocus();
+            QList<int> touches{Qt::Key_Insert, Qt::Key_Return, Qt::Key_Enter};
+            for (int f = Qt::Key_F1; f <= Qt::Key_F12; ++f)
+                touches << f;
+            for (int t : touches) {
+                QTest::keyClick(arbre, Qt::Key(t));
+                QVERIFY2(p.f10->isVisible(), qPrintable(QString::number(t, 16)));
+            }
+            QCOMPARE(competences->toPlainText(), QStringLiteral("déjà là"));
+            QTest::keyClick(arbre, Qt::Key_Escape);
+        });
+        QTest::mouseClick(p.page->bouton_competences, Qt::LeftButton);
+        QVERIFY(!p.f10->isVisible());
+        QCOMPARE(competences->toPlainText(), QStringLiteral("déjà là"));
+        QVERIFY(!fiche_modifiee);
+    }
+
     // A block of 10 lines takes one more; at 11 the picker says so and adds nothing.
     void onze_lignes_au_plus()
     {
