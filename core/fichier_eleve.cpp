@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstring>
+#include <memory>
 
+#include "core/conformite.h"
 #include "core/fichier_suivi.h"
 
 namespace {
@@ -29,13 +31,22 @@ bool decoder_ELC(const QByteArray& octets, const QString& nom_fichier, enregistr
             *erreur = message_taille(nom_fichier);
         return false;
     }
-    // The name is the first field: its length byte leads the file.
-    if (octets.at(0) == 0) {
+    // Checked on a copy: the target changes only once the whole record is sound.
+    const auto lu = std::make_unique<enregistrement_eleve>();
+    std::memcpy(static_cast<void*>(lu.get()), octets.constData(), sizeof(enregistrement_eleve));
+    if (!eleve_conforme(*lu)) {
+        if (erreur)
+            *erreur = QStringLiteral("Le fichier %1 n'est pas un fichier de compétences d'élève valide "
+                                     "(un texte dépasse la longueur de son champ).")
+                          .arg(nom_fichier);
+        return false;
+    }
+    if (lu->nom.texte().trimmed().isEmpty()) {
         if (erreur)
             *erreur = QStringLiteral("Le fichier %1 ne contient pas de nom d'élève.").arg(nom_fichier);
         return false;
     }
-    std::memcpy(static_cast<void*>(&cible), octets.constData(), sizeof(enregistrement_eleve));
+    std::memcpy(static_cast<void*>(&cible), lu.get(), sizeof(enregistrement_eleve));
     return true;
 }
 

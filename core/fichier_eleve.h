@@ -18,9 +18,9 @@ static_assert(sizeof(tab1<resultat_TP, 56>) == 70784);
 // The file's bytes: the record as it stands.
 QByteArray encoder_ELC(const enregistrement_eleve& e);
 
-// Accepted only at exactly 424,808 bytes with a name that is not empty;
-// otherwise `cible` is untouched and *erreur says why in French, naming the
-// file `nom_fichier`.
+// Accepted only at exactly 424,808 bytes, with every length byte within its
+// field and a name that is not blank; otherwise `cible` is untouched and
+// *erreur says why in French, naming the file `nom_fichier`.
 bool decoder_ELC(const QByteArray& octets, const QString& nom_fichier, enregistrement_eleve& cible, QString* erreur);
 
 // Writes whole through QSaveFile: a failed write leaves the previous file intact.

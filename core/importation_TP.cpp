@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "core/conformite.h"
 #include "core/tp/operations_TP.h"
-#include "core/tp/operations_rotations.h"
 
 namespace {
 
@@ -17,26 +17,40 @@ const QList<etat_import_TP::TP_ajoute> AUCUN_AJOUT;
 
 }  // namespace
 
-QByteArray coder_glisser_import_TP(int semestre, int place)
+QByteArray coder_glisser_import_TP(quint64 jeton, int semestre, int place)
 {
-    return coder_glisser(semestre, {place});
+    return QByteArray::number(jeton) + ' ' + QByteArray::number(semestre) + ' ' + QByteArray::number(place);
 }
 
-bool decoder_glisser_import_TP(const QByteArray& donnees, int* semestre, int* place)
+bool decoder_glisser_import_TP(const QByteArray& donnees, quint64* jeton, int* semestre, int* place)
 {
-    int s = 0;
-    QList<int> lignes;
-    if (!decoder_glisser(donnees, &s, &lignes) || !semestre_valide(s) || lignes.size() != 1 || lignes.first() < 1
-        || lignes.first() > NB_TP)
+    const QList<QByteArray> champs = donnees.split(' ');
+    if (champs.size() != 3)
         return false;
+    bool ok_jeton = false;
+    bool ok_semestre = false;
+    bool ok_place = false;
+    const quint64 j = champs[0].toULongLong(&ok_jeton);
+    const int s = champs[1].toInt(&ok_semestre);
+    const int p = champs[2].toInt(&ok_place);
+    if (!ok_jeton || !ok_semestre || !ok_place || !semestre_valide(s) || p < 1 || p > NB_TP)
+        return false;
+    *jeton = j;
     *semestre = s;
-    *place = lignes.first();
+    *place = p;
     return true;
 }
 
 QString message_TP_meme_nom()
 {
     return QStringLiteral("Un TP porte déjà le même nom...");
+}
+
+QString message_TP_non_conforme(const QString& titre)
+{
+    return QStringLiteral("Le TP « %1 » ne peut pas être importé : dans le fichier importé, un de ses textes dépasse "
+                          "la longueur de son champ.")
+        .arg(titre);
 }
 
 void etat_import_TP::ouvrir(const fichier_suivi& source, const fichier_suivi& cible)
@@ -49,8 +63,10 @@ void etat_import_TP::ouvrir(const fichier_suivi& source, const fichier_suivi& ci
             if (!titre.vide())
                 sources_[s].append({titre.texte(), j});
             const chaine<50>& propre = cible.TP_semestre[s][j].titre;
-            if (!propre.vide())
-                cibles_[s].titres.append(propre.texte());
+            if (!propre.vide()) {
+                cibles_[s].propres[j] = propre.texte();
+                ++cibles_[s].nombre;
+            }
         }
 }
 
@@ -72,15 +88,32 @@ QStringList etat_import_TP::titres_cible(int t) const
 {
     if (!semestre_valide(t))
         return {};
-    QStringList titres = cibles_[t].titres;
-    for (const TP_ajoute& a : cibles_[t].ajoutes)
-        titres.append(a.titre);
+    const semestre_cible& c = cibles_[t];
+    QStringList titres;
+    qsizetype suivant = 0;
+    for (int j = 1; j <= NB_TP; ++j) {
+        if (!c.propres[j].isEmpty())
+            titres.append(c.propres[j]);
+        else if (suivant < c.ajoutes.size())
+            titres.append(c.ajoutes[suivant++].titre);
+    }
     return titres;
 }
 
 int etat_import_TP::nombre_initial(int t) const
 {
-    return semestre_valide(t) ? int(cibles_[t].titres.size()) : 0;
+    return semestre_valide(t) ? cibles_[t].nombre : 0;
+}
+
+int etat_import_TP::place_ajout(int t, int i) const
+{
+    if (!semestre_valide(t) || i < 0 || i >= cibles_[t].ajoutes.size())
+        return 0;
+    int libres = 0;
+    for (int j = 1; j <= NB_TP; ++j)
+        if (cibles_[t].propres[j].isEmpty() && libres++ == i)
+            return j;
+    return 0;
 }
 
 const QList<etat_import_TP::TP_ajoute>& etat_import_TP::ajoutes(int t) const
@@ -106,6 +139,12 @@ bool etat_import_TP::deposer(int t, int s, int j, QString* refus)
             *refus = message_TP_maximum();
         return false;
     }
+    // Only what fits its fields is ever copied into the open file.
+    if (!TP_conforme(source_->TP_semestre[s][j])) {
+        if (refus)
+            *refus = message_TP_non_conforme(trouve->titre);
+        return false;
+    }
     if (titres.contains(trouve->titre, Qt::CaseSensitive)) {
         if (refus)
             *refus = message_TP_meme_nom();
@@ -117,13 +156,24 @@ bool etat_import_TP::deposer(int t, int s, int j, QString* refus)
 
 bool etat_import_TP::supprimer(int t, int k)
 {
-    if (!semestre_valide(t))
+    if (!semestre_valide(t) || k < 1)
         return false;
-    const int i = k - 1 - nombre_initial(t);
-    if (i < 0 || i >= cibles_[t].ajoutes.size())
-        return false;
-    cibles_[t].ajoutes.removeAt(i);
-    return true;
+    // Position k of the list is its k-th place in use.
+    const semestre_cible& c = cibles_[t];
+    int position = 0;
+    int ajout = 0;
+    for (int j = 1; j <= NB_TP && ajout < c.ajoutes.size(); ++j) {
+        const bool propre = !c.propres[j].isEmpty();
+        if (++position == k) {
+            if (propre)
+                return false;  // the open file's own TP stays
+            cibles_[t].ajoutes.removeAt(ajout);
+            return true;
+        }
+        if (!propre)
+            ++ajout;
+    }
+    return false;
 }
 
 int etat_import_TP::valider(fichier_suivi& cible) const
@@ -131,17 +181,15 @@ int etat_import_TP::valider(fichier_suivi& cible) const
     if (!source_)
         return 0;
     int copies = 0;
-    for (int t = 1; t <= NB_SEMESTRES; ++t) {
-        int place = 1;
-        for (const TP_ajoute& a : cibles_[t].ajoutes) {
-            while (place <= NB_TP && !cible.TP_semestre[t][place].titre.vide())
-                ++place;
-            if (place > NB_TP)
+    for (int t = 1; t <= NB_SEMESTRES; ++t)
+        for (int i = 0; i < cibles_[t].ajoutes.size(); ++i) {
+            const int place = place_ajout(t, i);
+            if (place == 0 || !cible.TP_semestre[t][place].titre.vide())
                 break;  // cannot happen: a drop is refused on a full semester
+            const TP_ajoute& a = cibles_[t].ajoutes[i];
             std::memcpy(&cible.TP_semestre[t][place], &source_->TP_semestre[a.semestre_source][a.place_source],
                         sizeof(enregistrement_TP));
             ++copies;
         }
-    }
     return copies;
 }

@@ -10,15 +10,19 @@
 
 #include "core/variables.h"
 
-// Drag data of the import page: the source semester (1..6) and the place (1..28)
-// of the dragged title, coded by coder_glisser (core/tp/operations_rotations.h).
+// Drag data of the import page: the page's token, the source semester (1..6)
+// and the place (1..28) of the dragged title, as "jeton semestre place". The
+// token is a number the page draws when it is made: a drag from another copy
+// of the program names a TP of another file, and bears another token.
 inline constexpr char FORMAT_GLISSER_IMPORT_TP[] = "application/x-tessavel-import-tp";
-QByteArray coder_glisser_import_TP(int semestre, int place);
-// False unless the data name a semester 1..6 and a place 1..28.
-bool decoder_glisser_import_TP(const QByteArray& donnees, int* semestre, int* place);
+QByteArray coder_glisser_import_TP(quint64 jeton, int semestre, int place);
+// False unless the data are three numbers: a token, a semester 1..6 and a place 1..28.
+bool decoder_glisser_import_TP(const QByteArray& donnees, quint64* jeton, int* semestre, int* place);
 
 // "Un TP porte déjà le même nom..."
 QString message_TP_meme_nom();
+// The refusal of a TP of the other file whose texts do not fit their fields.
+QString message_TP_non_conforme(const QString& titre);
 
 class etat_import_TP {
 public:
@@ -42,18 +46,22 @@ public:
     void fermer();
 
     const QList<titre_source>& titres_source(int s) const;
-    // The titles of target semester t as the list shows them: the open file's
-    // own, then the added ones in the order they were dropped.
+    // The titles of target semester t in the order "Valider" stores them:
+    // the open file's own TPs keep their places and the added ones, in the
+    // order they were dropped, fill the places whose title is empty.
     QStringList titres_cible(int t) const;
     int nombre_initial(int t) const;
     const QList<TP_ajoute>& ajoutes(int t) const;
+    // The place (1..28) the added TP i (from 0) of target t will take, or 0.
+    int place_ajout(int t, int i) const;
 
     // A drop on target t of the title at place j of source semester s.
-    // Returns true when accepted (the title is appended to t). Refused: false,
-    // with the French message to show in *refus ("Nombre maximal de TP(s)
-    // atteint !!..." for a full semester, "Un TP porte déjà le même nom..."
-    // for a title already there, exact comparison), or an empty text for a drop
-    // that names no title of the other file.
+    // Returns true when accepted (the title takes its place in t). Refused:
+    // false, with the French message to show in *refus ("Nombre maximal de
+    // TP(s) atteint !!..." for a full semester, the refusal of a TP whose texts
+    // do not fit their fields, "Un TP porte déjà le même nom..." for a title
+    // already there, exact comparison), or an empty text for a drop that names
+    // no title of the other file.
     bool deposer(int t, int s, int j, QString* refus);
 
     // "Supprimer" of the item at position k (from 1) of target t: only an added
@@ -61,14 +69,14 @@ public:
     bool supprimer(int t, int k);
 
     // "Valider": copies each added TP, byte for byte (14,384 bytes), from its
-    // own place of the other file into the first places of its target semester
-    // whose title is empty, in list order. The open file's TPs never change.
-    // Returns the number of TPs copied.
+    // own place of the other file into the place the list shows it at. The
+    // open file's TPs never change. Returns the number of TPs copied.
     int valider(fichier_suivi& cible) const;
 
 private:
     struct semestre_cible {
-        QStringList titres;  // the open file's own titles, in place order
+        tab1<QString, NB_TP> propres;  // the open file's own titles by place, "" = free place
+        int nombre = 0;                // how many of them
         QList<TP_ajoute> ajoutes;
     };
     const fichier_suivi* source_ = nullptr;

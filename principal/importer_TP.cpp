@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 
 #include "principal/Ecran_principal.h"
 #include "principal/importer_competences.h"
@@ -67,14 +68,22 @@ ListeImportTP::ListeImportTP(bool source, int semestre, TForm51* page, QWidget* 
     setDefaultDropAction(Qt::CopyAction);
 }
 
-void ListeImportTP::startDrag(Qt::DropActions)
+QMimeData* ListeImportTP::donnees_glisser() const
 {
     const QListWidgetItem* choisi = currentItem();
     if (!source_ || !choisi || !choisi->isSelected())
-        return;
+        return nullptr;
     auto* donnees = new QMimeData;
     donnees->setData(QString::fromLatin1(FORMAT_GLISSER_IMPORT_TP),
-                     coder_glisser_import_TP(semestre_, choisi->data(Qt::UserRole).toInt()));
+                     coder_glisser_import_TP(page_->jeton(), semestre_, choisi->data(Qt::UserRole).toInt()));
+    return donnees;
+}
+
+void ListeImportTP::startDrag(Qt::DropActions)
+{
+    QMimeData* donnees = donnees_glisser();
+    if (!donnees)
+        return;
     auto* glisser = new QDrag(this);
     glisser->setMimeData(donnees);
     glisser->exec(Qt::CopyAction, Qt::CopyAction);
@@ -82,8 +91,10 @@ void ListeImportTP::startDrag(Qt::DropActions)
 
 bool ListeImportTP::lire_glisser(const QMimeData* donnees, int* s, int* j) const
 {
+    quint64 jeton = 0;
     return !source_ && donnees
-           && decoder_glisser_import_TP(donnees->data(QString::fromLatin1(FORMAT_GLISSER_IMPORT_TP)), s, j);
+           && decoder_glisser_import_TP(donnees->data(QString::fromLatin1(FORMAT_GLISSER_IMPORT_TP)), &jeton, s, j)
+           && jeton == page_->jeton();
 }
 
 void ListeImportTP::repondre_survol(QDragMoveEvent* e)
@@ -131,6 +142,8 @@ TForm51::TForm51()
     setWindowTitle(QStringLiteral("Importation de TP(s)"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(1011, 651);
+    while (jeton_ == 0)
+        jeton_ = QRandomGenerator::global()->generate64();
 
     construire_groupes();
     construire_listes(groupe_sources, true);

@@ -15,13 +15,18 @@ class TForm51;
 
 // One list of the page: a source (a semester of the other file, items dragged
 // from it) or a target (a semester of the open file, drops accepted from the
-// sources only). A drag carries the source semester and the dragged title's place.
+// page's own six source lists only). A drag carries the page's token, the
+// source semester and the dragged title's place: a drag from another copy of
+// the program names a TP of another file and is refused.
 class ListeImportTP : public QListWidget {
     Q_OBJECT
 public:
     ListeImportTP(bool source, int semestre, TForm51* page, QWidget* parent);
     bool est_source() const { return source_; }
     int semestre() const { return semestre_; }
+    // What a drag from this source list carries: its selected title; nullptr
+    // when nothing is selected or the list is a target.
+    QMimeData* donnees_glisser() const;
 
 protected:
     void startDrag(Qt::DropActions actions) override;
@@ -49,6 +54,8 @@ public:
     ListeImportTP* liste_source(int s) const;
     ListeImportTP* liste_cible(int t) const;
     const etat_import_TP& etat() const { return etat_; }
+    // Drawn when the page is made; carried by every drag from its lists.
+    quint64 jeton() const { return jeton_; }
 
     // A drop on target t of the title at place j of source semester s: the
     // refusal, if any, is shown.
@@ -70,6 +77,7 @@ private:
     void afficher_cible(int t);
 
     etat_import_TP etat_;
+    quint64 jeton_ = 0;
     QGroupBox* groupe_sources = nullptr;
     QGroupBox* groupe_cibles = nullptr;
     tab1<ListeImportTP*, NB_SEMESTRES> listes_sources{};

@@ -124,6 +124,13 @@ private slots:
         QTest::newRow("blanc final") << QStringList{"Élève, Test "} << "Élève, Test" << 2 << QString();
         QTest::newRow("classe de 30") << pleine << "Élève, Test" << 0 << message_classe_complete();
         QTest::newRow("classe de 30 et meme nom") << pleine << "Élève 4" << 0 << message_classe_complete();
+        const QStringList vingt_neuf = pleine.mid(0, NB_ELEVES - 1);
+        QTest::newRow("classe de 29, la 30e libre") << vingt_neuf << "Élève, Test" << 30 << QString();
+        QStringList homonyme_en_30 = vingt_neuf;
+        homonyme_en_30[4].clear();
+        homonyme_en_30 << "Élève, Test";
+        QTest::newRow("classe de 29, homonyme en 30e") << homonyme_en_30 << "Élève, Test" << 0
+                                                        << message_eleve_homonyme();
         QTest::newRow("trou") << QStringList{"A", "", "C"} << "Élève, Test" << 2 << QString();
         QTest::newRow("homonyme apres le trou") << QStringList{"A", "", "Élève, Test"} << "Élève, Test" << 0
                                                 << message_eleve_homonyme();
@@ -198,6 +205,54 @@ private slots:
                 QFAIL("the target was changed");
     }
 
+    void textes_du_fichier_data()
+    {
+        QTest::addColumn<int>("decalage");  // of the length byte changed, or -1
+        QTest::addColumn<int>("longueur");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("attendu");  // empty: accepted
+        const QString deborde = QStringLiteral("un texte dépasse la longueur de son champ");
+        const int slot_6_56 = 104 + 5 * 70784 + 55 * 1264;
+        QTest::newRow("nom de 101") << 0 << 101 << "Élève, Test" << deborde;
+        QTest::newRow("nom de 255") << 0 << 255 << "Élève, Test" << deborde;
+        QTest::newRow("nom de 100") << 0 << 100 << "Élève, Test" << QString();
+        QTest::newRow("nom de trois blancs") << -1 << 0 << "   " << "ne contient pas de nom";
+        QTest::newRow("titre de TP de 51") << slot_6_56 + 16 << 51 << "Élève, Test" << deborde;
+        QTest::newRow("titre de TP de 50") << slot_6_56 + 16 << 50 << "Élève, Test" << QString();
+        QTest::newRow("repère de 6") << 104 + 67 + 49 * 11 << 6 << "Élève, Test" << deborde;
+        QTest::newRow("note de 5") << slot_6_56 + 67 + 49 * 11 + 6 << 5 << "Élève, Test" << deborde;
+        QTest::newRow("note de 4") << slot_6_56 + 67 + 49 * 11 + 6 << 4 << "Élève, Test" << QString();
+    }
+
+    void textes_du_fichier()
+    {
+        QFETCH(int, decalage);
+        QFETCH(int, longueur);
+        QFETCH(QString, nom);
+        QFETCH(QString, attendu);
+        auto e = std::make_unique<enregistrement_eleve>();
+        std::memset(static_cast<void*>(e.get()), 'x', sizeof(enregistrement_eleve));  // leftovers everywhere
+        eleve_exemple(*e);
+        e->nom = nom;
+        QByteArray b = encoder_ELC(*e);
+        if (decalage >= 0)
+            b[decalage] = char(longueur);
+        DossierTest d;
+        d.ecrire("eleve.ELC", b);
+
+        auto cible = std::make_unique<enregistrement_eleve>();
+        std::memset(static_cast<void*>(cible.get()), 0x33, sizeof(enregistrement_eleve));
+        QString erreur;
+        QCOMPARE(lire_fichier_ELC(d.chemin("eleve.ELC"), *cible, &erreur), attendu.isEmpty());
+        if (attendu.isEmpty()) {
+            QCOMPARE(encoder_ELC(*cible), b);
+            return;
+        }
+        QVERIFY2(erreur.contains(attendu), qPrintable(erreur));
+        QVERIFY(erreur.contains(QStringLiteral("eleve.ELC")));
+        QCOMPARE(encoder_ELC(*cible), QByteArray(TAILLE_ELC, 0x33));
+    }
+
     void ecriture_manquee()
     {
         eleve_exemple(suivi.eleves[1][2]);
@@ -210,10 +265,39 @@ private slots:
         definir_ecriture_octets(&ecriture_coupee);
         QVERIFY(!exporter_eleve(suivi, 1, 2, d.chemin("eleve.ELC"), &erreur));
         QCOMPARE(d.lire("eleve.ELC"), QByteArray("ancien"));
+    }
 
-        QVERIFY(!exporter_eleve(suivi, 1, 3, d.chemin("libre.ELC"), &erreur));  // a free place
-        QVERIFY(!exporter_eleve(suivi, 4, 1, d.chemin("libre.ELC"), &erreur));
-        QVERIFY(!d.existe("libre.ELC"));
+    void places_exportees_data()
+    {
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<bool>("ecrit");
+        QTest::newRow("premiere place") << 1 << 1 << true;
+        QTest::newRow("30e place") << 3 << 30 << true;
+        QTest::newRow("place libre") << 1 << 3 << false;
+        QTest::newRow("place 0") << 1 << 0 << false;
+        QTest::newRow("place 31") << 1 << 31 << false;
+        QTest::newRow("classe 0") << 0 << 1 << false;
+        QTest::newRow("classe 4") << 4 << 1 << false;
+    }
+
+    void places_exportees()
+    {
+        QFETCH(int, classe);
+        QFETCH(int, place);
+        QFETCH(bool, ecrit);
+        eleve_exemple(suivi.eleves[1][1]);
+        eleve_exemple(suivi.eleves[1][2]);
+        eleve_exemple(suivi.eleves[3][30]);
+        suivi.eleves[3][30].nom = QStringLiteral("Dernier");
+        DossierTest d;
+        QString erreur;
+        QCOMPARE(exporter_eleve(suivi, classe, place, d.chemin("eleve.ELC"), &erreur), ecrit);
+        QCOMPARE(d.existe("eleve.ELC"), ecrit);
+        if (ecrit)
+            QCOMPARE(d.lire("eleve.ELC"), encoder_ELC(suivi.eleves[classe][place]));
+        else
+            QCOMPARE(erreur, QStringLiteral("Aucun élève n'occupe cette place."));
     }
 };
 

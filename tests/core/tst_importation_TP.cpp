@@ -8,6 +8,7 @@
 #include "core/importation_TP.h"
 #include "core/tp/operations_TP.h"
 #include "core/variables.h"
+#include "support/fixture_TP.h"
 #include "support/globales_test.h"
 
 namespace {
@@ -15,9 +16,7 @@ namespace {
 // A TP whose every byte says where it comes from: a copy from the wrong place shows.
 enregistrement_TP& poser_TP(fichier_suivi& f, int s, int j, const QString& titre, int marque)
 {
-    enregistrement_TP& tp = f.TP_semestre[s][j];
-    std::memset(&tp, marque, sizeof tp);
-    tp.titre = titre;
+    enregistrement_TP& tp = poser_TP_marque(f, s, j, titre, marque);
     tp.numero = marque;
     tp.pour_epreuve = 1;
     tp.epreuve = QStringLiteral("E%1").arg(marque);
@@ -29,6 +28,33 @@ enregistrement_TP& poser_TP(fichier_suivi& f, int s, int j, const QString& titre
     tp.savoirs[3] = QStringLiteral("Savoir %1").arg(marque);
     tp.activites[20] = QStringLiteral("Activité %1").arg(marque);
     return tp;
+}
+
+// The length byte of a short string of a TP, named as in the test tables:
+// "ratio", "reserve", "titre", "epreuve", "repere k", "bareme k",
+// "remarques k", "savoir k".
+u8* octet_longueur(enregistrement_TP& tp, const QString& champ)
+{
+    const QStringList mots = champ.split(u' ');
+    const int k = mots.value(1).toInt();
+    const QString& nom = mots[0];
+    if (nom == "ratio")
+        return &tp.ratio.longueur;
+    if (nom == "reserve")
+        return &tp.reserve_chaine.longueur;
+    if (nom == "titre")
+        return &tp.titre.longueur;
+    if (nom == "epreuve")
+        return &tp.epreuve.longueur;
+    if (nom == "repere")
+        return &tp.taches[k].repere.longueur;
+    if (nom == "bareme")
+        return &tp.taches[k].bareme.longueur;
+    if (nom == "remarques")
+        return &tp.taches[k].remarques.longueur;
+    if (nom == "savoir")
+        return &tp.savoirs[k].longueur;
+    qFatal("champ inconnu : %s", qPrintable(champ));
 }
 
 bool memes_octets(const void* a, const void* b, std::size_t n)
@@ -156,29 +182,35 @@ private slots:
     {
         QTest::addColumn<QByteArray>("donnees");
         QTest::addColumn<bool>("valides");
+        QTest::addColumn<quint64>("jeton");
         QTest::addColumn<int>("s");
         QTest::addColumn<int>("j");
-        QTest::newRow("codees") << coder_glisser_import_TP(3, 2) << true << 3 << 2;
-        QTest::newRow("dernieres") << coder_glisser_import_TP(6, 28) << true << 6 << 28;
-        QTest::newRow("liste cible") << QByteArray("7 1") << false << 0 << 0;
-        QTest::newRow("semestre 0") << QByteArray("0 1") << false << 0 << 0;
-        QTest::newRow("place 0") << QByteArray("1 0") << false << 0 << 0;
-        QTest::newRow("place 29") << QByteArray("1 29") << false << 0 << 0;
-        QTest::newRow("deux places") << QByteArray("1 1 2") << false << 0 << 0;
-        QTest::newRow("sans place") << QByteArray("1") << false << 0 << 0;
-        QTest::newRow("vides") << QByteArray() << false << 0 << 0;
-        QTest::newRow("texte") << QByteArray("un deux") << false << 0 << 0;
+        const quint64 grand = 0xFEDCBA9876543210ULL;
+        QTest::newRow("codees") << coder_glisser_import_TP(grand, 3, 2) << true << grand << 3 << 2;
+        QTest::newRow("dernieres") << coder_glisser_import_TP(7, 6, 28) << true << quint64(7) << 6 << 28;
+        QTest::newRow("semestre 7") << QByteArray("5 7 1") << false << quint64(0) << 0 << 0;
+        QTest::newRow("semestre 0") << QByteArray("5 0 1") << false << quint64(0) << 0 << 0;
+        QTest::newRow("place 0") << QByteArray("5 1 0") << false << quint64(0) << 0 << 0;
+        QTest::newRow("place 29") << QByteArray("5 1 29") << false << quint64(0) << 0 << 0;
+        QTest::newRow("sans jeton") << QByteArray("1 2") << false << quint64(0) << 0 << 0;
+        QTest::newRow("deux places") << QByteArray("5 1 1 2") << false << quint64(0) << 0 << 0;
+        QTest::newRow("jeton negatif") << QByteArray("-5 1 1") << false << quint64(0) << 0 << 0;
+        QTest::newRow("vides") << QByteArray() << false << quint64(0) << 0 << 0;
+        QTest::newRow("texte") << QByteArray("un deux trois") << false << quint64(0) << 0 << 0;
     }
 
     void donnees_de_glisser()
     {
         QFETCH(QByteArray, donnees);
         QFETCH(bool, valides);
+        QFETCH(quint64, jeton);
         QFETCH(int, s);
         QFETCH(int, j);
+        quint64 lu = 0;
         int semestre = 0;
         int place = 0;
-        QCOMPARE(decoder_glisser_import_TP(donnees, &semestre, &place), valides);
+        QCOMPARE(decoder_glisser_import_TP(donnees, &lu, &semestre, &place), valides);
+        QCOMPARE(lu, jeton);
         QCOMPARE(semestre, s);
         QCOMPARE(place, j);
     }
@@ -264,12 +296,67 @@ private slots:
         QString refus;
         QVERIFY(etat.deposer(5, 1, 1, &refus));
         QVERIFY(etat.deposer(5, 3, 2, &refus));
+        // The list shows the order "Valider" stores.
+        QCOMPARE(etat.titres_cible(5), (QStringList{"Un", "Moteur", "Trois", "Variateur"}));
+        QCOMPARE(etat.place_ajout(5, 0), 2);
+        QCOMPARE(etat.place_ajout(5, 1), 4);
+        QVERIFY(!etat.supprimer(5, 3));  // "Trois", the open file's own
+        QVERIFY(etat.deposer(5, 1, 2, &refus));
+        QCOMPARE(etat.titres_cible(5), (QStringList{"Un", "Moteur", "Trois", "Variateur", "Éclairage"}));
+        QVERIFY(etat.supprimer(5, 5));
         QCOMPARE(etat.valider(suivi), 2);
         QCOMPARE(suivi.TP_semestre[5][2].titre.texte(), QStringLiteral("Moteur"));
         QCOMPARE(suivi.TP_semestre[5][4].titre.texte(), QStringLiteral("Variateur"));
         QVERIFY(memes_octets(&premier, &avant->TP_semestre[5][1], sizeof(enregistrement_TP)));
         QVERIFY(memes_octets(&troisieme, &avant->TP_semestre[5][3], sizeof(enregistrement_TP)));
         QVERIFY(suivi.TP_semestre[5][5].titre.vide());
+    }
+
+    void TP_dont_un_texte_deborde_data()
+    {
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<int>("longueur");
+        QTest::addColumn<bool>("accepte");
+        // At its capacity a text fits; one more and the TP is refused.
+        const struct {
+            const char* champ;
+            int capacite;
+        } champs[] = {{"ratio", 20},        {"reserve", 6},      {"titre", 50},      {"repere 1", 5},
+                      {"bareme 50", 4},     {"remarques 25", 50}, {"epreuve", 10}};
+        for (const auto& c : champs) {
+            QTest::addRow("%s a %d", c.champ, c.capacite) << c.champ << c.capacite << true;
+            QTest::addRow("%s a %d", c.champ, c.capacite + 1) << c.champ << c.capacite + 1 << false;
+        }
+        QTest::newRow("titre a 255") << "titre" << 255 << false;
+        QTest::newRow("savoir a 255") << "savoir 20" << 255 << true;
+    }
+
+    void TP_dont_un_texte_deborde()
+    {
+        QFETCH(QString, champ);
+        QFETCH(int, longueur);
+        QFETCH(bool, accepte);
+        source_commune();
+        enregistrement_TP& tp = poser_TP(suivi_import, 3, 2, QStringLiteral("Variateur"), 32);
+        *octet_longueur(tp, champ) = u8(longueur);
+        poser_TP(suivi, 1, 1, QStringLiteral("Propre"), 1);
+        auto avant = std::make_unique<fichier_suivi>(suivi);
+
+        etat_import_TP etat;
+        etat.ouvrir(suivi_import, suivi);
+        const QString titre = etat.titres_source(3)[0].titre;
+        QString refus;
+        QCOMPARE(etat.deposer(1, 3, 2, &refus), accepte);
+        QCOMPARE(refus, accepte ? QString() : message_TP_non_conforme(titre));
+        QVERIFY(refus.isEmpty() || refus.contains(titre));
+        QVERIFY(etat.deposer(1, 1, 1, &refus));  // the other TPs of the file still come
+        QCOMPARE(etat.valider(suivi), accepte ? 2 : 1);
+
+        std::memcpy(&avant->TP_semestre[1][2], &suivi_import.TP_semestre[accepte ? 3 : 1][accepte ? 2 : 1],
+                    sizeof(enregistrement_TP));
+        if (accepte)
+            std::memcpy(&avant->TP_semestre[1][3], &suivi_import.TP_semestre[1][1], sizeof(enregistrement_TP));
+        QVERIFY(memes_octets(&suivi, avant.get(), sizeof(fichier_suivi)));
     }
 
     void fermer_oublie_tout()

@@ -25,9 +25,17 @@ const QString REUSSIE = QStringLiteral("Importation des compétences de l'élèv
 const QString HOMONYME = QStringLiteral("Un élève portant le même nom existe déjà, l'importation est impossible");
 const QString COMPLETE = QStringLiteral("La classe est complète, l'importation est impossible");
 
+// A student whose every byte is `marque`, the rows' labels and marks filled to
+// their capacity, as this program could have written him.
 void poser_eleve(enregistrement_eleve& e, const QString& nom, int marque)
 {
     std::memset(static_cast<void*>(&e), marque, sizeof e);
+    for (auto& semestre : e.resultats)
+        for (resultat_TP& r : semestre)
+            for (note_ligne& l : r.lignes) {
+                l.repere.longueur = chaine<5>::capacite;
+                l.note.longueur = chaine<4>::capacite;
+            }
     e.nom = nom;
     e.resultats[2][3].titre_TP = QStringLiteral("TP moteur");
     e.resultats[2][3].note_TP = 14.5;
@@ -119,9 +127,11 @@ private slots:
         QTest::addColumn<int>("occupes");    // students already in première
         QTest::addColumn<QString>("nom");     // of the file's student
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("meme fichier deux fois") << 0 << "" << HOMONYME;
-        QTest::newRow("nom en minuscules") << 0 << "élève, test" << REUSSIE;
-        QTest::newRow("classe de 30") << 30 << "" << COMPLETE;
+        QTest::addColumn<int>("place");       // where the student lands
+        QTest::newRow("meme fichier deux fois") << 0 << "" << HOMONYME << 0;
+        QTest::newRow("nom en minuscules") << 0 << "élève, test" << REUSSIE << 2;
+        QTest::newRow("classe de 30") << 30 << "" << COMPLETE << 0;
+        QTest::newRow("classe de 29") << 29 << "" << REUSSIE << 30;
     }
 
     void refus()
@@ -129,6 +139,7 @@ private slots:
         QFETCH(int, occupes);
         QFETCH(QString, nom);
         QFETCH(QString, attendu);
+        QFETCH(int, place);
         for (int i = 1; i <= occupes; ++i)
             suivi.eleves[2][i].nom = QStringLiteral("Élève %1").arg(i);
         const QString chemin = fichier_eleve();
@@ -151,7 +162,8 @@ private slots:
         QCOMPARE(r.dernier_texte(), attendu);
         QVERIFY(principale->isVisible());
         if (attendu == REUSSIE) {
-            QCOMPARE(suivi.eleves[2][2].nom.texte(), nom);
+            QVERIFY(memes_octets(&suivi.eleves[2][place], exporte.get(), sizeof(enregistrement_eleve)));
+            QVERIFY(suivi_modifie);
         } else {
             QVERIFY(memes_octets(&suivi, avant.get(), sizeof(fichier_suivi)));
             QVERIFY(!suivi_modifie);
@@ -161,25 +173,39 @@ private slots:
     void fichiers_illisibles_data()
     {
         QTest::addColumn<qint64>("taille");
-        QTest::addColumn<bool>("nom_vide");
-        QTest::newRow("424 807 octets") << qint64(424807) << false;
-        QTest::newRow("424 809 octets") << qint64(424809) << false;
-        QTest::newRow("nom vide") << qint64(424808) << true;
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<int>("decalage");  // of a length byte set to `longueur`, or -1
+        QTest::addColumn<int>("longueur");
+        const QString eleve = QStringLiteral("Élève, Test");
+        QTest::newRow("424 807 octets") << qint64(424807) << eleve << -1 << 0;
+        QTest::newRow("424 809 octets") << qint64(424809) << eleve << -1 << 0;
+        QTest::newRow("nom vide") << qint64(424808) << QString() << -1 << 0;
+        QTest::newRow("nom de trois blancs") << qint64(424808) << "   " << -1 << 0;
+        QTest::newRow("nom de 101 caractères") << qint64(424808) << eleve << 0 << 101;
+        QTest::newRow("nom de 255 caractères") << qint64(424808) << eleve << 0 << 255;
+        const int titre_2_3 = 104 + 70784 + 2 * 1264 + 16;  // the title of the graded TP "TP moteur"
+        QTest::newRow("titre de TP de 51 caractères") << qint64(424808) << eleve << titre_2_3 << 51;
     }
 
     void fichiers_illisibles()
     {
         QFETCH(qint64, taille);
-        QFETCH(bool, nom_vide);
-        fichier_eleve(nom_vide ? QString() : QStringLiteral("Élève, Test"));
+        QFETCH(QString, nom);
+        QFETCH(int, decalage);
+        QFETCH(int, longueur);
+        fichier_eleve(nom);
         QByteArray b = dossier->lire("eleve.ELC");
         b.resize(taille, '\0');
+        if (decalage >= 0)
+            b[decalage] = char(longueur);
         dossier->ecrire("eleve.ELC", b);
+        suivi.eleves[1][1].nom = QStringLiteral("Alice");
         const auto avant = std::make_unique<fichier_suivi>(suivi);
         ouvrir_page();
         RepondeurScripte r;
         r.chemin(dossier->chemin("eleve.ELC")).ok();
         QTest::mouseClick(bouton(2), Qt::LeftButton);
+        QCOMPARE(r.textes().size(), 1);
         QCOMPARE(r.demandes().last().genre, dialogues::Genre::Erreur);
         QVERIFY(r.dernier_texte().contains(QStringLiteral("eleve.ELC")));
         QVERIFY(memes_octets(&suivi, avant.get(), sizeof(fichier_suivi)));

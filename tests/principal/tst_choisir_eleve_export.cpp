@@ -58,12 +58,14 @@ class TestChoisirEleveExport : public QObject {
     QPushButton* bouton(int n) { return page->findChild<QPushButton*>(QStringLiteral("Button%1").arg(n)); }
 
     // A file open, seconde holding places 1 and 3 (a gap from elsewhere),
-    // terminale place 1; then the page through the menu.
+    // première its last place only, terminale place 1; then the page through
+    // the menu.
     void ouvrir_page()
     {
         nom_fichier_affiche = QStringLiteral(" - classe.EVA");
         poser_eleve(1, 1, QStringLiteral("Alice"));
         poser_eleve(1, 3, QStringLiteral("Chloé"));
+        poser_eleve(2, 30, QStringLiteral("<b>Léa</b> & Cie"));
         poser_eleve(3, 1, QStringLiteral("Zoé"));
         principale->commandes().exporter_competences_eleve->trigger();
         QVERIFY(page->isVisible());
@@ -106,7 +108,7 @@ private slots:
     {
         ouvrir_page();
         QCOMPARE(textes(liste(1)), (QStringList{"Alice", "Chloé"}));
-        QVERIFY(textes(liste(2)).isEmpty());
+        QCOMPARE(textes(liste(2)), QStringList{"<b>Léa</b> & Cie"});  // shown as typed
         QCOMPARE(textes(liste(3)), QStringList{"Zoé"});
         QCOMPARE(page->classe_choisie(), 0);
 
@@ -133,10 +135,23 @@ private slots:
         QVERIFY(page->isVisible());
     }
 
+    void exporte_l_eleve_clique_data()
+    {
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<int>("place");
+        QTest::newRow("après un trou") << 1 << 1 << 3;
+        QTest::newRow("30e place") << 2 << 0 << 30;
+    }
+
     void exporte_l_eleve_clique()
     {
+        QFETCH(int, classe);
+        QFETCH(int, ligne);
+        QFETCH(int, place);
         ouvrir_page();
-        choisir(1, 1);
+        choisir(classe, ligne);
+        QCOMPARE(page->place_choisie(), place);
         RepondeurScripte r;
         r.chemin(dossier->chemin("chloe"));
         QTest::mouseClick(bouton(2), Qt::LeftButton);
@@ -148,7 +163,7 @@ private slots:
         QVERIFY(d.filtre.contains("*.ELC") && d.filtre.contains("*.elc"));
         QVERIFY(r.textes().isEmpty());  // no message on success
 
-        QCOMPARE(dossier->lire("chloe.ELC"), encoder_ELC(suivi.eleves[1][3]));
+        QCOMPARE(dossier->lire("chloe.ELC"), encoder_ELC(suivi.eleves[classe][place]));
         QVERIFY(!page->isVisible());
         QVERIFY(principale->isVisible());
         QVERIFY(!suivi_modifie);

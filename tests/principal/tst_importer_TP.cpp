@@ -17,6 +17,7 @@
 #include "principal/Ecran_principal.h"
 #include "principal/importer_TP.h"
 #include "support/dossier_test.h"
+#include "support/fixture_TP.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
 #include "ui/couleurs.h"
@@ -33,9 +34,7 @@ const QString MEME_NOM = QStringLiteral("Un TP porte déjà le même nom...");
 
 enregistrement_TP& poser_TP(fichier_suivi& f, int s, int j, const QString& titre, int marque)
 {
-    enregistrement_TP& tp = f.TP_semestre[s][j];
-    std::memset(&tp, marque, sizeof tp);
-    tp.titre = titre;
+    enregistrement_TP& tp = poser_TP_marque(f, s, j, titre, marque);
     tp.numero = marque;
     tp.pour_epreuve = 1;
     tp.epreuve = QStringLiteral("E%1").arg(marque);
@@ -69,10 +68,6 @@ bool deposer_donnees(QListWidget* cible, const QString& format, const QByteArray
     return depot.isAccepted();
 }
 
-bool deposer(QListWidget* cible, int s, int j)
-{
-    return deposer_donnees(cible, QString::fromLatin1(FORMAT_GLISSER_IMPORT_TP), coder_glisser_import_TP(s, j));
-}
 
 bool memes_octets(const void* a, const void* b, std::size_t n)
 {
@@ -89,6 +84,19 @@ class TestImporterTP : public QObject {
     std::unique_ptr<TForm51> page;
 
     QListWidget* liste(int n) { return page->findChild<QListWidget*>(QStringLiteral("ListBox%1").arg(n)); }
+
+    // A drop on `cible` of what a drag from source list s carries when the
+    // title of place j is chosen there (the platform of the tests runs no real drag).
+    bool deposer(QListWidget* cible, int s, int j)
+    {
+        ListeImportTP* source = page->liste_source(s);
+        for (int i = 0; i < source->count(); ++i)
+            if (source->item(i)->data(Qt::UserRole).toInt() == j)
+                source->setCurrentRow(i);
+        const std::unique_ptr<QMimeData> donnees(source->donnees_glisser());
+        return donnees && deposer_donnees(cible, QString::fromLatin1(FORMAT_GLISSER_IMPORT_TP),
+                                          donnees->data(QString::fromLatin1(FORMAT_GLISSER_IMPORT_TP)));
+    }
     QPushButton* bouton(int n) { return page->findChild<QPushButton*>(QStringLiteral("Button%1").arg(n)); }
 
     // The other file on disk, and the open file's name; suivi_import is emptied
@@ -184,8 +192,11 @@ private slots:
         QCOMPARE(r.textes(), (QStringList{PLEIN, MEME_NOM}));
         QCOMPARE(textes(liste(7)), (QStringList{"Moteur", "moteur"}));
 
-        // Only the six source lists are dragged from.
+        // Only the six source lists of this page are dragged from: a drag of
+        // another copy of the program names a TP of another file.
         const QString format = QString::fromLatin1(FORMAT_GLISSER_IMPORT_TP);
+        QVERIFY(!deposer_donnees(liste(9), format, coder_glisser_import_TP(page->jeton() + 1, 1, 2)));
+        QVERIFY(!deposer_donnees(liste(9), format, QByteArray("1 2")));
         QVERIFY(!deposer_donnees(liste(9), format, QByteArray("7 1")));
         QVERIFY(!deposer_donnees(liste(9), QStringLiteral("application/x-qabstractitemmodeldatalist"),
                                  QByteArray("1")));
@@ -218,6 +229,57 @@ private slots:
         QTest::mouseClick(bouton(8), Qt::LeftButton);
         QVERIFY(memes_octets(&suivi.TP_semestre[3][2], &suivi_import.TP_semestre[2][5], sizeof(enregistrement_TP)));
         QVERIFY(suivi.TP_semestre[3][3].titre.vide());
+    }
+
+    void la_liste_montre_les_places_enregistrees()
+    {
+        // The open file's semester 1 has a free place 2 (a TP removed elsewhere):
+        // an added TP shows there, where "Valider" stores it.
+        poser_TP(suivi_import, 2, 3, QStringLiteral("Moteur"), 23);
+        poser_TP(suivi_import, 2, 5, QStringLiteral("<b>Gras</b> & Cie"), 25);
+        poser_TP(suivi, 1, 1, QStringLiteral("T1"), 1);
+        poser_TP(suivi, 1, 3, QStringLiteral("T3"), 3);
+        ouvrir_page();
+        QCOMPARE(textes(liste(2)), (QStringList{"Moteur", "<b>Gras</b> & Cie"}));
+        QVERIFY(deposer(liste(7), 2, 3));
+        QVERIFY(deposer(liste(7), 2, 5));
+        QCOMPARE(textes(liste(7)), (QStringList{"T1", "Moteur", "T3", "<b>Gras</b> & Cie"}));
+
+        liste(7)->setCurrentRow(2);
+        QTest::mouseClick(bouton(1), Qt::LeftButton);  // "T3" is the open file's own
+        QCOMPARE(liste(7)->count(), 4);
+        liste(7)->setCurrentRow(3);
+        QTest::mouseClick(bouton(1), Qt::LeftButton);
+        QCOMPARE(textes(liste(7)), (QStringList{"T1", "Moteur", "T3"}));
+        QVERIFY(deposer(liste(7), 2, 5));
+        QTest::mouseClick(bouton(8), Qt::LeftButton);
+
+        for (int j = 1; j <= 4; ++j)
+            QCOMPARE(suivi.TP_semestre[1][j].titre.texte(), textes(liste(7)).value(j - 1));
+        QVERIFY(memes_octets(&suivi.TP_semestre[1][2], &suivi_import.TP_semestre[2][3], sizeof(enregistrement_TP)));
+        QVERIFY(memes_octets(&suivi.TP_semestre[1][4], &suivi_import.TP_semestre[2][5], sizeof(enregistrement_TP)));
+    }
+
+    void TP_qui_deborde_de_ses_champs()
+    {
+        // The other file holds one TP whose remarks of row 7 claim 200 characters.
+        poser_TP(suivi_import, 3, 1, QStringLiteral("Sain"), 31);
+        poser_TP(suivi_import, 3, 2, QStringLiteral("Abîmé"), 32).taches[7].remarques.longueur = 200;
+        poser_TP(suivi, 1, 1, QStringLiteral("T1"), 1);
+        const QString chemin = fichiers();
+        auto attendu = std::make_unique<fichier_suivi>(suivi);
+
+        RepondeurScripte r;
+        r.ok().chemin(chemin);
+        principale->commandes().importer_TP->trigger();
+        QCOMPARE(textes(liste(3)), (QStringList{"Sain", "Abîmé"}));
+        r.ok();
+        QVERIFY(deposer(liste(7), 3, 2));
+        QCOMPARE(r.dernier_texte(), message_TP_non_conforme(QStringLiteral("Abîmé")));
+        QVERIFY(r.dernier_texte().contains(QStringLiteral("« Abîmé »")));
+        QCOMPARE(textes(liste(7)), QStringList{"T1"});
+        QTest::mouseClick(bouton(8), Qt::LeftButton);
+        QVERIFY(memes_octets(&suivi, attendu.get(), sizeof(fichier_suivi)));
     }
 
     void annuler_ou_fermer_ne_change_rien_data()

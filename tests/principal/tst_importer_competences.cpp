@@ -187,6 +187,24 @@ private slots:
         QCOMPARE(r.fichiers, (QStringList{"Semestre 2 :", "", "Autre"}));
     }
 
+    void derniere_place_et_dernier_slot()
+    {
+        // Both students at the 30th place, the open file's 55 first slots of
+        // semester 6 in use, the other file's TP in its 56th.
+        enregistrement_eleve& a = eleve(suivi, 3, NB_ELEVES, QStringLiteral("Zoé"));
+        for (int m = 1; m < NB_SLOTS; ++m)
+            noter(a, 6, m, QStringLiteral("TP-%1").arg(m));
+        enregistrement_eleve& b = eleve(suivi_import, 3, NB_ELEVES, QStringLiteral("Zoé"));
+        noter(b, 6, NB_SLOTS, QStringLiteral("Dernier"), 17.0);
+
+        const rapport_importation r = importer_competences(suivi, suivi_import);
+
+        QCOMPARE(a.resultats[6][NB_SLOTS].titre_TP.texte(), QStringLiteral("Dernier"));
+        QCOMPARE(a.resultats[6][NB_SLOTS].note_TP, 17.0);
+        QCOMPARE(r.eleves, (QStringList{"Classe de terminale", "", "Zoé"}));
+        QCOMPARE(r.fichiers, (QStringList{"Semestre 6 :", "", "Dernier"}));
+    }
+
     void rapport_sur_plusieurs_classes_et_semestres()
     {
         eleve(suivi, 1, 1, QStringLiteral("Alice"));
@@ -315,6 +333,7 @@ private slots:
         initialiser_suivi_import();
         suivi_import.eleves[2][1].nom = QStringLiteral("Zoé");
         suivi_import.eleves[2][3].nom = QStringLiteral("Yann");  // a hole at place 2
+        suivi_import.eleves[2][NB_ELEVES].nom = QStringLiteral("Xavier");
         suivi_import.eleves[1][1].nom = QStringLiteral("Autre classe");
         const QString autre = ecrire_suivi(d, QStringLiteral("autre.EVA"), suivi_import);
         initialiser_suivi_import();
@@ -323,7 +342,7 @@ private slots:
         RepondeurScripte r;
         r.chemin(autre);  // no open file needed, no save question
         QVERIFY(lire_fichier_import(2, noms));
-        QCOMPARE(noms, (QStringList{"Zoé", "Yann"}));
+        QCOMPARE(noms, (QStringList{"Zoé", "Yann", "Xavier"}));
         QVERIFY(suivi_modifie);
     }
 

@@ -2,6 +2,17 @@
 
 #include <cstring>
 
+namespace {
+
+template <int N>
+void borner(chaine<N>& c)
+{
+    if (c.longueur > N)
+        c.longueur = std::uint8_t(N);
+}
+
+}  // namespace
+
 void poser_TP_distinct(int s, int i, const QString& titre)
 {
     enregistrement_TP& tp = suivi.TP_semestre[s][i];
@@ -21,6 +32,22 @@ void poser_TP_distinct(int s, int i, const QString& titre)
     tp.savoirs[2] = QStringLiteral("S%1").arg(i);
     tp.pour_epreuve = u8(i % 2);
     tp.epreuve = i % 2 ? QStringLiteral("E%1").arg(i) : QString();
+}
+
+enregistrement_TP& poser_TP_marque(fichier_suivi& f, int s, int j, const QString& titre, int marque)
+{
+    enregistrement_TP& tp = f.TP_semestre[s][j];
+    std::memset(&tp, marque, sizeof tp);
+    borner(tp.ratio);
+    borner(tp.reserve_chaine);
+    for (tache_TP& t : tp.taches) {
+        borner(t.repere);
+        borner(t.bareme);
+        borner(t.remarques);
+    }
+    borner(tp.epreuve);
+    tp.titre = titre;
+    return tp;
 }
 
 bool memes_octets(const enregistrement_TP& a, const enregistrement_TP& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
