@@ -4,6 +4,7 @@
 
 #include "core/conformite.h"
 #include "core/tp/operations_TP.h"
+#include "core/tp/operations_rotations.h"
 
 namespace {
 
@@ -17,27 +18,20 @@ const QList<etat_import_TP::TP_ajoute> AUCUN_AJOUT;
 
 }  // namespace
 
-QByteArray coder_glisser_import_TP(quint64 jeton, int semestre, int place)
+QByteArray coder_glisser_import_TP(int semestre, int place)
 {
-    return QByteArray::number(jeton) + ' ' + QByteArray::number(semestre) + ' ' + QByteArray::number(place);
+    return coder_glisser(semestre, {place});
 }
 
-bool decoder_glisser_import_TP(const QByteArray& donnees, quint64* jeton, int* semestre, int* place)
+bool decoder_glisser_import_TP(const QByteArray& donnees, int* semestre, int* place)
 {
-    const QList<QByteArray> champs = donnees.split(' ');
-    if (champs.size() != 3)
+    int s = 0;
+    QList<int> lignes;
+    if (!decoder_glisser(donnees, &s, &lignes) || !semestre_valide(s) || lignes.size() != 1 || lignes.first() < 1
+        || lignes.first() > NB_TP)
         return false;
-    bool ok_jeton = false;
-    bool ok_semestre = false;
-    bool ok_place = false;
-    const quint64 j = champs[0].toULongLong(&ok_jeton);
-    const int s = champs[1].toInt(&ok_semestre);
-    const int p = champs[2].toInt(&ok_place);
-    if (!ok_jeton || !ok_semestre || !ok_place || !semestre_valide(s) || p < 1 || p > NB_TP)
-        return false;
-    *jeton = j;
     *semestre = s;
-    *place = p;
+    *place = lignes.first();
     return true;
 }
 

@@ -10,14 +10,12 @@
 
 #include "core/variables.h"
 
-// Drag data of the import page: the page's token, the source semester (1..6)
-// and the place (1..28) of the dragged title, as "jeton semestre place". The
-// token is a number the page draws when it is made: a drag from another copy
-// of the program names a TP of another file, and bears another token.
+// Drag data of the import page: the source semester (1..6) and the place (1..28)
+// of the dragged title, coded by coder_glisser (core/tp/operations_rotations.h).
 inline constexpr char FORMAT_GLISSER_IMPORT_TP[] = "application/x-tessavel-import-tp";
-QByteArray coder_glisser_import_TP(quint64 jeton, int semestre, int place);
-// False unless the data are three numbers: a token, a semester 1..6 and a place 1..28.
-bool decoder_glisser_import_TP(const QByteArray& donnees, quint64* jeton, int* semestre, int* place);
+QByteArray coder_glisser_import_TP(int semestre, int place);
+// False unless the data name a semester 1..6 and a place 1..28.
+bool decoder_glisser_import_TP(const QByteArray& donnees, int* semestre, int* place);
 
 // "Un TP porte déjà le même nom..."
 QString message_TP_meme_nom();

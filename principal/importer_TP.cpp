@@ -10,9 +10,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
-#include <QRandomGenerator>
 
 #include "principal/Ecran_principal.h"
+#include "ui/liste_glisser.h"
 #include "principal/importer_competences.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
@@ -75,7 +75,7 @@ QMimeData* ListeImportTP::donnees_glisser() const
         return nullptr;
     auto* donnees = new QMimeData;
     donnees->setData(QString::fromLatin1(FORMAT_GLISSER_IMPORT_TP),
-                     coder_glisser_import_TP(page_->jeton(), semestre_, choisi->data(Qt::UserRole).toInt()));
+                     marquer_glisser(coder_glisser_import_TP(semestre_, choisi->data(Qt::UserRole).toInt())));
     return donnees;
 }
 
@@ -91,10 +91,10 @@ void ListeImportTP::startDrag(Qt::DropActions)
 
 bool ListeImportTP::lire_glisser(const QMimeData* donnees, int* s, int* j) const
 {
-    quint64 jeton = 0;
-    return !source_ && donnees
-           && decoder_glisser_import_TP(donnees->data(QString::fromLatin1(FORMAT_GLISSER_IMPORT_TP)), &jeton, s, j)
-           && jeton == page_->jeton();
+    if (source_ || !donnees)
+        return false;
+    const std::optional<QByteArray> contenu = contenu_glisser(donnees->data(QString::fromLatin1(FORMAT_GLISSER_IMPORT_TP)));
+    return contenu && decoder_glisser_import_TP(*contenu, s, j);
 }
 
 void ListeImportTP::repondre_survol(QDragMoveEvent* e)
@@ -142,8 +142,6 @@ TForm51::TForm51()
     setWindowTitle(QStringLiteral("Importation de TP(s)"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(1011, 651);
-    while (jeton_ == 0)
-        jeton_ = QRandomGenerator::global()->generate64();
 
     construire_groupes();
     construire_listes(groupe_sources, true);

@@ -15,9 +15,10 @@ class TForm51;
 
 // One list of the page: a source (a semester of the other file, items dragged
 // from it) or a target (a semester of the open file, drops accepted from the
-// page's own six source lists only). A drag carries the page's token, the
-// source semester and the dragged title's place: a drag from another copy of
-// the program names a TP of another file and is refused.
+// page's own six source lists only). A drag carries the source semester and
+// the dragged title's place, marked with the run's number (ui/liste_glisser.h):
+// a drag from another copy of the program names a TP of another file and is
+// refused.
 class ListeImportTP : public QListWidget {
     Q_OBJECT
 public:
@@ -54,8 +55,6 @@ public:
     ListeImportTP* liste_source(int s) const;
     ListeImportTP* liste_cible(int t) const;
     const etat_import_TP& etat() const { return etat_; }
-    // Drawn when the page is made; carried by every drag from its lists.
-    quint64 jeton() const { return jeton_; }
 
     // A drop on target t of the title at place j of source semester s: the
     // refusal, if any, is shown.
@@ -77,7 +76,6 @@ private:
     void afficher_cible(int t);
 
     etat_import_TP etat_;
-    quint64 jeton_ = 0;
     QGroupBox* groupe_sources = nullptr;
     QGroupBox* groupe_cibles = nullptr;
     tab1<ListeImportTP*, NB_SEMESTRES> listes_sources{};

@@ -182,35 +182,29 @@ private slots:
     {
         QTest::addColumn<QByteArray>("donnees");
         QTest::addColumn<bool>("valides");
-        QTest::addColumn<quint64>("jeton");
         QTest::addColumn<int>("s");
         QTest::addColumn<int>("j");
-        const quint64 grand = 0xFEDCBA9876543210ULL;
-        QTest::newRow("codees") << coder_glisser_import_TP(grand, 3, 2) << true << grand << 3 << 2;
-        QTest::newRow("dernieres") << coder_glisser_import_TP(7, 6, 28) << true << quint64(7) << 6 << 28;
-        QTest::newRow("semestre 7") << QByteArray("5 7 1") << false << quint64(0) << 0 << 0;
-        QTest::newRow("semestre 0") << QByteArray("5 0 1") << false << quint64(0) << 0 << 0;
-        QTest::newRow("place 0") << QByteArray("5 1 0") << false << quint64(0) << 0 << 0;
-        QTest::newRow("place 29") << QByteArray("5 1 29") << false << quint64(0) << 0 << 0;
-        QTest::newRow("sans jeton") << QByteArray("1 2") << false << quint64(0) << 0 << 0;
-        QTest::newRow("deux places") << QByteArray("5 1 1 2") << false << quint64(0) << 0 << 0;
-        QTest::newRow("jeton negatif") << QByteArray("-5 1 1") << false << quint64(0) << 0 << 0;
-        QTest::newRow("vides") << QByteArray() << false << quint64(0) << 0 << 0;
-        QTest::newRow("texte") << QByteArray("un deux trois") << false << quint64(0) << 0 << 0;
+        QTest::newRow("codees") << coder_glisser_import_TP(3, 2) << true << 3 << 2;
+        QTest::newRow("dernieres") << coder_glisser_import_TP(6, 28) << true << 6 << 28;
+        QTest::newRow("liste cible") << QByteArray("7 1") << false << 0 << 0;
+        QTest::newRow("semestre 0") << QByteArray("0 1") << false << 0 << 0;
+        QTest::newRow("place 0") << QByteArray("1 0") << false << 0 << 0;
+        QTest::newRow("place 29") << QByteArray("1 29") << false << 0 << 0;
+        QTest::newRow("deux places") << QByteArray("1 1 2") << false << 0 << 0;
+        QTest::newRow("sans place") << QByteArray("1") << false << 0 << 0;
+        QTest::newRow("vides") << QByteArray() << false << 0 << 0;
+        QTest::newRow("texte") << QByteArray("un deux") << false << 0 << 0;
     }
 
     void donnees_de_glisser()
     {
         QFETCH(QByteArray, donnees);
         QFETCH(bool, valides);
-        QFETCH(quint64, jeton);
         QFETCH(int, s);
         QFETCH(int, j);
-        quint64 lu = 0;
         int semestre = 0;
         int place = 0;
-        QCOMPARE(decoder_glisser_import_TP(donnees, &lu, &semestre, &place), valides);
-        QCOMPARE(lu, jeton);
+        QCOMPARE(decoder_glisser_import_TP(donnees, &semestre, &place), valides);
         QCOMPARE(semestre, s);
         QCOMPARE(place, j);
     }

@@ -23,6 +23,7 @@
 #include "principal/Ecran_principal.h"
 #include "ui/couleurs.h"
 #include "ui/grille_texte.h"
+#include "ui/liste_glisser.h"
 #include "ui/pages.h"
 #include "support/dossier_test.h"
 #include "support/outils_test.h"
@@ -98,7 +99,7 @@ class TestNotesClasse : public QObject {
     bool drop(QListWidget* cible, int source, const QList<int>& lignes, QPoint point)
     {
         QMimeData donnees;
-        donnees.setData(QString::fromLatin1(FORMAT_GLISSER_SELECTION), coder_glisser(source, lignes));
+        donnees.setData(QString::fromLatin1(FORMAT_GLISSER_SELECTION), marquer_glisser(coder_glisser(source, lignes)));
         QDragEnterEvent entree(point, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(cible->viewport(), &entree);
         if (!entree.isAccepted())

@@ -21,6 +21,7 @@
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
 #include "ui/couleurs.h"
+#include "ui/liste_glisser.h"
 #include "ui/pages.h"
 
 namespace {
@@ -195,9 +196,10 @@ private slots:
         // Only the six source lists of this page are dragged from: a drag of
         // another copy of the program names a TP of another file.
         const QString format = QString::fromLatin1(FORMAT_GLISSER_IMPORT_TP);
-        QVERIFY(!deposer_donnees(liste(9), format, coder_glisser_import_TP(page->jeton() + 1, 1, 2)));
-        QVERIFY(!deposer_donnees(liste(9), format, QByteArray("1 2")));
-        QVERIFY(!deposer_donnees(liste(9), format, QByteArray("7 1")));
+        const QByteArray autre_copie = QByteArray::number(jeton_glisser() + 1) + ' ' + coder_glisser_import_TP(1, 2);
+        QVERIFY(!deposer_donnees(liste(9), format, autre_copie));
+        QVERIFY(!deposer_donnees(liste(9), format, coder_glisser_import_TP(1, 2)));
+        QVERIFY(!deposer_donnees(liste(9), format, marquer_glisser("7 1")));
         QVERIFY(!deposer_donnees(liste(9), QStringLiteral("application/x-qabstractitemmodeldatalist"),
                                  QByteArray("1")));
         QVERIFY(!deposer(liste(2), 1, 1));

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/tp/operations_rotations.h"
+#include "ui/liste_glisser.h"
 
 void taper(QWidget* w, const QString& texte)
 {
@@ -110,7 +111,7 @@ QString texte_pdf(const QString& chemin)
 bool deposer_sur(QListWidget* cible, int source, const QList<int>& lignes, int sur)
 {
     auto donnees = std::make_unique<QMimeData>();
-    donnees->setData(QString::fromLatin1(FORMAT_GLISSER_ROTATION), coder_glisser(source, lignes));
+    donnees->setData(QString::fromLatin1(FORMAT_GLISSER_ROTATION), marquer_glisser(coder_glisser(source, lignes)));
     QPoint point = sur >= 0 ? cible->visualItemRect(cible->item(sur)).center()
                             : QPoint(5, cible->viewport()->height() - 2);
     QDragEnterEvent entree(point, Qt::CopyAction | Qt::MoveAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
