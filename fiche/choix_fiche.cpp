@@ -80,6 +80,7 @@ QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte, QRec
 QLabel* libelle(QWidget* parent, const QString& texte, QPoint p)
 {
     auto* l = new QLabel(texte, parent);
+    l->setTextFormat(Qt::PlainText);
     l->setObjectName(QStringLiteral("Label1"));
     l->move(p);
     l->adjustSize();

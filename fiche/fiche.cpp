@@ -320,6 +320,7 @@ void TForm7::construire_entete()
 
     libelle_type = new QLabel(panneau);
     libelle_type->setObjectName(QStringLiteral("Label1"));
+    libelle_type->setTextFormat(Qt::PlainText);
     libelle_type->setFont(arial(13));
     libelle_type->move(168, 234);
     afficher_type();

@@ -59,6 +59,7 @@ void TForm31::construire()
     libelle_titre->setFont(police);
 
     libelle_nom = new QLabel(centre);
+    libelle_nom->setTextFormat(Qt::PlainText);
     libelle_nom->setObjectName(QStringLiteral("Label2"));
     libelle_nom->setFont(police);
     QPalette vert = libelle_nom->palette();

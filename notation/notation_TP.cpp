@@ -96,12 +96,14 @@ void TForm27::construire_champs()
     champ_note->setAlignment(Qt::AlignCenter);
 
     titre_TP = new QLabel(this);
+    titre_TP->setTextFormat(Qt::PlainText);
     titre_TP->setObjectName(QStringLiteral("titre_TP"));
     QFont gras = titre_TP->font();
     gras.setBold(true);
     titre_TP->setFont(gras);
     titre_TP->setStyleSheet(QStringLiteral("color: blue;"));
     libelle_epreuve = new QLabel(this);
+    libelle_epreuve->setTextFormat(Qt::PlainText);
     libelle_epreuve->setObjectName(QStringLiteral("Label2"));
     libelle_epreuve->setFont(gras);
     libelle_epreuve->hide();

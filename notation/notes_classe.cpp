@@ -79,6 +79,7 @@ void Tform33::construire()
     setCentralWidget(centre);
 
     libelle_titre = new QLabel(centre);
+    libelle_titre->setTextFormat(Qt::PlainText);
     libelle_titre->setObjectName(QStringLiteral("Label1"));
     QFont gras = libelle_titre->font();
     gras.setBold(true);

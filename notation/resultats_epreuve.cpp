@@ -41,6 +41,7 @@ TForm64::TForm64()
     cadre_resultats = new QGroupBox(this);
     cadre_resultats->setObjectName(QStringLiteral("GroupBox1"));
     libelle_eleve = new QLabel(cadre_resultats);
+    libelle_eleve->setTextFormat(Qt::PlainText);
     libelle_eleve->setObjectName(QStringLiteral("Label1"));
     QFont gras = libelle_eleve->font();
     gras.setBold(true);

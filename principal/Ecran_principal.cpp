@@ -152,6 +152,7 @@ TForm1::TForm1()
     const QColor couleur_texte = QApplication::palette().color(QPalette::Base);
     titre = new TitreCliquable(fond);
     titre->setObjectName(QStringLiteral("Label1"));
+    titre->setTextFormat(Qt::PlainText);
     titre->move(15, 16);
     sous_titre = new QLabel(QStringLiteral("Outil d'évaluation et de diagnostic orienté compétences"), fond);
     sous_titre->setObjectName(QStringLiteral("Label2"));
@@ -324,7 +325,8 @@ void TForm1::construire_menu_CCF()
     for (int k = 1; k <= 10; ++k) {
         QAction* a = actions_CCF_[k - 1];
         const bool present = k <= epreuves.size();
-        a->setText(present ? epreuves.at(k - 1) : QString());
+        // An exam named "A & B" shows its "&", not a shortcut.
+        a->setText(present ? QString(epreuves.at(k - 1)).replace(u'&', QStringLiteral("&&")) : QString());
         a->setVisible(present);
     }
 }

@@ -49,6 +49,7 @@ void TForm55::construire()
 
     Label1 = new QLabel(BAC_PRO, this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(29);  // a line 35 pixels high
     Label1->setFont(f);

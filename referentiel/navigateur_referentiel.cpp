@@ -49,6 +49,7 @@ NavigateurReferentiel::NavigateurReferentiel(QLatin1String nom, const QString& t
 QLabel* NavigateurReferentiel::creer_bandeau(const QString& texte, QWidget* parent)
 {
     auto* bandeau = new QLabel(texte, parent);
+    bandeau->setTextFormat(Qt::PlainText);
     QFont gras = bandeau->font();
     gras.setBold(true);
     bandeau->setFont(gras);

@@ -37,6 +37,7 @@ QPlainTextEdit* memo(QWidget* parent, const char* nom)
 QLabel* etiquette(QWidget* parent, const QString& texte, const char* nom)
 {
     auto* l = new QLabel(texte, parent);
+    l->setTextFormat(Qt::PlainText);
     l->setObjectName(QString::fromLatin1(nom));
     return l;
 }

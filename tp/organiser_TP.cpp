@@ -39,6 +39,7 @@ void TForm48::construire_listes()
 {
     auto etiquette = [this](const QString& nom, const QString& texte, int x) {
         auto* l = new QLabel(texte, this);
+        l->setTextFormat(Qt::PlainText);
         l->setObjectName(nom);
         l->setGeometry(x, 12, LARGEUR_LISTE, 20);
     };

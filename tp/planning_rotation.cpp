@@ -32,6 +32,7 @@ TForm75::TForm75(QWidget* parent) : QDialog(parent)
                    | Qt::MSWindowsFixedSizeDialogHint);
 
     libelle_nom = new QLabel(this);
+    libelle_nom->setTextFormat(Qt::PlainText);
     libelle_nom->setObjectName(QStringLiteral("Label1"));
     QFont gras = libelle_nom->font();
     gras.setBold(true);

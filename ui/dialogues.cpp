@@ -74,6 +74,8 @@ Reponse boite(Genre genre, const QString& texte, QWidget* parent)
         return repondeur_installe->message({genre, texte, {}, {}, {}});
 
     QMessageBox boite(parent);
+    // Messages name students and files: shown as typed, never read as markup.
+    boite.setTextFormat(Qt::PlainText);
     boite.setText(texte);
     switch (genre) {
     case Genre::Avertissement:
