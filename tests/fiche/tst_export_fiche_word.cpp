@@ -37,7 +37,7 @@ bool refuser_ouverture(const QString& chemin)
 
 QByteArray modele_livre()
 {
-    QFile source(qEnvironmentVariable("TESSAVEL_SOURCE_DIR") + QStringLiteral("/modeles/") + MODELE_FICHE);
+    QFile source(dossier_sources() + QStringLiteral("/modeles/") + MODELE_FICHE);
     if (!source.open(QIODevice::ReadOnly))
         return {};
     return source.readAll();

@@ -46,7 +46,7 @@ class TestExportPlanning : public QObject, public PagesRotations {
 
     void copier_modele()
     {
-        QFile source(qEnvironmentVariable("TESSAVEL_SOURCE_DIR") + QStringLiteral("/modeles/") + MODELE_PLANNING);
+        QFile source(dossier_sources() + QStringLiteral("/modeles/") + MODELE_PLANNING);
         QVERIFY(source.open(QIODevice::ReadOnly));
         dossier->ecrire(MODELE_PLANNING, source.readAll());
     }
