@@ -1,11 +1,13 @@
 #include "notation/suivi_fixe.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QWindow>
 
 #include "core/variables.h"
 #include "notation/suivi_epreuves.h"
 #include "principal/Ecran_principal.h"
+#include "tp/tableau_correspondance.h"
 #include "ui/couleurs.h"
 #include "ui/grille_texte.h"
 #include "ui/noms_pages.h"
@@ -141,7 +143,13 @@ void TSuiviFixe::closeEvent(QCloseEvent* e)
 
 TForm43::TForm43() : TSuiviFixe(membre_suivi_fixe::E21) { Form43 = this; }
 TForm36::TForm36() : TSuiviFixe(membre_suivi_fixe::E22) { Form36 = this; }
-TForm45::TForm45() : TSuiviFixe(membre_suivi_fixe::E31) { Form45 = this; }
+TForm45::TForm45() : TSuiviFixe(membre_suivi_fixe::E31)
+{
+    Form45 = this;
+    action_tableau_correspondance_ = new QAction(this);
+    action_tableau_correspondance_->setObjectName(QStringLiteral("Action1"));
+    connect(action_tableau_correspondance_, &QAction::triggered, this, [] { afficher_tableau_correspondance(); });
+}
 TForm34::TForm34() : TSuiviFixe(membre_suivi_fixe::E32) { Form34 = this; }
 TForm37::TForm37() : TSuiviFixe(membre_suivi_fixe::E33) { Form37 = this; }
 

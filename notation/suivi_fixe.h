@@ -10,6 +10,7 @@
 #include "core/notation/calcul_suivi_fixe.h"
 
 class GrilleTexte;
+class QAction;
 
 class TSuiviFixe : public QMainWindow {
     Q_OBJECT
@@ -48,6 +49,12 @@ class TForm45 : public TSuiviFixe {  // E31
     Q_OBJECT
 public:
     TForm45();
+    // Shows the correspondence table (TForm42). No control of the page
+    // triggers it: no menu item, button or key.
+    QAction* action_tableau_correspondance() const { return action_tableau_correspondance_; }
+
+private:
+    QAction* action_tableau_correspondance_ = nullptr;  // Action1
 };
 class TForm34 : public TSuiviFixe {  // E32
     Q_OBJECT

@@ -277,6 +277,11 @@ void TForm1::construire_menus()
     c.suivi_classe = ajouter(evaluation, QStringLiteral("Suivi des compétences d'une classe"));
     menu_CCF_ = evaluation->addMenu(QStringLiteral("Suivi des compétences CCF"));
     menu_CCF_->menuAction()->setObjectName(QStringLiteral("SuividescomptencesCCF1"));
+    // The exam list can change while the program runs (its editor, a template
+    // imported or deleted): the exam items are read again whenever the menu or
+    // its submenu opens, so an item always names an exam of the list.
+    connect(evaluation, &QMenu::aboutToShow, this, &TForm1::construire_menu_CCF);
+    connect(menu_CCF_, &QMenu::aboutToShow, this, &TForm1::construire_menu_CCF);
     for (int k = 1; k <= 10; ++k) {
         QAction* a = menu_CCF_->addAction(QString());
         a->setObjectName(QStringLiteral("CCF%1").arg(k));

@@ -131,6 +131,8 @@ public:
     // Empties the title label (the template was deleted).
     void effacer_titre();
 
+    // The exam items of "Suivi des compétences CCF" from the exam list: at
+    // creation, and again each time the menu opens.
     void construire_menu_CCF();
     void activer_menus_TP();
     void desactiver_menus_TP();

@@ -57,6 +57,9 @@ void verification_maj::lancer(QWidget* parent)
     requete.setRawHeader("Accept", "text/html, */*");
     requete.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Mozilla/3.0 (compatible; Tessavel)"));
     requete.setTransferTimeout(delai_maj_ms);
+    // One plain GET: a redirection is not followed, it is an answer like any
+    // other error status and ends the check silently.
+    requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     reponse_ = reseau_->get(requete);
     connect(reponse_, &QNetworkReply::readyRead, this, &verification_maj::lire_morceau);
     connect(reponse_, &QNetworkReply::finished, this, &verification_maj::recue);

@@ -2,8 +2,8 @@
 // The update check ("MAJ"): the save questions of the close protocol, then one
 // GET of the latest version's number on the update server, compared with the
 // program's version. Only a comparison gives a message; a network failure, an
-// error status, a body longer than a version or a text that is not a version
-// ends the check silently. The check is asynchronous; a second request while one
+// error status, a redirection (never followed), a body longer than a version or
+// a text that is not a version ends the check silently. The check is asynchronous; a second request while one
 // is pending does nothing.
 
 #include <QObject>

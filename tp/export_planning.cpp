@@ -42,7 +42,7 @@ void exporter_planning_word(int g, const QString& texte_groupe, int m, QWidget* 
         document_word& document = word.Documents.item(1);
         remplir_planning_word(document, suivi, semestre_rotation, rotation_editee, g, texte_groupe, m);
         afficher_documents(word, QStringLiteral("Planning_rotation"));
-    } catch (const erreur_automation&) {
-        dialogues::information(QStringLiteral("Le programme n'a pas pu ouvrir Word"), parent);
+    } catch (const erreur_automation& e) {
+        dialogues::information(message_echec_export(e), parent);
     }
 }

@@ -9,7 +9,8 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-#include <functional>
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "ui/ouverture_document.h"
@@ -18,9 +19,22 @@ using automation::noeud;
 
 QString dossier_documents_sortie;
 
-erreur_automation::erreur_automation(const QString& description)
-    : std::runtime_error(description.toStdString()), description_(description)
+erreur_automation::erreur_automation(const QString& description, const QStringList& documents_ecrits)
+    : std::runtime_error(description.toStdString()), description_(description), documents_ecrits_(documents_ecrits)
 {
+}
+
+QString message_echec_export(const erreur_automation& e)
+{
+    QString message = QStringLiteral("Le programme n'a pas pu ouvrir Word");
+    const QStringList ecrits = e.documents_ecrits();
+    if (ecrits.size() == 1)
+        message += QStringLiteral("\n\nLe document a été enregistré dans le fichier :\n")
+                   + QDir::toNativeSeparators(ecrits.first());
+    else if (ecrits.size() > 1)
+        message += QStringLiteral("\n\nLes documents ont été enregistrés dans les fichiers :\n")
+                   + QDir::toNativeSeparators(ecrits.join(u'\n'));
+    return message;
 }
 
 namespace {
@@ -86,11 +100,53 @@ void poser_attribut(noeud* n, const QString& nom, const QString& valeur)
     n->attributs = nouveaux;
 }
 
+// What a walk does after visiting a node.
+enum class suite { entrer, passer, arreter };
+
+// Visits the nodes below `racine` in document order, without recursion, so that
+// however deep a document nests its elements the walk never runs out of stack.
+// `visiter` says whether to go into the node's children, pass over them, or stop;
+// `quitter` is called on a node entered once its children are visited.
+template <typename Visite, typename Sortie>
+void parcourir(const noeud* racine, Visite visiter, Sortie quitter)
+{
+    std::vector<std::pair<const noeud*, size_t>> pile{{racine, 0}};
+    while (!pile.empty()) {
+        const noeud* n = pile.back().first;
+        const size_t i = pile.back().second++;
+        if (i >= n->enfants.size()) {
+            pile.pop_back();
+            if (!pile.empty())
+                quitter(n);
+            continue;
+        }
+        const noeud* enfant = n->enfants[i].get();
+        switch (visiter(enfant)) {
+        case suite::entrer:
+            pile.emplace_back(enfant, 0);
+            break;
+        case suite::passer:
+            break;
+        case suite::arreter:
+            return;
+        }
+    }
+}
+
+template <typename Visite>
+void parcourir(const noeud* racine, Visite visiter)
+{
+    parcourir(racine, visiter, [](const noeud*) {});
+}
+
+// The repeat count of a row or cell, 1 when absent or not a count. Counts are
+// bounded when the template is opened (verifier_repetitions), so sums of them
+// stay far from the integer range.
 int repetitions(const noeud* n, const QString& nom)
 {
     bool ok = false;
-    const int r = attribut(n, nom).toInt(&ok);
-    return ok && r > 1 ? r : 1;
+    const qint64 r = attribut(n, nom).toLongLong(&ok);
+    return ok && r > 1 ? int(std::min<qint64>(r, std::numeric_limits<int>::max())) : 1;
 }
 
 // Makes repetition `index` (0-based) of a repeated element stand alone: the
@@ -117,45 +173,98 @@ noeud* isoler(noeud* n, const QString& attribut_repetition, int index)
     return n;
 }
 
-// The rows of a table in document order, through header rows and row groups,
-// without entering nested tables.
-void lignes_de(noeud* conteneur, QList<noeud*>& lignes)
+bool groupe_de_lignes(const noeud* n)
 {
-    for (const auto& enfant : conteneur->enfants) {
-        if (enfant->sorte != noeud::genre::element)
-            continue;
-        if (enfant->nom == LIGNE)
-            lignes << enfant.get();
-        else if (enfant->nom == QLatin1String("table:table-header-rows") || enfant->nom == QLatin1String("table:table-rows")
-                 || enfant->nom == QLatin1String("table:table-row-group"))
-            lignes_de(enfant.get(), lignes);
-    }
+    return n->sorte == noeud::genre::element
+           && (n->nom == QLatin1String("table:table-header-rows") || n->nom == QLatin1String("table:table-rows")
+               || n->nom == QLatin1String("table:table-row-group"));
 }
 
-void tables_de(noeud* n, QList<noeud*>& tables)
+// The rows of a table in document order, through header rows and row groups,
+// without entering nested tables.
+QList<noeud*> lignes_de(noeud* tableau)
 {
-    for (const auto& enfant : n->enfants) {
+    QList<noeud*> lignes;
+    parcourir(tableau, [&](const noeud* n) {
+        if (est_element(n, LIGNE)) {
+            lignes << const_cast<noeud*>(n);
+            return suite::passer;
+        }
+        return groupe_de_lignes(n) ? suite::entrer : suite::passer;
+    });
+    return lignes;
+}
+
+// The children of a node that are elements of either name, in order.
+QList<noeud*> enfants_nommes(noeud* n, const QString& nom, const QString& autre_nom)
+{
+    QList<noeud*> liste;
+    for (const auto& enfant : n->enfants)
+        if (est_element(enfant.get(), nom) || est_element(enfant.get(), autre_nom))
+            liste << enfant.get();
+    return liste;
+}
+
+// The cells of a row, covered ones included.
+QList<noeud*> cellules_de(noeud* ligne)
+{
+    return enfants_nommes(ligne, CELLULE, CELLULE_COUVERTE);
+}
+
+// The tables below a node in document order; tables inside their cells do not count.
+QList<noeud*> tables_de(noeud* n)
+{
+    QList<noeud*> tables;
+    parcourir(n, [&](const noeud* enfant) {
         if (enfant->sorte != noeud::genre::element)
-            continue;
-        if (enfant->nom == TABLEAU)
-            tables << enfant.get();  // tables inside its cells do not count
-        else
-            tables_de(enfant.get(), tables);
-    }
+            return suite::passer;
+        if (enfant->nom == TABLEAU) {
+            tables << const_cast<noeud*>(enfant);
+            return suite::passer;
+        }
+        return suite::entrer;
+    });
+    return tables;
 }
 
 noeud* corps(noeud& racine)
 {
-    std::function<noeud*(noeud*)> chercher = [&](noeud* n) -> noeud* {
-        if (est_element(n, QStringLiteral("office:text")) && n->parent
-            && est_element(n->parent, QStringLiteral("office:body")))
-            return n;
-        for (const auto& enfant : n->enfants)
-            if (noeud* trouve = chercher(enfant.get()))
-                return trouve;
-        return nullptr;
-    };
-    return chercher(&racine);
+    noeud* trouve = nullptr;
+    parcourir(&racine, [&](const noeud* n) {
+        if (n->sorte != noeud::genre::element)
+            return suite::passer;
+        if (n->nom == QLatin1String("office:text") && n->parent
+            && est_element(n->parent, QStringLiteral("office:body"))) {
+            trouve = const_cast<noeud*>(n);
+            return suite::arreter;
+        }
+        return suite::entrer;
+    });
+    return trouve;
+}
+
+// A template whose rows or cells are repeated past what a table of a text
+// document can hold is refused: every table of the document (nested ones
+// included) may count at most LIGNES_MAX_TABLEAU rows and each of its rows at
+// most COLONNES_MAX_TABLEAU cells, repetitions counted.
+void verifier_repetitions(const noeud& racine, const QString& nom_modele)
+{
+    parcourir(&racine, [&](const noeud* n) {
+        if (!est_element(n, TABLEAU))
+            return suite::entrer;
+        qint64 lignes = 0;
+        for (noeud* ligne : lignes_de(const_cast<noeud*>(n))) {
+            lignes += repetitions(ligne, REPETITION_LIGNES);
+            qint64 colonnes = 0;
+            for (const noeud* cellule : cellules_de(ligne))
+                colonnes += repetitions(cellule, REPETITION_COLONNES);
+            if (lignes > LIGNES_MAX_TABLEAU || colonnes > COLONNES_MAX_TABLEAU)
+                echouer(QStringLiteral("Le modèle %1 répète des lignes ou des cellules au-delà de ce qu'un tableau "
+                                       "peut contenir.")
+                            .arg(nom_modele));
+        }
+        return suite::entrer;  // the tables in its cells are checked too
+    });
 }
 
 bool caractere_xml(char32_t c)
@@ -209,45 +318,41 @@ void ecrire_dans_paragraphe(noeud* p, const QString& t)
     vider();
 }
 
-void lire_contenu(const noeud* n, QString& sortie)
+void lire_contenu(const noeud* racine, QString& sortie)
 {
-    for (const auto& enfant : n->enfants) {
-        switch (enfant->sorte) {
+    parcourir(racine, [&](const noeud* n) {
+        switch (n->sorte) {
         case noeud::genre::texte:
         case noeud::genre::cdata: {
-            QString t = enfant->valeur;
+            QString t = n->valeur;
             for (QChar& c : t)
                 if (c == u'\n' || c == u'\r' || c == u'\t')
                     c = u' ';
             sortie += t;
-            break;
+            return suite::passer;
         }
         case noeud::genre::element:
-            if (enfant->nom == QLatin1String("text:s")) {
+            if (n->nom == QLatin1String("text:s")) {
                 bool ok = false;
-                const int c = attribut(enfant.get(), QStringLiteral("text:c")).toInt(&ok);
+                const int c = attribut(n, QStringLiteral("text:c")).toInt(&ok);
                 sortie += QString(ok && c > 0 ? c : 1, u' ');
-            } else if (enfant->nom == QLatin1String("text:tab")) {
+            } else if (n->nom == QLatin1String("text:tab")) {
                 sortie += u'\t';
-            } else if (enfant->nom == QLatin1String("text:line-break")) {
+            } else if (n->nom == QLatin1String("text:line-break")) {
                 sortie += u'\n';
             } else {
-                lire_contenu(enfant.get(), sortie);
+                return suite::entrer;
             }
-            break;
+            return suite::passer;
         default:
-            break;
+            return suite::passer;
         }
-    }
+    });
 }
 
 QList<noeud*> paragraphes(noeud* cellule)
 {
-    QList<noeud*> liste;
-    for (const auto& enfant : cellule->enfants)
-        if (est_element(enfant.get(), PARAGRAPHE) || est_element(enfant.get(), TITRE))
-            liste << enfant.get();
-    return liste;
+    return enfants_nommes(cellule, PARAGRAPHE, TITRE);
 }
 
 void lire_noeuds(QXmlStreamReader& lecteur, noeud& racine)
@@ -299,16 +404,10 @@ void lire_noeuds(QXmlStreamReader& lecteur, noeud& racine)
     }
 }
 
-void ecrire_noeud(QXmlStreamWriter& w, const noeud& n)
+void ecrire_feuille(QXmlStreamWriter& w, const noeud& n)
 {
     switch (n.sorte) {
     case noeud::genre::element:
-        w.writeStartElement(n.nom);
-        for (const QXmlStreamAttribute& a : n.attributs)
-            w.writeAttribute(a.qualifiedName().toString(), a.value().toString());
-        for (const auto& enfant : n.enfants)
-            ecrire_noeud(w, *enfant);
-        w.writeEndElement();
         break;
     case noeud::genre::texte:
         w.writeCharacters(n.valeur);
@@ -328,20 +427,68 @@ void ecrire_noeud(QXmlStreamWriter& w, const noeud& n)
     }
 }
 
+// Writes the children of `racine`, each element closed after its own children.
+void ecrire_enfants(QXmlStreamWriter& w, const noeud& racine)
+{
+    parcourir(
+        &racine,
+        [&](const noeud* n) {
+            if (n->sorte != noeud::genre::element) {
+                ecrire_feuille(w, *n);
+                return suite::passer;
+            }
+            w.writeStartElement(n->nom);
+            for (const QXmlStreamAttribute& a : n->attributs)
+                w.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+            return suite::entrer;
+        },
+        [&](const noeud*) { w.writeEndElement(); });
+}
+
 }  // namespace
 
 namespace automation {
 
-std::unique_ptr<noeud> noeud::copie() const
+noeud::~noeud()
+{
+    // Children are freed one level at a time from a list of our own: a deep
+    // document never frees its nodes through nested destructor calls.
+    std::vector<std::unique_ptr<noeud>> a_liberer = std::move(enfants);
+    while (!a_liberer.empty()) {
+        std::unique_ptr<noeud> n = std::move(a_liberer.back());
+        a_liberer.pop_back();
+        for (auto& enfant : n->enfants)
+            a_liberer.push_back(std::move(enfant));
+        n->enfants.clear();
+    }
+}
+
+namespace {
+
+std::unique_ptr<noeud> copie_seule(const noeud& n)
 {
     auto c = std::make_unique<noeud>();
-    c->sorte = sorte;
-    c->nom = nom;
-    c->valeur = valeur;
-    c->attributs = attributs;
-    for (const auto& enfant : enfants)
-        c->ajouter(enfant->copie());
+    c->sorte = n.sorte;
+    c->nom = n.nom;
+    c->valeur = n.valeur;
+    c->attributs = n.attributs;
     return c;
+}
+
+}  // namespace
+
+std::unique_ptr<noeud> noeud::copie() const
+{
+    auto racine = copie_seule(*this);
+    // Pairs of a node copied and its copy, whose children are still to copy.
+    std::vector<std::pair<const noeud*, noeud*>> a_copier{{this, racine.get()}};
+    while (!a_copier.empty()) {
+        const auto [source, cible] = a_copier.back();
+        a_copier.pop_back();
+        for (const auto& enfant : source->enfants)
+            a_copier.emplace_back(enfant.get(), cible->ajouter(copie_seule(*enfant)));
+    }
+    return racine;
 }
 
 noeud* noeud::ajouter(std::unique_ptr<noeud> enfant, int position)
@@ -421,30 +568,25 @@ cellule_tableau tableau_word::Cell(int r, int c)
     const QString position = QStringLiteral("(%1, %2)").arg(r).arg(c);
     if (r < 1 || c < 1)
         echouer(QStringLiteral("La cellule %1 n'existe pas dans le tableau.").arg(position));
-    QList<noeud*> lignes;
-    lignes_de(tableau_, lignes);
-    int premiere = 1;
+    qint64 premiere = 1;
     noeud* ligne = nullptr;
-    for (noeud* l : lignes) {
+    for (noeud* l : lignes_de(tableau_)) {
         const int n = repetitions(l, REPETITION_LIGNES);
         if (r < premiere + n) {
-            ligne = isoler(l, REPETITION_LIGNES, r - premiere);
+            ligne = isoler(l, REPETITION_LIGNES, int(r - premiere));
             break;
         }
         premiere += n;
     }
     if (!ligne)
         echouer(QStringLiteral("La cellule %1 n'existe pas dans le tableau.").arg(position));
-    int colonne = 1;
-    for (size_t i = 0; i < ligne->enfants.size(); ++i) {
-        noeud* cellule = ligne->enfants[i].get();
-        if (!est_element(cellule, CELLULE) && !est_element(cellule, CELLULE_COUVERTE))
-            continue;
+    qint64 colonne = 1;
+    for (noeud* cellule : cellules_de(ligne)) {
         const int n = repetitions(cellule, REPETITION_COLONNES);
         if (c < colonne + n) {
             if (cellule->nom == CELLULE_COUVERTE)
                 echouer(QStringLiteral("La cellule %1 est recouverte par une cellule fusionnée.").arg(position));
-            return cellule_tableau(document_, isoler(cellule, REPETITION_COLONNES, c - colonne));
+            return cellule_tableau(document_, isoler(cellule, REPETITION_COLONNES, int(c - colonne)));
         }
         colonne += n;
     }
@@ -455,7 +597,7 @@ tableau_word tables_document::item(int n)
 {
     QList<noeud*> tables;
     if (noeud* texte = corps(document_->racine()))
-        tables_de(texte, tables);
+        tables = tables_de(texte);
     if (n < 1 || n > tables.size())
         echouer(QStringLiteral("Le document n'a pas de tableau %1.").arg(n));
     return tableau_word(document_, tables[n - 1]);
@@ -463,10 +605,8 @@ tableau_word tables_document::item(int n)
 
 int tables_document::Count() const
 {
-    QList<noeud*> tables;
-    if (noeud* texte = corps(const_cast<document_word*>(document_)->racine()))
-        tables_de(texte, tables);
-    return int(tables.size());
+    noeud* texte = corps(const_cast<document_word*>(document_)->racine());
+    return texte ? int(tables_de(texte).size()) : 0;
 }
 
 document_word::document_word(const QString& chemin_modele) : modele_(chemin_modele)
@@ -485,6 +625,7 @@ document_word::document_word(const QString& chemin_modele) : modele_(chemin_mode
                     .arg(lecteur.errorString()));
     if (!corps(racine_))
         echouer(QStringLiteral("Le modèle %1 n'est pas un document texte.").arg(nom));
+    verifier_repetitions(racine_, nom);
 }
 
 QByteArray document_word::enregistrer() const
@@ -495,8 +636,7 @@ QByteArray document_word::enregistrer() const
     QXmlStreamWriter w(&tampon);
     w.setAutoFormatting(false);
     w.writeStartDocument();
-    for (const auto& enfant : racine_.enfants)
-        ecrire_noeud(w, *enfant);
+    ecrire_enfants(w, racine_);
     w.writeEndDocument();
     if (w.hasError())
         echouer(QStringLiteral("Le document n'a pas pu être écrit."));
@@ -547,7 +687,9 @@ QStringList afficher_documents(const word_application& application, const QStrin
             echouer(QStringLiteral("Le document %1 n'a pas pu être enregistré.").arg(QFileInfo(chemin).fileName()));
         chemins << chemin;
         if (application.Visible && !ouvrir_document(chemin))
-            echouer(QStringLiteral("Aucune application ne peut ouvrir le document %1.").arg(QFileInfo(chemin).fileName()));
+            throw erreur_automation(
+                QStringLiteral("Aucune application ne peut ouvrir le document %1.").arg(QFileInfo(chemin).fileName()),
+                chemins);
     }
     return chemins;
 }

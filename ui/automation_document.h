@@ -17,10 +17,13 @@
 //     doc.tables.item(1).Cell(4, 1).range.Insertafter(titre);
 //     afficher_documents(word, QStringLiteral("Planning"));
 //
-// Every failing call throws erreur_automation with a French description.
+// Every failing call throws erreur_automation with a French description. The
+// document tree is walked, copied, written and freed without recursion, so a
+// template nesting its elements however deep cannot exhaust the stack.
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QXmlStreamAttributes>
 #include <memory>
@@ -29,12 +32,26 @@
 
 class erreur_automation : public std::runtime_error {
 public:
-    explicit erreur_automation(const QString& description);
+    explicit erreur_automation(const QString& description, const QStringList& documents_ecrits = {});
     QString description() const { return description_; }
+    // The documents already written when the failure came (none opened).
+    QStringList documents_ecrits() const { return documents_ecrits_; }
 
 private:
     QString description_;
+    QStringList documents_ecrits_;
 };
+
+// The message of a failed export: "Le programme n'a pas pu ouvrir Word", and,
+// when the document was written but no application could open it, where it
+// was written, so that the teacher can open it.
+QString message_echec_export(const erreur_automation& e);
+
+// The most rows a table of a template may count and the most cells one of its
+// rows may count, repetitions included. A template repeating rows or cells past
+// them is refused when it is opened.
+inline constexpr int LIGNES_MAX_TABLEAU = 100000;
+inline constexpr int COLONNES_MAX_TABLEAU = 1000;
 
 namespace automation {
 
@@ -48,6 +65,11 @@ struct noeud {
     QXmlStreamAttributes attributs;
     std::vector<std::unique_ptr<noeud>> enfants;
     noeud* parent = nullptr;
+
+    noeud() = default;
+    noeud(const noeud&) = delete;
+    noeud& operator=(const noeud&) = delete;
+    ~noeud();  // frees the descendants without recursion
 
     std::unique_ptr<noeud> copie() const;
     noeud* ajouter(std::unique_ptr<noeud> enfant, int position = -1);
@@ -164,6 +186,6 @@ QString dossier_sortie_documents();
 // Writes every document of the application, whole, to a new file named from
 // the base name with the date and time (and a counter when that name is taken)
 // and, when the application is Visible, opens each with the desktop's
-// application. Returns the paths written. A failed write, or no application to
-// open a file, throws.
+// application. Returns the paths written. A failed write throws; no
+// application to open a file throws with the paths written so far.
 QStringList afficher_documents(const word_application& application, const QString& nom_base);

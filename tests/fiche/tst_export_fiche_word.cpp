@@ -37,7 +37,7 @@ bool refuser_ouverture(const QString& chemin)
 
 QByteArray modele_livre()
 {
-    QFile source(qEnvironmentVariable("TESSAVEL_SOURCE_DIR") + QStringLiteral("/modeles/") + MODELE_FICHE);
+    QFile source(dossier_sources() + QStringLiteral("/modeles/") + MODELE_FICHE);
     if (!source.open(QIODevice::ReadOnly))
         return {};
     return source.readAll();
@@ -201,18 +201,26 @@ private slots:
         QCOMPARE(p.dossier.lire(MODELE_FICHE), modele_livre());
     }
 
-    // No application to open the document: the same message, not a success.
+    // No application to open the document: the same message, not a success,
+    // and where the document was written, so the teacher can open it.
     void aucune_application()
     {
         Programme p;
         p.dossier.ecrire(MODELE_FICHE, modele_livre());
         definir_ouvreur_document(&refuser_ouverture);
         p.principal->Fiche1Click();
+        remplir_page(*p.page);
         RepondeurScripte r;
         r.ok();
-        QVERIFY(exporter_fiche_Word(p.principal.get()).isEmpty());
-        QCOMPARE(r.textes(), QStringList{ECHEC});
+        const QStringList ecrits = exporter_fiche_Word(p.principal.get());
         QCOMPARE(ouverts.size(), 1);
+        QCOMPARE(ecrits, ouverts);
+        QCOMPARE(fichiers_ecrits().size(), 1);
+        QCOMPARE(r.textes(), QStringList{ECHEC + QStringLiteral("\n\nLe document a été enregistré dans le fichier :\n")
+                                         + QDir::toNativeSeparators(ouverts.first())});
+        word_application relu;
+        QCOMPARE(QString(relu.Documents.Open(ouverts.first(), QVariant(), true).tables.item(1).Cell(2, 1).Range.Text),
+                 QStringLiteral("Champ professionnel : ED"));
     }
 
     // A template missing, unreadable or without a cell the export writes: the
@@ -229,6 +237,11 @@ private slots:
         const qsizetype fin = sans_10_2.indexOf("</table:table-cell>", debut) + qsizetype(strlen("</table:table-cell>"));
         sans_10_2.remove(cellule, fin - cellule);
         QTest::newRow("sans cellule (10, 2)") << sans_10_2;
+        QByteArray repetee = modele_livre();
+        const qsizetype ligne = repetee.indexOf("<table:table-row");
+        QVERIFY(ligne > 0);
+        repetee.insert(ligne + qsizetype(strlen("<table:table-row")), " table:number-rows-repeated=\"2147483647\"");
+        QTest::newRow("ligne répétée sans fin") << repetee;
     }
     void modele_inutilisable()
     {

@@ -2,6 +2,7 @@
 // each with the codes of its exam's competences for the current class.
 #include <QtTest>
 
+#include <QAction>
 #include <QMenuBar>
 #include <memory>
 
@@ -12,8 +13,10 @@
 #include "support/fixture_notation.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
+#include "tp/tableau_correspondance.h"
 #include "ui/couleurs.h"
 #include "ui/grille_texte.h"
+#include "ui/noms_pages.h"
 #include "ui/pages.h"
 
 using namespace fixture_notation;
@@ -58,6 +61,7 @@ class TestSuiviFixe : public QObject {
     std::unique_ptr<TForm45> f45;
     std::unique_ptr<TForm34> f34;
     std::unique_ptr<TForm37> f37;
+    std::unique_ptr<TForm42> f42;
 
 private slots:
     void initTestCase()
@@ -69,10 +73,12 @@ private slots:
         f45 = std::make_unique<TForm45>();
         f34 = std::make_unique<TForm34>();
         f37 = std::make_unique<TForm37>();
+        f42 = std::make_unique<TForm42>();
     }
 
     void cleanupTestCase()
     {
+        f42.reset();
         f37.reset();
         f34.reset();
         f45.reset();
@@ -231,6 +237,35 @@ private slots:
         QCOMPARE(r.textes(), QStringList{QStringLiteral("Fermer l'application ?")});
         QVERIFY(!application_terminee());
         QVERIFY(f1->isVisible());
+    }
+
+    // E31 carries an action that no menu, button or key offers; triggered, it
+    // shows the correspondence table modally over the page.
+    void action_du_tableau_de_correspondance()
+    {
+        afficher_suivi_fixe(membre_suivi_fixe::E31);
+        auto* action = f45->findChild<QAction*>(QStringLiteral("Action1"));
+        QVERIFY(action);
+        QCOMPARE(f45->action_tableau_correspondance(), action);
+        QVERIFY(action->shortcut().isEmpty());
+        QVERIFY(action->associatedObjects().isEmpty());
+        for (QWidget* w : f45->findChildren<QWidget*>())
+            QVERIFY(!w->actions().contains(action));
+        QVERIFY(!f45->actions().contains(action));
+
+        RepondeurScripte r;
+        bool visible = false;
+        r.jouer([&] { visible = f42->isVisible(); });
+        action->trigger();
+        QCOMPARE(r.demandes().size(), 1);
+        QCOMPARE(r.demandes().first().genre, dialogues::Genre::Modal);
+        QCOMPARE(r.demandes().first().nom_fenetre, QString(noms_pages::TForm42));
+        QVERIFY(visible);
+        QVERIFY(f45->isVisible());
+        // The other pages of the family carry no such action.
+        for (QWidget* page : {static_cast<QWidget*>(f43.get()), static_cast<QWidget*>(f36.get()),
+                              static_cast<QWidget*>(f34.get()), static_cast<QWidget*>(f37.get())})
+            QVERIFY(!page->findChild<QAction*>(QStringLiteral("Action1")));
     }
 
     void cle_de_grille_sans_edition()

@@ -2,6 +2,9 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 
 #include "core/textes_programme.h"
 #include "principal/Apropos.h"
@@ -119,16 +122,47 @@ private slots:
         definir_ouvreur_document(nullptr);
     }
 
-    void aide_livree_avec_le_programme()
+    // The shipped help has one section per menu of the main window, in the
+    // order of its menu bar, and each section names every item of its menu
+    // (submenus included) as the menu shows it.
+    void aide_livree_suit_les_menus()
     {
-        const QString source = qEnvironmentVariable("TESSAVEL_SOURCE_DIR");
-        if (source.isEmpty())
-            QSKIP("source folder unknown");
-        QFile f(source + "/aide/Tessavel.html");
+        QFile f(dossier_sources() + "/aide/Tessavel.html");
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString texte = QString::fromUtf8(f.readAll());
-        for (const char* menu : {"Fichier", "Memo référentiel", "Evaluation par compétences", "Interface", "A propos", "Quitter"})
-            QVERIFY2(texte.contains(QString::fromUtf8(menu)), menu);
+        const QString html = QString::fromUtf8(f.readAll());
+        static const QRegularExpression titre(QStringLiteral("<h2>(.*?)</h2>"));
+        static const QRegularExpression balise(QStringLiteral("<[^>]*>"));
+        QStringList titres;
+        QHash<QString, QString> sections;
+        for (auto it = titre.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const qsizetype fin = html.indexOf(QStringLiteral("<h2>"), m.capturedEnd());
+            QString texte = html.mid(m.capturedEnd(), fin < 0 ? -1 : fin - m.capturedEnd());
+            texte.remove(balise);
+            titres << m.captured(1);
+            sections.insert(m.captured(1), texte.simplified());
+        }
+
+        DossierTest d;
+        TForm1 fenetre;
+        QStringList menus;
+        for (QAction* a : fenetre.menuBar()->actions())
+            if (!a->isSeparator())
+                menus << a->text();
+        QCOMPARE(titres, menus);
+
+        for (QAction* a : fenetre.menuBar()->actions()) {
+            QList<QAction*> items = a->menu() ? a->menu()->actions() : QList<QAction*>{};
+            while (!items.isEmpty()) {
+                QAction* item = items.takeFirst();
+                if (item->menu())
+                    items << item->menu()->actions();
+                if (item->isSeparator() || item->text().isEmpty())  // the exam items come from the template
+                    continue;
+                QVERIFY2(sections.value(a->text()).contains(QStringLiteral("« ") + item->text() + QStringLiteral(" »")),
+                         qPrintable(a->text() + QStringLiteral(" : ") + item->text()));
+            }
+        }
     }
 };
 

@@ -2,6 +2,8 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <memory>
@@ -97,6 +99,63 @@ private slots:
         f.hide();
         f.show();  // reported once only
         QCOMPARE(r.textes().size(), 2);
+    }
+
+    // The exam list changed while the program runs: opening the menu shows the
+    // list as it is now, and each item chooses the exam it names.
+    void menu_CCF_suit_la_liste_des_epreuves_data()
+    {
+        QTest::addColumn<QByteArray>("liste");  // empty: the file is deleted
+        QTest::addColumn<bool>("sans_template");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("raccourcie") << QByteArray("EP2\r\n") << false << QStringList{"EP2"};
+        QTest::newRow("allongée") << lignes_crlf(12, "E") << false
+                                  << QStringList{"E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8", "E9", "E10"};
+        QTest::newRow("liste supprimée") << QByteArray() << false << QStringList{};
+        QTest::newRow("template supprimé") << QByteArray() << true << QStringList{};
+    }
+    void menu_CCF_suit_la_liste_des_epreuves()
+    {
+        QFETCH(QByteArray, liste);
+        QFETCH(bool, sans_template);
+        QFETCH(QStringList, items);
+        DossierTest d;
+        d.ecrire("Template/liste_epreuves.txt", "EP1\r\nEP2\r\nEP3\r\n");
+        TForm1 f;
+        if (sans_template)
+            QVERIFY(QDir(d.chemin("Template")).removeRecursively());
+        else if (liste.isEmpty())
+            QVERIFY(QFile::remove(d.chemin("Template/liste_epreuves.txt")));
+        else
+            d.ecrire("Template/liste_epreuves.txt", liste);
+
+        QMenu* evaluation = f.action("Evaluationparcomptences1")->menu();
+        QVERIFY(evaluation);
+        evaluation->popup(QPoint(0, 0));
+        QStringList visibles;
+        for (int k = 1; k <= 10; ++k)
+            if (f.action(QStringLiteral("CCF%1").arg(k))->isVisible())
+                visibles << f.action(QStringLiteral("CCF%1").arg(k))->text();
+        evaluation->hide();
+        QCOMPARE(visibles, items);
+
+        QList<int> choisies;
+        connect(&f, &TForm1::epreuve_choisie, this, [&](int k) { choisies << k; });
+        for (int k = 1; k <= int(items.size()); ++k) {
+            QString nom;
+            QVERIFY(nom_epreuve(k, nom));
+            QCOMPARE(f.action(QStringLiteral("CCF%1").arg(k))->text(), nom);
+            f.action(QStringLiteral("CCF%1").arg(k))->trigger();
+        }
+        QCOMPARE(choisies.size(), items.size());
+
+        // The submenu opened on its own reads the list too.
+        d.ecrire("Template/liste_epreuves.txt", "EP9\r\n");
+        f.menu_CCF()->popup(QPoint(0, 0));
+        f.menu_CCF()->hide();
+        QVERIFY(f.action("CCF1")->isVisible());
+        QCOMPARE(f.action("CCF1")->text(), QStringLiteral("EP9"));
+        QVERIFY(!f.action("CCF2")->isVisible());
     }
 
     void titre_de_la_fenetre()

@@ -29,22 +29,25 @@ public:
                     requetes << tampon[s];
                     if (silencieux)
                         return;
-                    s->write(reponse);
+                    const QByteArray chemin = tampon[s].split(' ').value(1);
+                    s->write(autres_reponses.value(chemin, reponse));
                     s->disconnectFromHost();
                 });
             }
         });
     }
     QString adresse() const { return QStringLiteral("http://127.0.0.1:%1").arg(serveur.serverPort()); }
-    void servir(const QByteArray& corps, int statut = 200)
+    static QByteArray reponse_http(const QByteArray& corps, int statut, const QByteArray& entetes = {})
     {
-        reponse = "HTTP/1.1 " + QByteArray::number(statut) + (statut == 200 ? " OK" : " Not Found")
-                  + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(corps.size())
-                  + "\r\nConnection: close\r\n\r\n" + corps;
+        return "HTTP/1.1 " + QByteArray::number(statut) + (statut == 200 ? " OK" : " Other") + "\r\n" + entetes
+               + "Content-Type: text/plain\r\nContent-Length: " + QByteArray::number(corps.size())
+               + "\r\nConnection: close\r\n\r\n" + corps;
     }
+    void servir(const QByteArray& corps, int statut = 200) { reponse = reponse_http(corps, statut); }
 
     QTcpServer serveur;
     QByteArray reponse;
+    QHash<QByteArray, QByteArray> autres_reponses;  // by request path
     bool silencieux = false;
     QList<QByteArray> requetes;
     QHash<QTcpSocket*, QByteArray> tampon;
@@ -170,6 +173,30 @@ private slots:
         verification_maj v;
         QVERIFY(verifier(v));
         QCOMPARE(s.requetes.size(), 1);
+        QVERIFY(r.textes().isEmpty());
+    }
+
+    // A redirection is not followed: one request, and the check ends silently
+    // as for an unreachable server, even when the other address has a version.
+    void redirection_non_suivie_data()
+    {
+        QTest::addColumn<int>("statut");
+        QTest::newRow("301") << 301;
+        QTest::newRow("302") << 302;
+        QTest::newRow("307") << 307;
+    }
+    void redirection_non_suivie()
+    {
+        QFETCH(int, statut);
+        ServeurMaj s;
+        adresse_serveur_maj = s.adresse();
+        s.reponse = ServeurMaj::reponse_http("1.06", statut, "Location: " + s.adresse().toLatin1() + "/ailleurs.txt\r\n");
+        s.autres_reponses.insert("/ailleurs.txt", ServeurMaj::reponse_http("9.99", 200));
+        RepondeurScripte r;  // fails on any dialog
+        verification_maj v;
+        QVERIFY(verifier(v));
+        QCOMPARE(s.requetes.size(), 1);
+        QVERIFY(s.requetes.first().startsWith("GET /Tessavel/MAJ/new_version.txt "));
         QVERIFY(r.textes().isEmpty());
     }
 

@@ -46,12 +46,15 @@ bool DossierTest::existe(const QString& relatif) const
     return QFileInfo::exists(chemin(relatif));
 }
 
+QString dossier_sources()
+{
+    const QString variable = qEnvironmentVariable("TESSAVEL_SOURCE_DIR");
+    return variable.isEmpty() ? QStringLiteral(TESSAVEL_DOSSIER_SOURCES) : variable;
+}
+
 void DossierTest::copier_template_livre() const
 {
-    const QString racine = qEnvironmentVariable("TESSAVEL_SOURCE_DIR");
-    if (racine.isEmpty())
-        qFatal("TESSAVEL_SOURCE_DIR n'est pas défini : le Template livré est introuvable (lancer les tests par ctest)");
-    const QString source = racine + QStringLiteral("/Template");
+    const QString source = dossier_sources() + QStringLiteral("/Template");
     if (!QFileInfo(source).isDir())
         qFatal("dossier Template introuvable : %s", qPrintable(source));
     QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);

@@ -27,6 +27,10 @@ private:
     QString ancien_;
 };
 
+// The program's source folder, where the shipped files are (Template, modeles,
+// aide): TESSAVEL_SOURCE_DIR when set, else the folder the tests were built from.
+QString dossier_sources();
+
 // Every file under a folder (hidden ones included), by path relative to it, with its bytes.
 QMap<QString, QByteArray> contenu_dossier(const QString& racine);
 

@@ -46,7 +46,7 @@ class TestExportPlanning : public QObject, public PagesRotations {
 
     void copier_modele()
     {
-        QFile source(qEnvironmentVariable("TESSAVEL_SOURCE_DIR") + QStringLiteral("/modeles/") + MODELE_PLANNING);
+        QFile source(dossier_sources() + QStringLiteral("/modeles/") + MODELE_PLANNING);
         QVERIFY(source.open(QIODevice::ReadOnly));
         dossier->ecrire(MODELE_PLANNING, source.readAll());
     }
@@ -179,6 +179,15 @@ private slots:
                           R"(<office:body><office:text><table:table>)"
                           R"(<table:table-row table:number-rows-repeated="9"><table:table-cell><text:p/></table:table-cell>)"
                           R"(</table:table-row></table:table></office:text></office:body></office:document>)");
+        // A cell repeated past any table: the sum of the columns would overflow.
+        QTest::newRow("cellule répétée sans fin")
+            << QByteArray(R"(<?xml version="1.0"?><office:document xmlns:office="o" xmlns:table="t" xmlns:text="x">)"
+                          R"(<office:body><office:text><table:table><table:table-row table:number-rows-repeated="9">)"
+                          R"(<table:table-cell table:number-columns-repeated="2147483647"><text:p/></table:table-cell>)"
+                          R"(</table:table-row></table:table><table:table><table:table-row)"
+                          R"( table:number-rows-repeated="11"><table:table-cell table:number-columns-repeated="7">)"
+                          R"(<text:p/></table:table-cell></table:table-row></table:table>)"
+                          R"(</office:text></office:body></office:document>)");
     }
     void modele_inutilisable()
     {
@@ -197,6 +206,27 @@ private slots:
         QCOMPARE(suivi.rotations[3][1][2].seances[2].titre_TP.texte(), QStringLiteral("Titre 1-2"));
         QVERIFY(fichiers_ecrits().isEmpty());
         QVERIFY(ouverts.isEmpty());
+    }
+
+    // No application to open the planning: the message says where it was written.
+    void aucune_application()
+    {
+        definir_ouvreur_document([](const QString& chemin) {
+            ouverts << chemin;
+            return false;
+        });
+        remplir_groupe(1, 3);
+        ouvrir(1);
+        RepondeurScripte r;
+        r.ok();
+        bouton_word()->click();
+        QCOMPARE(fichiers_ecrits().size(), 1);
+        QCOMPARE(ouverts.size(), 1);
+        QCOMPARE(r.textes(), QStringList{QStringLiteral("Le programme n'a pas pu ouvrir Word\n\nLe document a été "
+                                                        "enregistré dans le fichier :\n")
+                                         + QDir::toNativeSeparators(ouverts.first())});
+        word_application relu;
+        QCOMPARE(lire(relu.Documents.Open(ouverts.first(), QVariant(), true), 1, 1, 1), QStringLiteral("Rotation mars"));
     }
 };
 

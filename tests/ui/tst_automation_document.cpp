@@ -210,6 +210,129 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(erreur_automation, doc.tables.item(1).Cell(1, 4));
     }
 
+    // Repeat counts past what a table can hold are the template's error: it is
+    // refused when opened, whatever the cell asked for; up to the limits the
+    // template is used.
+    void repetitions_demesurees_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<int>("colonne");
+        QTest::addColumn<bool>("refuse");
+        const auto ligne = [](const QByteArray& repetition, const QByteArray& cellules) {
+            return "<table:table-row" + repetition + ">" + cellules + "</table:table-row>";
+        };
+        const QByteArray simple = cellule("<text:p>x</text:p>");
+        const QByteArray max_int = "2147483647";
+        QTest::newRow("lignes sans fin")
+            << document("<table:table>" + ligne(" table:number-rows-repeated=\"" + max_int + "\"", simple)
+                        + "</table:table>")
+            << 2 << 1 << true;
+        QTest::newRow("cellules sans fin")
+            << document("<table:table>"
+                        + ligne({}, cellule("<text:p>x</text:p>", " table:number-columns-repeated=\"" + max_int + "\""))
+                        + "</table:table>")
+            << 1 << 2 << true;
+        QTest::newRow("au-delà des entiers")
+            << document("<table:table>" + ligne(" table:number-rows-repeated=\"99999999999\"", simple)
+                        + "</table:table>")
+            << 1 << 1 << true;
+        QTest::newRow("deux lignes qui débordent ensemble")
+            << document("<table:table>" + ligne(" table:number-rows-repeated=\"60000\"", simple)
+                        + ligne(" table:number-rows-repeated=\"60000\"", simple) + "</table:table>")
+            << 1 << 1 << true;
+        QTest::newRow("dans un groupe de lignes")
+            << document("<table:table><table:table-row-group><table:table-header-rows>"
+                        + ligne(" table:number-rows-repeated=\"" + max_int + "\"", simple)
+                        + "</table:table-header-rows></table:table-row-group></table:table>")
+            << 1 << 1 << true;
+        QTest::newRow("dans un tableau imbriqué")
+            << document("<table:table>"
+                        + ligne({}, cellule("<table:table>" + ligne(" table:number-rows-repeated=\"" + max_int + "\"",
+                                                                    simple)
+                                            + "</table:table>"))
+                        + "</table:table>")
+            << 1 << 1 << true;
+        QTest::newRow("aux limites")
+            << document("<table:table>"
+                        + ligne(" table:number-rows-repeated=\"" + QByteArray::number(LIGNES_MAX_TABLEAU) + "\"",
+                                cellule("<text:p>x</text:p>", " table:number-columns-repeated=\""
+                                                                  + QByteArray::number(COLONNES_MAX_TABLEAU) + "\""))
+                        + "</table:table>")
+            << LIGNES_MAX_TABLEAU << COLONNES_MAX_TABLEAU << false;
+    }
+    void repetitions_demesurees()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(int, ligne);
+        QFETCH(int, colonne);
+        QFETCH(bool, refuse);
+        const QString chemin = ecrire(QStringLiteral("modele.fodt"), contenu);
+        word_application word;
+        word.Visible = true;
+        try {
+            word.Documents.Open(chemin, QVariant(), true).tables.item(1).Cell(ligne, colonne).Range.Text =
+                QStringLiteral("ici");
+            QVERIFY(!refuse);
+            QCOMPARE(word.Documents.item(1).tables.item(1).Cell(ligne, colonne).Range.Text.valeur(),
+                     QStringLiteral("ici"));
+            QCOMPARE(word.Documents.item(1).tables.item(1).Cell(1, 1).Range.Text.valeur(), QStringLiteral("x"));
+            QCOMPARE(afficher_documents(word, QStringLiteral("Planning")).size(), 1);
+        } catch (const erreur_automation& e) {
+            QVERIFY2(refuse, qPrintable(e.description()));
+            QCOMPARE(word.Documents.Count(), 0);
+        }
+    }
+
+    // However deep a template nests its elements (before the body, in a cell,
+    // in row groups), it is opened, filled, copied, written and freed.
+    void imbrication_profonde_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QString>("lu");
+        const int profondeur = 100000;
+        QByteArray ouvertures, fermetures;
+        for (int i = 0; i < profondeur; ++i) {
+            ouvertures += "<text:span>";
+            fermetures += "</text:span>";
+        }
+        QByteArray avant = ENTETE;
+        avant.replace(" <office:body>", " <office:meta>" + ouvertures + fermetures + "</office:meta>\n <office:body>");
+        QTest::newRow("avant le corps") << avant + tableau(2, 2) + PIED << QStringLiteral("r1c1");
+        QTest::newRow("dans une cellule")
+            << document("<table:table><table:table-row table:number-rows-repeated=\"2\">"
+                        + cellule("<text:p>" + ouvertures + "fond" + fermetures + "</text:p>")
+                        + cellule("<text:p>b</text:p>") + "</table:table-row></table:table>")
+            << QStringLiteral("fond");
+        QByteArray groupes, fins;
+        for (int i = 0; i < profondeur; ++i) {
+            groupes += "<table:table-row-group>";
+            fins += "</table:table-row-group>";
+        }
+        QByteArray lignes = tableau(2, 2);
+        lignes.replace("<table:table>", "<table:table>" + groupes).replace("</table:table>", fins + "</table:table>");
+        QTest::newRow("groupes de lignes") << document(lignes) << QStringLiteral("r1c1");
+    }
+    void imbrication_profonde()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, lu);
+        const QString chemin = ecrire(QStringLiteral("modele.fodt"), contenu);
+        word_application word;
+        word.Visible = true;
+        tableau_word t = word.Documents.Open(chemin, QVariant(), true).tables.item(1);
+        QCOMPARE(t.Cell(1, 1).Range.Text.valeur(), lu);
+        t.Cell(2, 2).Range.Text = QStringLiteral("écrit");  // splits a repeated row: a deep copy
+        t.Cell(1, 2).range.Insertafter(QStringLiteral(" suite"));
+        const QStringList ecrits = afficher_documents(word, QStringLiteral("Planning"));
+        QCOMPARE(ecrits.size(), 1);
+        word_application relu;
+        tableau_word r = relu.Documents.Open(ecrits.first(), QVariant(), true).tables.item(1);
+        QCOMPARE(r.Cell(1, 1).Range.Text.valeur(), lu);
+        QCOMPARE(r.Cell(2, 2).Range.Text.valeur(), QStringLiteral("écrit"));
+        QVERIFY(r.Cell(1, 2).Range.Text.valeur().endsWith(QStringLiteral(" suite")));
+    }
+
     // What the layer does not touch comes out as it went in; the template's
     // bytes never change.
     void fidelite()
@@ -253,6 +376,34 @@ private slots:
         word_application word;
         word.Documents.Open(chemin, QVariant(), true);
         QVERIFY_THROWS_EXCEPTION(erreur_automation, afficher_documents(word, QStringLiteral("Planning")));
+    }
+
+    // The message of a failed export names the document only when one was
+    // written and could not be opened.
+    void message_d_echec()
+    {
+        const QString echec = QStringLiteral("Le programme n'a pas pu ouvrir Word");
+        QCOMPARE(message_echec_export(erreur_automation(QStringLiteral("Le modèle est absent."))), echec);
+        const QString chemin = QDir(dossier.path()).filePath(QStringLiteral("sortie/Planning.fodt"));
+        QCOMPARE(message_echec_export(erreur_automation(QStringLiteral("Aucune application."), {chemin})),
+                 echec + QStringLiteral("\n\nLe document a été enregistré dans le fichier :\n")
+                     + QDir::toNativeSeparators(chemin));
+
+        const QString modele = ecrire(QStringLiteral("modele.fodt"), document(tableau(1, 1)));
+        definir_ouvreur_document([](const QString& c) {
+            ouverts << c;
+            return false;
+        });
+        word_application word;
+        word.Visible = true;
+        word.Documents.Open(modele, QVariant(), true);
+        try {
+            afficher_documents(word, QStringLiteral("Planning"));
+            QFAIL("aucune erreur");
+        } catch (const erreur_automation& e) {
+            QCOMPARE(e.documents_ecrits(), ouverts);
+            QVERIFY(QFile::exists(ouverts.value(0)));
+        }
     }
 };
 
