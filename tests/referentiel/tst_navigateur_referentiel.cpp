@@ -1,23 +1,35 @@
 // What the referential browsers share: pane colours, menu bar, the right
 // button's copy, the close, the document paths and message, and the
-// formatting the panes show from a document.
+// formatting the panes show from a document. The menu bar and the fit are
+// checked on every referential page (browsers and fixed cross tables) on the
+// smallest screen the program accepts.
 #include <QtTest>
 
 #include <QAction>
 #include <QClipboard>
+#include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <memory>
 
+#include "fiche/tableau_croise_activites.h"
+#include "fiche/tableau_croise_savoirs.h"
 #include "pilote_navigateur.h"
 #include "principal/Ecran_principal.h"
 #include "referentiel/referentiel_activites.h"
 #include "referentiel/referentiel_certification.h"
+#include "referentiel/referentiel_savoirs.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
+#include "ui/barre_menus_rangees.h"
 #include "ui/couleurs.h"
 #include "ui/lecteur_rtf.h"
+#include "ui/pages.h"
 
 using namespace pilote_navigateur;
 
@@ -27,27 +39,63 @@ std::unique_ptr<NavigateurReferentiel> creer_page(int numero)
 {
     if (numero == 3)
         return std::make_unique<TForm3>();
+    if (numero == 4)
+        return std::make_unique<TForm4>();
     return std::make_unique<TForm13>();
 }
 
-// The same summary as resume_volet, from the reader's paragraphs.
-QString resume(const QList<paragraphe_rtf>& paragraphes)
+// Any referential page: the three browsers and the two fixed cross tables.
+std::unique_ptr<QMainWindow> creer_page_referentiel(int numero)
 {
-    QStringList p;
-    for (const paragraphe_rtf& para : paragraphes) {
-        QStringList runs;
-        for (const segment_rtf& s : para) {
-            if (s.texte.isEmpty())
-                continue;
-            const QString marques = QString(s.gras ? "G" : "") + (s.italique ? "I" : "") + (s.souligne ? "S" : "");
-            if (!runs.isEmpty() && runs.last().section(u':', 0, 0) == marques)
-                runs.last() += s.texte;
-            else
-                runs << marques + u':' + s.texte;
+    if (numero == 5)
+        return std::make_unique<TForm5>();
+    if (numero == 6)
+        return std::make_unique<TForm6>();
+    return creer_page(numero);
+}
+
+// The largest referential the program takes: 80 competences, 40 tasks, 10 exams.
+void ecrire_plus_grand_referentiel(const DossierTest& d)
+{
+    QStringList competences, activites, epreuves;
+    for (int i = 1; i <= 80; ++i)
+        competences << QStringLiteral("C%1-%2 Compétence numéro %3 au libellé long comme ceux du référentiel")
+                           .arg((i - 1) / 8 + 1)
+                           .arg((i - 1) % 8 + 1)
+                           .arg(i);
+    for (int i = 1; i <= 40; ++i)
+        activites << QStringLiteral("A%1-%2 Tâche numéro %3").arg((i - 1) / 8 + 1).arg((i - 1) % 8 + 1).arg(i);
+    for (int i = 1; i <= 10; ++i)
+        epreuves << QStringLiteral("E%1").arg(i);
+    d.ecrire("Template/liste_competences.txt", lignes_template(competences));
+    d.ecrire("Template/liste_activites.txt", lignes_template(activites));
+    d.ecrire("Template/liste_epreuves.txt", lignes_template(epreuves));
+    d.ecrire("Template/titre.txt",
+             lignes_template({QStringLiteral("Métiers de l'Électricité et de ses Environnements Connectés")}));
+}
+
+// Widgets laid side by side or stacked in one layout that cover one another
+// or leave their parent.
+QStringList chevauchements(QWidget* page)
+{
+    QStringList fautes;
+    for (QWidget* parent : page->findChildren<QWidget*>()) {
+        QLayout* l = parent->layout();
+        if (!l || !parent->isVisible())
+            continue;
+        QList<QWidget*> places;
+        for (int i = 0; i < l->count(); ++i)
+            if (QWidget* w = l->itemAt(i)->widget(); w && w->isVisible())
+                places << w;
+        for (int i = 0; i < places.size(); ++i) {
+            if (!parent->rect().contains(places[i]->geometry()))
+                fautes << QStringLiteral("%1 hors de %2").arg(places[i]->objectName(), parent->objectName());
+            for (int j = i + 1; j < places.size(); ++j)
+                if (places[i]->geometry().intersects(places[j]->geometry()))
+                    fautes << QStringLiteral("%1 sur %2").arg(places[i]->objectName(), places[j]->objectName());
         }
-        p << runs.join(u'|');
     }
-    return p.join(QStringLiteral("¶"));
+    return fautes;
 }
 
 }  // namespace
@@ -126,6 +174,61 @@ private slots:
                                   "Quitter"}));
             QCOMPARE(barre.mid(6), principal.menuBar()->actions());
         }
+    }
+
+    // On a 1024 × 768 screen, under both styles and with the largest
+    // referential, the page's menus and the main window's all show: no
+    // overflow button, every title inside the page, each opening its menu or
+    // running its command at a click; the page fits and no pane covers another.
+    void barre_de_menus_a_1024_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("page");
+        for (const char* style : {"Fusion", "Windows"})
+            for (int page : {3, 4, 13, 5, 6})
+                QTest::addRow("%s, TForm%d", style, page) << style << page;
+    }
+
+    void barre_de_menus_a_1024()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, page);
+        const QString style_depart = QApplication::style()->name();
+        QApplication::setStyle(QStyleFactory::create(style));
+        auto retablir = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(style_depart)); });
+        DossierTest d;
+        ecrire_plus_grand_referentiel(d);
+        TForm1 principal;
+        // The main window's commands are not the subject here: a click only has to reach them.
+        for (QAction* a : principal.menuBar()->actions())
+            QObject::disconnect(a, &QAction::triggered, &principal, nullptr);
+        auto p = creer_page_referentiel(page);
+        afficher_seul(p.get());
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        QCoreApplication::processEvents();
+
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(p->frameGeometry().width() <= ecran.width() && p->frameGeometry().height() <= ecran.height());
+        auto* barre = qobject_cast<BarreMenusRangees*>(p->menuBar());
+        const QList<QMenuBar*> rangees = barre ? barre->rangees() : QList<QMenuBar*>{p->menuBar()};
+        QList<QAction*> vues;
+        for (QMenuBar* r : rangees)
+            vues << r->actions();
+        QCOMPARE(vues, p->menuBar()->actions());
+        QCOMPARE(vues.mid(6), principal.menuBar()->actions());
+        const QStringList inaccessibles = menus_inaccessibles(p.get(), rangees);
+        QVERIFY2(inaccessibles.isEmpty(), qPrintable(inaccessibles.join(QStringLiteral(", "))));
+        QVERIFY(p->centralWidget()->geometry().top() > p->menuBar()->geometry().bottom());
+        QVERIFY(p->rect().contains(p->centralWidget()->geometry()));
+
+        const QStringList fautes = chevauchements(p.get());
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(", "))));
+        // The pictures show whole; the trees open on their first row.
+        if (auto* panneau = p->findChild<QWidget*>(QStringLiteral("Panel1")); panneau && page >= 5)
+            QVERIFY(p->centralWidget()->rect().contains(panneau->geometry()));
+        if (auto* arbre = p->findChild<QTreeWidget*>(QStringLiteral("TreeView1")))
+            QCOMPARE(arbre->verticalScrollBar()->value(), 0);
+        sauver_capture(p.get(), QStringLiteral("menus_%1_TForm%2.png").arg(style).arg(page));
     }
 
     void copie_du_noeud_data()
@@ -241,5 +344,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNavigateurReferentiel)
+TESSAVEL_MAIN_ECRAN_1024(TestNavigateurReferentiel)
 #include "tst_navigateur_referentiel.moc"
