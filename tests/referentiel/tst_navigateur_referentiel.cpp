@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -96,6 +97,41 @@ QStringList chevauchements(QWidget* page)
         }
     }
     return fautes;
+}
+
+// Drags a bar by `distance` along its axis with the left button.
+void tirer(TSplitterPanel* barre, int distance)
+{
+    const QPoint depart(1, 1);
+    const QPoint arrivee = barre->horizontale() ? depart + QPoint(0, distance) : depart + QPoint(distance, 0);
+    auto souris = [barre](QEvent::Type type, QPoint local, Qt::MouseButton bouton, Qt::MouseButtons enfonces) {
+        QMouseEvent e(type, QPointF(local), barre->mapToGlobal(QPointF(local)), bouton, enfonces, Qt::NoModifier);
+        QApplication::sendEvent(barre, &e);
+    };
+    souris(QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
+    souris(QEvent::MouseMove, arrivee, Qt::NoButton, Qt::LeftButton);
+    souris(QEvent::MouseButtonRelease, arrivee, Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::processEvents();
+}
+
+// The same summary as resume_volet, from the reader's paragraphs.
+QString resume(const QList<paragraphe_rtf>& paragraphes)
+{
+    QStringList p;
+    for (const paragraphe_rtf& para : paragraphes) {
+        QStringList runs;
+        for (const segment_rtf& s : para) {
+            if (s.texte.isEmpty())
+                continue;
+            const QString marques = QString(s.gras ? "G" : "") + (s.italique ? "I" : "") + (s.souligne ? "S" : "");
+            if (!runs.isEmpty() && runs.last().section(u':', 0, 0) == marques)
+                runs.last() += s.texte;
+            else
+                runs << marques + u':' + s.texte;
+        }
+        p << runs.join(u'|');
+    }
+    return p.join(QStringLiteral("¶"));
 }
 
 }  // namespace
@@ -229,6 +265,46 @@ private slots:
         if (auto* arbre = p->findChild<QTreeWidget*>(QStringLiteral("TreeView1")))
             QCOMPARE(arbre->verticalScrollBar()->value(), 0);
         sauver_capture(p.get(), QStringLiteral("menus_%1_TForm%2.png").arg(style).arg(page));
+    }
+
+    // A bar dragged further than its neighbours allow stops where they keep
+    // their minimum size: no pane covers another, the bar stands where the
+    // line was released, and the next drag moves it from there.
+    void barres_bornees_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("barre");
+        QTest::addColumn<int>("distance");
+        QTest::newRow("arbre des activités vers la droite") << 3 << "SplitterPanel1" << 900;
+        QTest::newRow("arbre des compétences vers le bas") << 13 << "SplitterPanel1" << 700;
+        QTest::newRow("exigences vers le bas") << 4 << "SplitterPanel2" << 400;
+        QTest::newRow("arbre des savoirs vers la droite") << 4 << "SplitterPanel1" << 900;
+        QTest::newRow("zone haute des savoirs vers le bas") << 4 << "SplitterPanel3" << 700;
+    }
+
+    void barres_bornees()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, barre);
+        QFETCH(int, distance);
+        auto p = creer_page(page);
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        QCoreApplication::processEvents();
+        auto* b = p->findChild<TSplitterPanel*>(barre);
+        QVERIFY(b);
+        auto position = [b] { return b->horizontale() ? b->y() : b->x(); };
+        const int depart = position();
+        tirer(b, distance);
+        QVERIFY(position() > depart);
+        QCOMPARE(position(), b->position_ligne());
+        QStringList fautes = chevauchements(p.get());
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(", "))));
+        const int bornee = position();
+        tirer(b, -30);
+        QCOMPARE(position(), bornee - 30);
+        fautes = chevauchements(p.get());
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(", "))));
     }
 
     void copie_du_noeud_data()
