@@ -21,6 +21,7 @@
 #include "fiche/tableau_croise_activites.h"
 #include "fiche/tableau_croise_savoirs.h"
 #include "pilote_navigateur.h"
+#include "core/referentiel/documents_referentiel.h"
 #include "principal/Ecran_principal.h"
 #include "referentiel/referentiel_activites.h"
 #include "referentiel/referentiel_certification.h"
@@ -345,6 +346,67 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
         QTest::mouseRelease(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(n).center());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("avant"));
+    }
+
+    // The right button leaves the selection as it is, wherever it is
+    // pressed: its release copies the node already selected, and no other
+    // node's documents are read.
+    void bouton_droit_garde_la_selection_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("choisi");
+        QTest::addColumn<QString>("sous_le_pointeur");
+        QTest::newRow("activites")
+            << 3 << "A2-3 Mettre en place les équipements, les logiciels, configurer, paramétrer, tester et valider"
+            << "A4-1 Réaliser la prise en charge du matériel";
+        QTest::newRow("certification")
+            << 13 << "C4-5 Installer et configurer les éléments du système"
+            << "C2-3 Analyser le fonctionnement de l’installation actuelle en vue de l’intervention";
+        QTest::newRow("savoirs") << 4 << "S6-2 Habilitation électrique (réglementation, publication UTE C 18 510)"
+                                 << "S1-2 Multimédia";
+    }
+
+    void bouton_droit_garde_la_selection()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, choisi);
+        QFETCH(QString, sous_le_pointeur);
+        DossierTest d;
+        auto p = creer_page(page);
+        auto* arbre = p->findChild<QTreeWidget*>("TreeView1");
+        QTreeWidgetItem* a = noeud(arbre, 0, choisi);
+        QTreeWidgetItem* b = noeud(arbre, 0, sous_le_pointeur);
+        QVERIFY(a && b);
+        // Only the chosen node's documents exist.
+        const int n = a->data(0, ROLE_NUMERO).toInt();
+        ecrire_documents(d, page == 3 ? documents_activite(n) : page == 13 ? documents_competence(n) : QStringList());
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        arbre->expandAll();
+        selectionner(arbre, a);
+        const QString volets = p->findChild<QTextEdit*>(page == 4 ? "RichEdit1" : "RichEdit2")->toPlainText();
+        arbre->scrollToItem(b);
+        QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+
+        RepondeurScripte r;  // another node's missing documents would say so
+        const QPoint sur_b = arbre->visualItemRect(b).center();
+        QTest::mousePress(arbre->viewport(), Qt::RightButton, {}, sur_b);
+        QTest::mouseRelease(arbre->viewport(), Qt::RightButton, {}, sur_b);
+        QCOMPARE(arbre->currentItem(), a);
+        QCOMPARE(arbre->selectedItems(), QList<QTreeWidgetItem*>{a});
+        QCOMPARE(QGuiApplication::clipboard()->text(), choisi);
+        QCOMPARE(p->findChild<QTextEdit*>(page == 4 ? "RichEdit1" : "RichEdit2")->toPlainText(), volets);
+        // A double click of the right button changes nothing either.
+        QTest::mouseDClick(arbre->viewport(), Qt::RightButton, {}, sur_b);
+        QCOMPARE(arbre->selectedItems(), QList<QTreeWidgetItem*>{a});
+        // The left button still selects.
+        {
+            RepondeurScripte r2;
+            if (page != 4)
+                r2.ok();  // the other node's documents are missing
+            QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, sur_b);
+        }
+        QCOMPARE(arbre->currentItem(), b);
     }
 
     // Closing runs the whole close protocol: the sheet question, the save
