@@ -35,6 +35,13 @@ class TestAssocierCentreInteret : public QObject {
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
     }
     QString pane() const { return volet()->toPlainText().trimmed(); }
+    QStringList items() const
+    {
+        QStringList t;
+        for (int i = 0; i < liste()->count(); ++i)
+            t << liste()->item(i)->text();
+        return t;
+    }
 
     void ecrire_documents() const
     {
@@ -123,6 +130,22 @@ private slots:
         cliquer_item(item);
         QCOMPARE(pane(), attendu);
         QCOMPARE(liste()->count(), 3);
+    }
+
+    // A list and a document written as plain text: one item per line, every
+    // character as typed.
+    void documents_en_texte_simple()
+    {
+        dossier->ecrire(QStringLiteral("liste_CI.rtf"),
+                        "CI1 R\xe9seau {LAN}\r\nCI2 C:\\CI\\deux\r\nCI3 <b>Trois</b> & co\r\n");
+        dossier->ecrire(QStringLiteral("CI/CI2.rtf"), "Chemin \\\\serveur\\{partage}\r\nseconde ligne");
+        RepondeurScripte r;
+        afficher_associer_centre_interet();
+        QCOMPARE(items(),
+                 (QStringList{QStringLiteral("CI1 Réseau {LAN}"), QStringLiteral("CI2 C:\\CI\\deux"),
+                              QStringLiteral("CI3 <b>Trois</b> & co")}));
+        cliquer_item(1);
+        QCOMPARE(pane(), QStringLiteral("Chemin \\\\serveur\\{partage}\nseconde ligne"));
     }
 
     void sans_liste()
