@@ -132,6 +132,25 @@ private slots:
         QCOMPARE(liste()->count(), 3);
     }
 
+    // An item chosen with the arrow keys shows its document as a click does.
+    void choix_au_clavier()
+    {
+        ecrire_documents();
+        RepondeurScripte r;
+        afficher_associer_centre_interet();
+        liste()->setFocus();
+        QTest::keyClick(liste(), Qt::Key_Down);
+        QCOMPARE(liste()->currentRow(), 1);
+        QCOMPARE(pane(), QStringLiteral("Document deux"));
+        QTest::keyClick(liste(), Qt::Key_Up);
+        QCOMPARE(pane(), QStringLiteral("Document un"));
+        QTest::keyClick(liste(), Qt::Key_End);  // "../x" names no document
+        QCOMPARE(liste()->currentRow(), 2);
+        QCOMPARE(pane(), QString());
+        QTest::keyClick(liste(), Qt::Key_Home);
+        QCOMPARE(pane(), QStringLiteral("Document un"));
+    }
+
     // A list and a document written as plain text: one item per line, every
     // character as typed.
     void documents_en_texte_simple()
