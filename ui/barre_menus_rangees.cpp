@@ -8,28 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// One row on screen. Only the first row answers the Alt key, so that Alt
-// highlights the first menu of the bar as a single bar would.
-class RangeeMenus : public QMenuBar {
-public:
-    RangeeMenus(QWidget* parent, bool premiere) : QMenuBar(parent), premiere_(premiere) { setNativeMenuBar(false); }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (!premiere_ && e->type() == QEvent::ShortcutOverride)
-            return false;
-        return QMenuBar::eventFilter(o, e);
-    }
-
-private:
-    bool premiere_;
-};
-
-}  // namespace
-
 BarreMenusRangees::BarreMenusRangees(QWidget* parent) : QMenuBar(parent)
 {
     // The bar keeps every menu itself but shows none: its rows do. Its own
@@ -112,7 +90,8 @@ void BarreMenusRangees::disposer()
     en_disposition_ = true;
     const QList<QList<QAction*>> voulues = repartition(width());
     while (rangees_.size() < voulues.size()) {
-        auto* r = new RangeeMenus(this, rangees_.isEmpty());
+        auto* r = new QMenuBar(this);
+        r->setNativeMenuBar(false);
         r->setObjectName(QStringLiteral("rangee%1").arg(rangees_.size() + 1));
         rangees_ << r;
         r->show();
@@ -177,7 +156,8 @@ void BarreMenusRangees::mouseMoveEvent(QMouseEvent* e) { QWidget::mouseMoveEvent
 
 bool BarreMenusRangees::eventFilter(QObject* o, QEvent* e)
 {
-    // The Alt key is the first row's.
+    // The Alt key is the rows' business: the bar itself would take the focus
+    // for menus it does not show.
     if (e->type() == QEvent::ShortcutOverride)
         return false;
     return QMenuBar::eventFilter(o, e);

@@ -149,6 +149,31 @@ private slots:
         QCOMPARE(f.barre->repartition(1024), avant);
     }
 
+    // Alt alone puts the bar in keyboard mode on the first menu of the first
+    // row, as on a bar of one row, and out of it again; the other rows stay
+    // as they are.
+    void touche_alt()
+    {
+        Fenetre f(1024);
+        f.remplir();
+        f.montrer();
+        QApplication::setActiveWindow(&f.fenetre);
+        f.centre->setFocusPolicy(Qt::StrongFocus);
+        f.centre->setFocus();
+        QVERIFY(f.barre->rangees().size() > 1);
+        QTest::keyClick(f.centre, Qt::Key_Alt);
+        QMenuBar* premiere = f.barre->rangees().first();
+        QTRY_COMPARE(QApplication::focusWidget(), premiere);
+        QCOMPARE(premiere->activeAction(), f.barre->actions().first());
+        for (QMenuBar* r : f.barre->rangees().mid(1))
+            QVERIFY(!r->activeAction());
+        // Alt again leaves the keyboard mode, and the focus goes back.
+        QTest::keyClick(premiere, Qt::Key_Alt);
+        QTRY_COMPARE(QApplication::focusWidget(), f.centre);
+        for (QMenuBar* r : f.barre->rangees())
+            QVERIFY(!r->activeAction());
+    }
+
     // A wider window needs fewer rows and gives the bar a smaller height.
     void largeur_changee()
     {
