@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "principal/Ecran_principal.h"
+#include "ui/barre_menus_rangees.h"
 #include "ui/pages.h"
 
 namespace {
@@ -32,6 +33,11 @@ QAction* sous_menu(QMainWindow* page, const QString& caption, const QStringList&
 
 QList<QAction*> creer_menu_referentiel(QMainWindow* page)
 {
+    // With the main window's menus the bar needs more than the page's width:
+    // its menus go on as many rows as needed.
+    auto* barre = new BarreMenusRangees(page);
+    barre->setObjectName(QStringLiteral("MainMenu1"));
+    page->setMenuBar(barre);
     return {
         element(page, QStringLiteral("Référentiel des activités professionnelles")),
         element(page, QStringLiteral("Savoirs")),

@@ -1,6 +1,7 @@
 #pragma once
 // What the fixed referential pages share: their own menu bar (items without
-// command, then the main window's menus), their size and their close.
+// command, then the main window's menus, on as many rows as the page's width
+// needs), their size and their close.
 
 #include <QList>
 
@@ -8,7 +9,8 @@ class QAction;
 class QMainWindow;
 class QWidget;
 
-// Creates the page's own menu items (children of the page), once.
+// Gives the page a menu bar that lays its menus out on several rows, and
+// creates the page's own menu items (children of the page), once.
 QList<QAction*> creer_menu_referentiel(QMainWindow* page);
 
 // The page's bar: its own items first, then the main window's menus.

@@ -174,10 +174,18 @@ bool NavigateurReferentiel::copier_noeud(QTreeWidget* arbre)
 
 bool NavigateurReferentiel::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
+    const bool bouton_droit = (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick
+                               || e->type() == QEvent::MouseButtonRelease)
+        && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton;
+    if (bouton_droit)
         for (QTreeWidget* arbre : arbres_)
-            if (o == arbre->viewport())
-                copier_noeud(arbre);
+            if (o == arbre->viewport()) {
+                // The right button leaves the selection as it is: its
+                // release copies the node already selected.
+                if (e->type() == QEvent::MouseButtonRelease)
+                    copier_noeud(arbre);
+                return true;
+            }
     return QMainWindow::eventFilter(o, e);
 }
 

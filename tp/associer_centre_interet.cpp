@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -82,6 +83,8 @@ void TForm20::brancher()
 {
     connect(bouton_annuler, &QPushButton::clicked, this, &QDialog::reject);
     connect(liste_centres, &QListWidget::itemClicked, this, &TForm20::item_clique);
+    // An item chosen with the keyboard shows its document as a click does.
+    connect(liste_centres, &QListWidget::currentItemChanged, this, &TForm20::item_clique);
 }
 
 void TForm20::showEvent(QShowEvent* e)
@@ -92,6 +95,8 @@ void TForm20::showEvent(QShowEvent* e)
 
 void TForm20::remplir_liste()
 {
+    // Filling the list shows no item's document: the first document does.
+    const QSignalBlocker silence(liste_centres);
     liste_centres->clear();
     QStringList items;
     // Without its list there is no centre of interest to describe: both stay empty.

@@ -64,6 +64,36 @@ std::optional<QChar> caractere_nomme(const QByteArray& mot)
     return std::nullopt;
 }
 
+// Keeps the characters a pane shows: tabs and printable characters.
+QString sans_controles(const QString& brut)
+{
+    QString texte;
+    texte.reserve(brut.size());
+    for (QChar c : brut)
+        if (c == u'\t' || c.unicode() >= 0x20)
+            texte.append(c);
+    return texte;
+}
+
+// A document that is not rich text: Windows-1252 text, one paragraph per line
+// (CR LF, LF or CR), every character as written.
+QList<paragraphe_rtf> lire_texte_simple(const QByteArray& document)
+{
+    QList<paragraphe_rtf> paragraphes;
+    const QString texte = decoder_cp1252(document);
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i <= texte.size(); ++i) {
+        if (i < texte.size() && texte[i] != u'\r' && texte[i] != u'\n')
+            continue;
+        const QString ligne = sans_controles(texte.mid(debut, i - debut));
+        paragraphes.append(ligne.isEmpty() ? paragraphe_rtf{} : paragraphe_rtf{segment_rtf{ligne}});
+        if (i + 1 < texte.size() && texte[i] == u'\r' && texte[i + 1] == u'\n')
+            ++i;
+        debut = i + 1;
+    }
+    return paragraphes;
+}
+
 class lecteur {
 public:
     explicit lecteur(const QByteArray& d) : doc(d) { paragraphes.append(paragraphe_rtf{}); }
@@ -135,11 +165,7 @@ private:
 
     void ajouter(const QString& brut)
     {
-        QString texte;
-        texte.reserve(brut.size());
-        for (QChar c : brut)
-            if (c == u'\t' || c.unicode() >= 0x20)
-                texte.append(c);
+        const QString texte = sans_controles(brut);
         if (texte.isEmpty())
             return;
         paragraphe_rtf& p = paragraphes.last();
@@ -312,6 +338,8 @@ private:
 
 QList<paragraphe_rtf> lire_rtf(const QByteArray& document)
 {
+    if (!document.startsWith("{\\rtf"))
+        return lire_texte_simple(document);
     return lecteur(document).lire();
 }
 

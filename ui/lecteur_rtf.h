@@ -23,7 +23,9 @@ struct segment_rtf {
 using paragraphe_rtf = QList<segment_rtf>;
 
 // \par and \line end a paragraph; the text after the last one (even empty) is
-// the last paragraph, so a document always gives at least one.
+// the last paragraph, so a document always gives at least one. A document that
+// does not begin with "{\rtf" is plain text: Windows-1252, one paragraph per
+// line, backslashes and braces included.
 QList<paragraphe_rtf> lire_rtf(const QByteArray& document);
 // The same paragraphs as plain text.
 QStringList paragraphes_rtf(const QByteArray& document);

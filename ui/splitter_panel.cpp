@@ -1,8 +1,8 @@
 #include "ui/splitter_panel.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <algorithm>
@@ -56,6 +56,36 @@ redimension controle_redimensionne(std::optional<TAlign> premier, std::optional<
     if (second == TAlign::alRight)
         return redimension::largeur_second;
     return redimension::aucune;
+}
+
+int taille_maximale_disposee(const QWidget* controle, Qt::Orientation sens)
+{
+    const QWidget* parent = controle ? controle->parentWidget() : nullptr;
+    const auto* boite = qobject_cast<const QBoxLayout*>(parent ? parent->layout() : nullptr);
+    if (!boite)
+        return INT_MAX;
+    const bool vertical = sens == Qt::Vertical;
+    auto etendue = [vertical](QSize s) { return vertical ? s.height() : s.width(); };
+    const bool boite_verticale =
+        boite->direction() == QBoxLayout::TopToBottom || boite->direction() == QBoxLayout::BottomToTop;
+    // Across the layout the control has the layout's whole extent.
+    if (boite_verticale != vertical)
+        return etendue(boite->contentsRect().size());
+    int cede = 0;
+    bool present = false;
+    for (int i = 0; i < boite->count(); ++i) {
+        QLayoutItem* item = boite->itemAt(i);
+        if (item->widget() == controle) {
+            present = true;
+            continue;
+        }
+        if (item->widget() && item->widget()->isHidden())
+            continue;
+        cede += std::max(0, etendue(item->geometry().size()) - etendue(item->minimumSize()));
+    }
+    if (!present)
+        return INT_MAX;
+    return etendue(controle->size()) + cede;
 }
 
 int voisin_du_bord(const QRect& barre, TAlign cote, const QList<QRect>& voisins)
@@ -211,6 +241,7 @@ void TSplitterPanel::mousePressEvent(QMouseEvent* e)
         ligne_ = new QRubberBand(QRubberBand::Line, parentWidget());
         ligne_->setObjectName(QStringLiteral("ligne_deplacement"));
     }
+    borner_ligne();
     placer_ligne(position_barre());
     ligne_->show();
     ligne_->raise();
@@ -226,8 +257,7 @@ void TSplitterPanel::mouseMoveEvent(QMouseEvent* e)
     }
     const QPoint p = mapToParent(e->position().toPoint());
     const int souris = horizontale() ? p.y() : p.x();
-    placer_ligne(position_barre_limitee(position_barre() + souris - souris_depart_, epaisseur(), etendue_parent(),
-                                        limite_debut_, limite_fin_));
+    placer_ligne(position_accessible(position_barre() + souris - souris_depart_));
     setCursor(accepter_position() ? curseur_barre() : Qt::ForbiddenCursor);
     e->accept();
 }
@@ -240,8 +270,7 @@ void TSplitterPanel::mouseReleaseEvent(QMouseEvent* e)
     }
     const QPoint p = mapToParent(e->position().toPoint());
     const int souris = horizontale() ? p.y() : p.x();
-    placer_ligne(position_barre_limitee(position_barre() + souris - souris_depart_, epaisseur(), etendue_parent(),
-                                        limite_debut_, limite_fin_));
+    placer_ligne(position_accessible(position_barre() + souris - souris_depart_));
     const bool accepte = accepter_position();
     finir_suivi();
     if (accepte) {
@@ -269,30 +298,70 @@ void TSplitterPanel::finir_suivi()
     setCursor(curseur_barre());
 }
 
-void TSplitterPanel::appliquer_deplacement(int deplacement)
+redimension TSplitterPanel::redimension_demandee() const
 {
-    QWidget* parent = parentWidget();
-    if (!parent)
-        return;
     auto alignement = [](const QWidget* w) -> std::optional<TAlign> {
         if (!w)
             return std::nullopt;
         return alignement_de(w);
     };
+    return controle_redimensionne(alignement(premier_), alignement(second_));
+}
+
+// The line stops where the control would grow past what its layout gives.
+void TSplitterPanel::borner_ligne()
+{
+    position_min_ = INT_MIN;
+    position_max_ = INT_MAX;
+    const redimension r = redimension_demandee();
+    QWidget* controle =
+        (r == redimension::hauteur_premier || r == redimension::largeur_premier) ? premier_.data() : second_.data();
+    if (r == redimension::aucune || !controle)
+        return;
+    const Qt::Orientation sens =
+        (r == redimension::hauteur_premier || r == redimension::hauteur_second) ? Qt::Vertical : Qt::Horizontal;
+    const int maximum = taille_maximale_disposee(controle, sens);
+    if (maximum == INT_MAX)
+        return;
+    const int croissance = std::max(0, maximum - (sens == Qt::Vertical ? controle->height() : controle->width()));
+    if (r == redimension::hauteur_premier || r == redimension::largeur_premier)
+        position_max_ = position_barre() + croissance;
+    else
+        position_min_ = position_barre() - croissance;
+}
+
+int TSplitterPanel::position_accessible(int position) const
+{
+    const int p = position_barre_limitee(position, epaisseur(), etendue_parent(), limite_debut_, limite_fin_);
+    return std::clamp(p, std::min(position_min_, position_barre()), std::max(position_max_, position_barre()));
+}
+
+void TSplitterPanel::appliquer_deplacement(int deplacement)
+{
+    QWidget* parent = parentWidget();
+    if (!parent)
+        return;
     const int hauteur = parent->height();
     const int largeur = parent->width();
-    switch (controle_redimensionne(alignement(premier_), alignement(second_))) {
+    auto borne = [](QWidget* w, Qt::Orientation sens, int taille) {
+        return std::min(taille, taille_maximale_disposee(w, sens));
+    };
+    switch (redimension_demandee()) {
     case redimension::hauteur_premier:
-        premier_->setFixedHeight(taille_apres_deplacement(premier_->height(), deplacement, hauteur));
+        premier_->setFixedHeight(
+            borne(premier_, Qt::Vertical, taille_apres_deplacement(premier_->height(), deplacement, hauteur)));
         break;
     case redimension::hauteur_second:
-        second_->setFixedHeight(taille_apres_deplacement(second_->height(), -deplacement, hauteur));
+        second_->setFixedHeight(
+            borne(second_, Qt::Vertical, taille_apres_deplacement(second_->height(), -deplacement, hauteur)));
         break;
     case redimension::largeur_premier:
-        premier_->setFixedWidth(taille_apres_deplacement(premier_->width(), deplacement, largeur));
+        premier_->setFixedWidth(
+            borne(premier_, Qt::Horizontal, taille_apres_deplacement(premier_->width(), deplacement, largeur)));
         break;
     case redimension::largeur_second:
-        second_->setFixedWidth(taille_apres_deplacement(second_->width(), -deplacement, largeur));
+        second_->setFixedWidth(
+            borne(second_, Qt::Horizontal, taille_apres_deplacement(second_->width(), -deplacement, largeur)));
         break;
     case redimension::aucune:
         return;

@@ -4,15 +4,19 @@
 //
 // The bar resizes one of its two controls when the drag ends: the control's
 // height (or width) becomes fixed at its new value and the parent's layout
-// gives the rest of the space to its neighbours. Which control changes follows
-// the controls' alignment (definir_alignement), as the bar's own Align follows
-// the side it is stuck to.
+// gives the rest of the space to its neighbours. In a layout the control never
+// grows past what its neighbours leave at their minimum size, and the line
+// that follows the mouse stops there too, so the bar ends where it is released
+// and no widget covers another. Which control changes follows the controls'
+// alignment (definir_alignement), as the bar's own Align follows the side it
+// is stuck to.
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <climits>
 #include <optional>
 
 class QRubberBand;
@@ -37,6 +41,11 @@ int position_barre_limitee(int position, int epaisseur, int etendue_parent, int 
 // The controlled widget's new size: the old size plus the distance moved, at
 // least 1; a size reaching the parent's extent becomes that extent - 3.
 int taille_apres_deplacement(int ancienne, int deplacement, int etendue_parent);
+
+// The largest height (or width) a widget may take in its parent's layout:
+// its own plus what the other items of the layout can give up down to their
+// minimum size. Without a layout there is no such bound (INT_MAX).
+int taille_maximale_disposee(const QWidget* controle, Qt::Orientation sens);
 
 // Which control a drag resizes, from the controls' alignment (nullopt: no
 // such control). The second control changes by minus the distance moved, so
@@ -110,6 +119,9 @@ private:
     void placer_ligne(int position);
     void finir_suivi();
     void appliquer_deplacement(int deplacement);
+    redimension redimension_demandee() const;
+    void borner_ligne();
+    int position_accessible(int position) const;
     int position_barre() const;
     int etendue_parent() const;
     Qt::CursorShape curseur_barre() const;
@@ -121,6 +133,9 @@ private:
     TAlign align_ = TAlign::alNone;
     bool suivi_ = false;
     int souris_depart_ = 0;
+    // Where the line may go, from what the layout lets the control take.
+    int position_min_ = INT_MIN;
+    int position_max_ = INT_MAX;
     int position_ligne_ = 0;
     QRubberBand* ligne_ = nullptr;
 };

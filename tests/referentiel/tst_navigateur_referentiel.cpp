@@ -1,23 +1,37 @@
 // What the referential browsers share: pane colours, menu bar, the right
 // button's copy, the close, the document paths and message, and the
-// formatting the panes show from a document.
+// formatting the panes show from a document. The menu bar and the fit are
+// checked on every referential page (browsers and fixed cross tables) on the
+// smallest screen the program accepts.
 #include <QtTest>
 
 #include <QAction>
 #include <QClipboard>
+#include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <memory>
 
+#include "fiche/tableau_croise_activites.h"
+#include "fiche/tableau_croise_savoirs.h"
 #include "pilote_navigateur.h"
+#include "core/referentiel/documents_referentiel.h"
 #include "principal/Ecran_principal.h"
 #include "referentiel/referentiel_activites.h"
 #include "referentiel/referentiel_certification.h"
+#include "referentiel/referentiel_savoirs.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
+#include "ui/barre_menus_rangees.h"
 #include "ui/couleurs.h"
 #include "ui/lecteur_rtf.h"
+#include "ui/pages.h"
 
 using namespace pilote_navigateur;
 
@@ -27,7 +41,78 @@ std::unique_ptr<NavigateurReferentiel> creer_page(int numero)
 {
     if (numero == 3)
         return std::make_unique<TForm3>();
+    if (numero == 4)
+        return std::make_unique<TForm4>();
     return std::make_unique<TForm13>();
+}
+
+// Any referential page: the three browsers and the two fixed cross tables.
+std::unique_ptr<QMainWindow> creer_page_referentiel(int numero)
+{
+    if (numero == 5)
+        return std::make_unique<TForm5>();
+    if (numero == 6)
+        return std::make_unique<TForm6>();
+    return creer_page(numero);
+}
+
+// The largest referential the program takes: 80 competences, 40 tasks, 10 exams.
+void ecrire_plus_grand_referentiel(const DossierTest& d)
+{
+    QStringList competences, activites, epreuves;
+    for (int i = 1; i <= 80; ++i)
+        competences << QStringLiteral("C%1-%2 Compétence numéro %3 au libellé long comme ceux du référentiel")
+                           .arg((i - 1) / 8 + 1)
+                           .arg((i - 1) % 8 + 1)
+                           .arg(i);
+    for (int i = 1; i <= 40; ++i)
+        activites << QStringLiteral("A%1-%2 Tâche numéro %3").arg((i - 1) / 8 + 1).arg((i - 1) % 8 + 1).arg(i);
+    for (int i = 1; i <= 10; ++i)
+        epreuves << QStringLiteral("E%1").arg(i);
+    d.ecrire("Template/liste_competences.txt", lignes_template(competences));
+    d.ecrire("Template/liste_activites.txt", lignes_template(activites));
+    d.ecrire("Template/liste_epreuves.txt", lignes_template(epreuves));
+    d.ecrire("Template/titre.txt",
+             lignes_template({QStringLiteral("Métiers de l'Électricité et de ses Environnements Connectés")}));
+}
+
+// Widgets laid side by side or stacked in one layout that cover one another
+// or leave their parent.
+QStringList chevauchements(QWidget* page)
+{
+    QStringList fautes;
+    for (QWidget* parent : page->findChildren<QWidget*>()) {
+        QLayout* l = parent->layout();
+        if (!l || !parent->isVisible())
+            continue;
+        QList<QWidget*> places;
+        for (int i = 0; i < l->count(); ++i)
+            if (QWidget* w = l->itemAt(i)->widget(); w && w->isVisible())
+                places << w;
+        for (int i = 0; i < places.size(); ++i) {
+            if (!parent->rect().contains(places[i]->geometry()))
+                fautes << QStringLiteral("%1 hors de %2").arg(places[i]->objectName(), parent->objectName());
+            for (int j = i + 1; j < places.size(); ++j)
+                if (places[i]->geometry().intersects(places[j]->geometry()))
+                    fautes << QStringLiteral("%1 sur %2").arg(places[i]->objectName(), places[j]->objectName());
+        }
+    }
+    return fautes;
+}
+
+// Drags a bar by `distance` along its axis with the left button.
+void tirer(TSplitterPanel* barre, int distance)
+{
+    const QPoint depart(1, 1);
+    const QPoint arrivee = barre->horizontale() ? depart + QPoint(0, distance) : depart + QPoint(distance, 0);
+    auto souris = [barre](QEvent::Type type, QPoint local, Qt::MouseButton bouton, Qt::MouseButtons enfonces) {
+        QMouseEvent e(type, QPointF(local), barre->mapToGlobal(QPointF(local)), bouton, enfonces, Qt::NoModifier);
+        QApplication::sendEvent(barre, &e);
+    };
+    souris(QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
+    souris(QEvent::MouseMove, arrivee, Qt::NoButton, Qt::LeftButton);
+    souris(QEvent::MouseButtonRelease, arrivee, Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::processEvents();
 }
 
 // The same summary as resume_volet, from the reader's paragraphs.
@@ -128,6 +213,101 @@ private slots:
         }
     }
 
+    // On a 1024 × 768 screen, under both styles and with the largest
+    // referential, the page's menus and the main window's all show: no
+    // overflow button, every title inside the page, each opening its menu or
+    // running its command at a click; the page fits and no pane covers another.
+    void barre_de_menus_a_1024_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("page");
+        for (const char* style : {"Fusion", "Windows"})
+            for (int page : {3, 4, 13, 5, 6})
+                QTest::addRow("%s, TForm%d", style, page) << style << page;
+    }
+
+    void barre_de_menus_a_1024()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, page);
+        const QString style_depart = QApplication::style()->name();
+        QApplication::setStyle(QStyleFactory::create(style));
+        auto retablir = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(style_depart)); });
+        DossierTest d;
+        ecrire_plus_grand_referentiel(d);
+        TForm1 principal;
+        // The main window's commands are not the subject here: a click only has to reach them.
+        for (QAction* a : principal.menuBar()->actions())
+            QObject::disconnect(a, &QAction::triggered, &principal, nullptr);
+        auto p = creer_page_referentiel(page);
+        afficher_seul(p.get());
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        QCoreApplication::processEvents();
+
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(p->frameGeometry().width() <= ecran.width() && p->frameGeometry().height() <= ecran.height());
+        auto* barre = qobject_cast<BarreMenusRangees*>(p->menuBar());
+        const QList<QMenuBar*> rangees = barre ? barre->rangees() : QList<QMenuBar*>{p->menuBar()};
+        QList<QAction*> vues;
+        for (QMenuBar* r : rangees)
+            vues << r->actions();
+        QCOMPARE(vues, p->menuBar()->actions());
+        QCOMPARE(vues.mid(6), principal.menuBar()->actions());
+        const QStringList inaccessibles = menus_inaccessibles(p.get(), rangees);
+        QVERIFY2(inaccessibles.isEmpty(), qPrintable(inaccessibles.join(QStringLiteral(", "))));
+        QVERIFY(p->centralWidget()->geometry().top() > p->menuBar()->geometry().bottom());
+        QVERIFY(p->rect().contains(p->centralWidget()->geometry()));
+
+        const QStringList fautes = chevauchements(p.get());
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(", "))));
+        // The pictures show whole; the trees open on their first row.
+        if (auto* panneau = p->findChild<QWidget*>(QStringLiteral("Panel1")); panneau && page >= 5)
+            QVERIFY(p->centralWidget()->rect().contains(panneau->geometry()));
+        if (auto* arbre = p->findChild<QTreeWidget*>(QStringLiteral("TreeView1")))
+            QCOMPARE(arbre->verticalScrollBar()->value(), 0);
+        sauver_capture(p.get(), QStringLiteral("menus_%1_TForm%2.png").arg(style).arg(page));
+    }
+
+    // A bar dragged further than its neighbours allow stops where they keep
+    // their minimum size: no pane covers another, the bar stands where the
+    // line was released, and the next drag moves it from there.
+    void barres_bornees_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("barre");
+        QTest::addColumn<int>("distance");
+        QTest::newRow("arbre des activités vers la droite") << 3 << "SplitterPanel1" << 900;
+        QTest::newRow("arbre des compétences vers le bas") << 13 << "SplitterPanel1" << 700;
+        QTest::newRow("exigences vers le bas") << 4 << "SplitterPanel2" << 400;
+        QTest::newRow("arbre des savoirs vers la droite") << 4 << "SplitterPanel1" << 900;
+        QTest::newRow("zone haute des savoirs vers le bas") << 4 << "SplitterPanel3" << 700;
+    }
+
+    void barres_bornees()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, barre);
+        QFETCH(int, distance);
+        auto p = creer_page(page);
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        QCoreApplication::processEvents();
+        auto* b = p->findChild<TSplitterPanel*>(barre);
+        QVERIFY(b);
+        auto position = [b] { return b->horizontale() ? b->y() : b->x(); };
+        const int depart = position();
+        tirer(b, distance);
+        QVERIFY(position() > depart);
+        QCOMPARE(position(), b->position_ligne());
+        QStringList fautes = chevauchements(p.get());
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(", "))));
+        const int bornee = position();
+        tirer(b, -30);
+        QCOMPARE(position(), bornee - 30);
+        fautes = chevauchements(p.get());
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(", "))));
+    }
+
     void copie_du_noeud_data()
     {
         QTest::addColumn<int>("page");
@@ -166,6 +346,67 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
         QTest::mouseRelease(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(n).center());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("avant"));
+    }
+
+    // The right button leaves the selection as it is, wherever it is
+    // pressed: its release copies the node already selected, and no other
+    // node's documents are read.
+    void bouton_droit_garde_la_selection_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("choisi");
+        QTest::addColumn<QString>("sous_le_pointeur");
+        QTest::newRow("activites")
+            << 3 << "A2-3 Mettre en place les équipements, les logiciels, configurer, paramétrer, tester et valider"
+            << "A4-1 Réaliser la prise en charge du matériel";
+        QTest::newRow("certification")
+            << 13 << "C4-5 Installer et configurer les éléments du système"
+            << "C2-3 Analyser le fonctionnement de l’installation actuelle en vue de l’intervention";
+        QTest::newRow("savoirs") << 4 << "S6-2 Habilitation électrique (réglementation, publication UTE C 18 510)"
+                                 << "S1-2 Multimédia";
+    }
+
+    void bouton_droit_garde_la_selection()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, choisi);
+        QFETCH(QString, sous_le_pointeur);
+        DossierTest d;
+        auto p = creer_page(page);
+        auto* arbre = p->findChild<QTreeWidget*>("TreeView1");
+        QTreeWidgetItem* a = noeud(arbre, 0, choisi);
+        QTreeWidgetItem* b = noeud(arbre, 0, sous_le_pointeur);
+        QVERIFY(a && b);
+        // Only the chosen node's documents exist.
+        const int n = a->data(0, ROLE_NUMERO).toInt();
+        ecrire_documents(d, page == 3 ? documents_activite(n) : page == 13 ? documents_competence(n) : QStringList());
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        arbre->expandAll();
+        selectionner(arbre, a);
+        const QString volets = p->findChild<QTextEdit*>(page == 4 ? "RichEdit1" : "RichEdit2")->toPlainText();
+        arbre->scrollToItem(b);
+        QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+
+        RepondeurScripte r;  // another node's missing documents would say so
+        const QPoint sur_b = arbre->visualItemRect(b).center();
+        QTest::mousePress(arbre->viewport(), Qt::RightButton, {}, sur_b);
+        QTest::mouseRelease(arbre->viewport(), Qt::RightButton, {}, sur_b);
+        QCOMPARE(arbre->currentItem(), a);
+        QCOMPARE(arbre->selectedItems(), QList<QTreeWidgetItem*>{a});
+        QCOMPARE(QGuiApplication::clipboard()->text(), choisi);
+        QCOMPARE(p->findChild<QTextEdit*>(page == 4 ? "RichEdit1" : "RichEdit2")->toPlainText(), volets);
+        // A double click of the right button changes nothing either.
+        QTest::mouseDClick(arbre->viewport(), Qt::RightButton, {}, sur_b);
+        QCOMPARE(arbre->selectedItems(), QList<QTreeWidgetItem*>{a});
+        // The left button still selects.
+        {
+            RepondeurScripte r2;
+            if (page != 4)
+                r2.ok();  // the other node's documents are missing
+            QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, sur_b);
+        }
+        QCOMPARE(arbre->currentItem(), b);
     }
 
     // Closing runs the whole close protocol: the sheet question, the save
@@ -241,5 +482,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNavigateurReferentiel)
+TESSAVEL_MAIN_ECRAN_1024(TestNavigateurReferentiel)
 #include "tst_navigateur_referentiel.moc"

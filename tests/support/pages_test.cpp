@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 #include "notation/notation_TP.h"
@@ -54,4 +59,38 @@ void detruire_fenetres()
             fenetres << w;
     for (const QPointer<QWidget>& w : fenetres)
         delete w.data();
+}
+
+QStringList menus_inaccessibles(QWidget* fenetre, const QList<QMenuBar*>& barres)
+{
+    QStringList fautes;
+    for (QToolButton* b : fenetre->findChildren<QToolButton*>())
+        if (b->objectName() == QStringLiteral("qt_menubar_ext_button") && b->isVisible())
+            fautes << QStringLiteral("bouton de débordement visible");
+    for (QMenuBar* barre : barres)
+        for (QAction* a : barre->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            const QRect titre = barre->actionGeometry(a);
+            const QPoint centre = barre->mapTo(fenetre, titre.center());
+            if (!barre->isVisible() || !barre->rect().contains(titre) || !fenetre->rect().contains(centre)
+                || fenetre->childAt(centre) != barre) {
+                fautes << a->text() + QStringLiteral(" hors de vue");
+                continue;
+            }
+            if (QMenu* m = a->menu()) {
+                QTest::mouseClick(barre, Qt::LeftButton, {}, titre.center());
+                if (!QTest::qWaitFor([m] { return m->isVisible(); }))
+                    fautes << a->text() + QStringLiteral(" ne s'ouvre pas");
+                m->close();
+                if (!QTest::qWaitFor([m] { return !m->isVisible(); }))
+                    fautes << a->text() + QStringLiteral(" ne se ferme pas");
+            } else {
+                QSignalSpy declenche(a, &QAction::triggered);
+                QTest::mouseClick(barre, Qt::LeftButton, {}, titre.center());
+                if (declenche.count() != 1)
+                    fautes << a->text() + QStringLiteral(" ne répond pas");
+            }
+        }
+    return fautes;
 }

@@ -1,12 +1,19 @@
 // The centre-of-interest picker (TForm20): the list read from liste_CI.rtf and
-// the document of the chosen centre read from the CI folder.
+// the document of the chosen centre read from the CI folder; the sample set
+// shipped beside the program, as the work sheet's "CI" list shows it too.
 #include <QtTest>
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <memory>
 
+#include "fiche/choix_fiche.h"
 #include "support/dossier_test.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
@@ -35,6 +42,13 @@ class TestAssocierCentreInteret : public QObject {
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
     }
     QString pane() const { return volet()->toPlainText().trimmed(); }
+    QStringList items() const
+    {
+        QStringList t;
+        for (int i = 0; i < liste()->count(); ++i)
+            t << liste()->item(i)->text();
+        return t;
+    }
 
     void ecrire_documents() const
     {
@@ -123,6 +137,90 @@ private slots:
         cliquer_item(item);
         QCOMPARE(pane(), attendu);
         QCOMPARE(liste()->count(), 3);
+    }
+
+    // An item chosen with the arrow keys shows its document as a click does.
+    void choix_au_clavier()
+    {
+        ecrire_documents();
+        RepondeurScripte r;
+        afficher_associer_centre_interet();
+        liste()->setFocus();
+        QTest::keyClick(liste(), Qt::Key_Down);
+        QCOMPARE(liste()->currentRow(), 1);
+        QCOMPARE(pane(), QStringLiteral("Document deux"));
+        QTest::keyClick(liste(), Qt::Key_Up);
+        QCOMPARE(pane(), QStringLiteral("Document un"));
+        QTest::keyClick(liste(), Qt::Key_End);  // "../x" names no document
+        QCOMPARE(liste()->currentRow(), 2);
+        QCOMPARE(pane(), QString());
+        QTest::keyClick(liste(), Qt::Key_Home);
+        QCOMPARE(pane(), QStringLiteral("Document un"));
+    }
+
+    // A list and a document written as plain text: one item per line, every
+    // character as typed.
+    void documents_en_texte_simple()
+    {
+        dossier->ecrire(QStringLiteral("liste_CI.rtf"),
+                        "CI1 R\xe9seau {LAN}\r\nCI2 C:\\CI\\deux\r\nCI3 <b>Trois</b> & co\r\n");
+        dossier->ecrire(QStringLiteral("CI/CI2.rtf"), "Chemin \\\\serveur\\{partage}\r\nseconde ligne");
+        RepondeurScripte r;
+        afficher_associer_centre_interet();
+        QCOMPARE(items(),
+                 (QStringList{QStringLiteral("CI1 Réseau {LAN}"), QStringLiteral("CI2 C:\\CI\\deux"),
+                              QStringLiteral("CI3 <b>Trois</b> & co")}));
+        cliquer_item(1);
+        QCOMPARE(pane(), QStringLiteral("Chemin \\\\serveur\\{partage}\nseconde ligne"));
+    }
+
+    // Out of the box: the sample list and its documents copied beside the
+    // program by the build show in this picker and in the work sheet's "CI"
+    // list; each item names a document of its own, which describes it.
+    void jeu_livre()
+    {
+        const QString source = qEnvironmentVariable("TESSAVEL_SOURCE_DIR");
+        QVERIFY2(!source.isEmpty(), "TESSAVEL_SOURCE_DIR n'est pas défini (lancer le test par ctest)");
+        const QString cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
+        QVERIFY2(!cmake.isEmpty(), "cmake introuvable");
+        QProcess copie;
+        copie.start(cmake,
+                    {QStringLiteral("-DSRC=") + source, QStringLiteral("-DDST=") + dossier->chemin(),
+                     QStringLiteral("-P"), source + QStringLiteral("/cmake/copy_data.cmake")});
+        QVERIFY(copie.waitForFinished(60000));
+        QCOMPARE(copie.exitCode(), 0);
+
+        RepondeurScripte r;
+        afficher_associer_centre_interet();
+        const QStringList centres = items();
+        QVERIFY(centres.size() >= 3);
+        QStringList documents;
+        for (int i = 0; i < centres.size(); ++i) {
+            const QString document = document_centre_interet(centres[i]);
+            QVERIFY2(!document.isEmpty() && !documents.contains(document), qPrintable(centres[i]));
+            documents << document;
+            // The file itself is rich text in Windows-1252.
+            const QByteArray octets = dossier->lire(document);
+            QVERIFY2(octets.startsWith("{\\rtf1\\ansi\\ansicpg1252"), qPrintable(document));
+            liste()->setCurrentRow(i);
+            QCOMPARE(volet()->document()->firstBlock().text(), centres[i]);
+            QVERIFY(volet()->document()->blockCount() > 3);
+        }
+        QCOMPARE(documents.first(), QStringLiteral("CI/CI1.rtf"));
+
+        // The work sheet's "CI" list shows the same items; "Ajouter" takes the chosen one.
+        TForm38 f38;
+        QLineEdit centre_interet;
+        r.jouer([&] {
+            QStringList fiche;
+            for (int i = 0; i < f38.liste->count(); ++i)
+                fiche << f38.liste->item(i)->text();
+            QCOMPARE(fiche, centres);
+            f38.liste->setCurrentRow(1);
+            QTest::mouseClick(f38.bouton_ajouter, Qt::LeftButton);
+        });
+        f38.choisir(&centre_interet);
+        QCOMPARE(centre_interet.text(), centres[1]);
     }
 
     void sans_liste()

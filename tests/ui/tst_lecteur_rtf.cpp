@@ -31,6 +31,9 @@ QString ecrit(const paragraphe_rtf& p)
     return t.join(QString());
 }
 
+// A rich-text document: the reader parses only what begins with "{\rtf".
+QByteArray rtf(const QByteArray& corps) { return "{\\rtf1 " + corps; }
+
 QStringList ecrit(const QList<paragraphe_rtf>& ps)
 {
     QStringList t;
@@ -77,21 +80,21 @@ private slots:
         QTest::newRow("octets de contrôle") << QByteArray("{\\rtf1 a\x01\x1f" "b\\u0?c}", 17) << QStringList{"abc"};
         // Broken documents: the reader keeps what it has read.
         QTest::newRow("accolade non fermée") << QByteArray("{\\rtf1 {\\b gras") << QStringList{"gras"};
-        QTest::newRow("accolades en trop") << QByteArray("a}}}b{") << QStringList{"ab"};
-        QTest::newRow("\\' tronqué") << QByteArray("caf\\'e") << QStringList{"caf"};
-        QTest::newRow("\\' final") << QByteArray("a\\'") << QStringList{"a"};
-        QTest::newRow("\\' non hexadécimal") << QByteArray("a\\'zzb") << QStringList{"azzb"};
-        QTest::newRow("barre finale") << QByteArray("a\\") << QStringList{"a"};
+        QTest::newRow("accolades en trop") << rtf("a}}}b{") << QStringList{"ab"};
+        QTest::newRow("\\' tronqué") << rtf("caf\\'e") << QStringList{"caf"};
+        QTest::newRow("\\' final") << rtf("a\\'") << QStringList{"a"};
+        QTest::newRow("\\' non hexadécimal") << rtf("a\\'zzb") << QStringList{"azzb"};
+        QTest::newRow("barre finale") << rtf("a\\") << QStringList{"a"};
         QTest::newRow("paramètre énorme")
-            << QByteArray("a\\b99999999999999999999999999 gras\\b0 x\\fs-99999999999999999999 y") << QStringList{"agrasxy"};
-        QTest::newRow("\\u énorme") << QByteArray("\\u99999999999999999999?a") << QStringList{QStringLiteral("\uFFFD") + "a"};
-        QTest::newRow("\\uc énorme") << QByteArray("\\uc99999999999999999999\\u233 abc{}d") << QStringList{L("éd")};
-        QTest::newRow("\\bin énorme") << QByteArray("a\\bin99999999999999999999 bcd") << QStringList{"a"};
-        QTest::newRow("mot de contrôle sans fin") << QByteArray("a\\") + QByteArray(100000, 'x') + " b"
+            << rtf("a\\b99999999999999999999999999 gras\\b0 x\\fs-99999999999999999999 y") << QStringList{"agrasxy"};
+        QTest::newRow("\\u énorme") << rtf("\\u99999999999999999999?a") << QStringList{QStringLiteral("\uFFFD") + "a"};
+        QTest::newRow("\\uc énorme") << rtf("\\uc99999999999999999999\\u233 abc{}d") << QStringList{L("éd")};
+        QTest::newRow("\\bin énorme") << rtf("a\\bin99999999999999999999 bcd") << QStringList{"a"};
+        QTest::newRow("mot de contrôle sans fin") << rtf("a\\") + QByteArray(100000, 'x') + " b"
                                                   << QStringList{"ab"};
         QTest::newRow("100000 groupes imbriqués")
-            << QByteArray(100000, '{') + "profond" + QByteArray(100000, '}') + "fin" << QStringList{"profondfin"};
-        QTest::newRow("100000 groupes ouverts") << QByteArray(100000, '{') + "x\\par y" << QStringList{"x", "y"};
+            << rtf(QByteArray(100000, '{')) + "profond" + QByteArray(100000, '}') + "fin" << QStringList{"profondfin"};
+        QTest::newRow("100000 groupes ouverts") << rtf(QByteArray(100000, '{')) + "x\\par y" << QStringList{"x", "y"};
     }
 
     void texte()
@@ -99,6 +102,35 @@ private slots:
         QFETCH(QByteArray, document);
         QFETCH(QStringList, attendu);
         QCOMPARE(paragraphes_rtf(document), attendu);
+    }
+
+    // A document that is not rich text is read as it is written: Windows-1252,
+    // one paragraph per line, backslashes and braces kept, no formatting.
+    void texte_simple_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QStringList>("attendu");
+        const auto L = [](const char* s) { return QString::fromUtf8(s); };
+        QTest::newRow("trois lignes CR LF") << QByteArray("CI1 Un\r\nCI2 C:\\dossier\\{x}\r\nCI3 \\b fin}")
+                                            << QStringList{"CI1 Un", "CI2 C:\\dossier\\{x}", "CI3 \\b fin}"};
+        QTest::newRow("LF et CR seuls") << QByteArray("a\nb\rc") << QStringList{"a", "b", "c"};
+        QTest::newRow("retour final") << QByteArray("a\r\n") << QStringList{"a", ""};
+        QTest::newRow("ligne vide") << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80 l\x92" "eau") << QStringList{L("café € l’eau")};
+        QTest::newRow("octets de contrôle") << QByteArray("a\x01" "b\tc") << QStringList{"ab\tc"};
+        QTest::newRow("{\\rtf plus loin") << QByteArray(" {\\rtf1 {\\b x}}") << QStringList{" {\\rtf1 {\\b x}}"};
+        QTest::newRow("{\\rtf au début") << QByteArray("{\\rtf1 {\\b x}}") << QStringList{"x"};
+    }
+
+    void texte_simple()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QStringList, attendu);
+        QCOMPARE(paragraphes_rtf(document), attendu);
+        // Plain text carries no formatting.
+        for (const paragraphe_rtf& p : lire_rtf(document))
+            for (const segment_rtf& s : p)
+                QVERIFY(document.startsWith("{\\rtf") || (!s.gras && !s.italique && !s.souligne));
     }
 
     // Documents of random bytes rich in braces, escapes and control words: the
@@ -114,6 +146,7 @@ private slots:
             for (int i = 0; i < n; ++i)
                 document.append(alphabet[alea.bounded(int(alphabet.size()))]);
             QVERIFY(!lire_rtf(document).isEmpty());
+            QVERIFY(!lire_rtf(rtf(document)).isEmpty());
         }
     }
 
@@ -149,12 +182,12 @@ private slots:
                                             << QList<paragraphe_rtf>{{seg("g", "g"), seg("gi", "gi"), seg("g", "g"), seg("n")}};
         QTest::newRow("gras non fermé") << QByteArray("{\\rtf1 a{\\b gras")
                                         << QList<paragraphe_rtf>{{seg("a"), seg("gras", "g")}};
-        QTest::newRow("\\i0, \\ul0, \\ulnone") << QByteArray("{\\i i\\i0 n\\ul s\\ul0 n\\ul s\\ulnone n}")
+        QTest::newRow("\\i0, \\ul0, \\ulnone") << rtf("{\\i i\\i0 n\\ul s\\ul0 n\\ul s\\ulnone n}")
                                                << QList<paragraphe_rtf>{{seg("i", "i"), seg("n"), seg("s", "s"), seg("n"),
                                                                          seg("s", "s"), seg("n")}};
-        QTest::newRow("\\b1 et suite fusionnée") << QByteArray("{\\b1 a}{\\b b}")
+        QTest::newRow("\\b1 et suite fusionnée") << rtf("{\\b1 a}{\\b b}")
                                                  << QList<paragraphe_rtf>{{seg("ab", "g")}};
-        QTest::newRow("d'un paragraphe à l'autre") << QByteArray("{\\b a\\par b}\\par")
+        QTest::newRow("d'un paragraphe à l'autre") << rtf("{\\b a\\par b}\\par")
                                                    << QList<paragraphe_rtf>{{seg("a", "g")}, {seg("b", "g")}, {}};
         QTest::newRow("table des polices sans effet") << QByteArray("{\\rtf1{\\fonttbl{\\f0\\b x;}}y}")
                                                       << QList<paragraphe_rtf>{{seg("y")}};

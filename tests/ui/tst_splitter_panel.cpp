@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QRubberBand>
+#include <QBoxLayout>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -256,6 +257,92 @@ private slots:
         QCOMPARE(haut->height(), 160);
         QCOMPARE(barre->y(), 160);
         QCOMPARE(bas->height(), 400 - 160 - 4);
+    }
+
+    // In a layout the control never grows past what its neighbour's minimum
+    // leaves: the line stops there, the bar ends where the line was released,
+    // no widget covers another, and the next drag starts from there.
+    void borne_de_la_disposition_data()
+    {
+        QTest::addColumn<bool>("verticale");  // widgets stacked top to bottom
+        QTest::addColumn<bool>("second");     // the control comes after the bar
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<int>("attendue");  // the control's size after the drag
+        // Parent 300 × 400, control 100, bar 4, neighbour at least 150 (120 across):
+        // the control reaches 246 when stacked, 176 side by side.
+        QTest::newRow("haut +60") << true << false << 60 << 160;
+        QTest::newRow("haut +146, juste") << true << false << 146 << 246;
+        QTest::newRow("haut +300") << true << false << 300 << 246;
+        QTest::newRow("haut -50") << true << false << -50 << 50;
+        QTest::newRow("bas -300") << true << true << -300 << 246;
+        QTest::newRow("gauche +300") << false << false << 300 << 176;
+        QTest::newRow("gauche +40") << false << false << 40 << 140;
+    }
+
+    void borne_de_la_disposition()
+    {
+        QFETCH(bool, verticale);
+        QFETCH(bool, second);
+        QFETCH(int, distance);
+        QFETCH(int, attendue);
+        QWidget parent;
+        parent.resize(300, 400);
+        auto* l = new QBoxLayout(verticale ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, &parent);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        auto* controle = new QWidget(&parent);
+        auto* voisin = new QWidget(&parent);
+        auto* barre = new TSplitterPanel(&parent);
+        const int minimum = verticale ? 150 : 120;
+        if (verticale) {
+            controle->setFixedHeight(100);
+            voisin->setMinimumHeight(minimum);
+        } else {
+            controle->setFixedWidth(100);
+            voisin->setMinimumWidth(minimum);
+        }
+        definir_alignement(voisin, TAlign::alClient);
+        if (second) {
+            definir_alignement(controle, TAlign::alBottom);
+            l->addWidget(voisin, 1);
+            l->addWidget(barre);
+            l->addWidget(controle);
+            barre->setControlFirst(voisin);
+            barre->setControlSecond(controle);
+            barre->setAlign(TAlign::alBottom);
+        } else {
+            definir_alignement(controle, verticale ? TAlign::alTop : TAlign::alLeft);
+            l->addWidget(controle);
+            l->addWidget(barre);
+            l->addWidget(voisin, 1);
+            barre->setControlFirst(controle);
+            barre->setAlign(verticale ? TAlign::alTop : TAlign::alLeft);
+        }
+        barre->setEpaisseur(4);
+        parent.show();
+        l->activate();
+
+        auto taille = [&](const QWidget* w) { return verticale ? w->height() : w->width(); };
+        auto position = [&](const QWidget* w) { return verticale ? w->y() : w->x(); };
+        auto verifier = [&](int voulue) {
+            QCOMPARE(taille(controle), voulue);
+            // The bar stands where the line was released, against the control.
+            QCOMPARE(position(barre), barre->position_ligne());
+            QCOMPARE(position(barre), second ? position(controle) - 4 : position(controle) + voulue);
+            QVERIFY(!controle->geometry().intersects(voisin->geometry()));
+            QVERIFY(!barre->geometry().intersects(voisin->geometry()));
+            QVERIFY(!barre->geometry().intersects(controle->geometry()));
+            QVERIFY(taille(voisin) >= minimum);
+            QVERIFY(parent.rect().contains(controle->geometry()));
+        };
+        tirer(barre, distance);
+        verifier(attendue);
+        if (QTest::currentTestFailed())
+            return;
+        // A further drag moves the bar from where it stands.
+        const int retour = second ? 30 : -30;
+        tirer(barre, retour);
+        verifier(attendue - 30);
     }
 
     void controle_au_bord_data()
