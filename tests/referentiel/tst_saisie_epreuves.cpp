@@ -253,7 +253,9 @@ private slots:
             },
             [&] {
                 r.jouer([&] {
-                    QCOMPARE(picker->size(), QSize(696, 480));
+                    QCOMPARE(picker->frameGeometry().size(), QSize(696, 480));  // frame included
+                    picker->resize(900, 700);
+                    QCOMPARE(picker->frameGeometry().size(), QSize(696, 480));
                     QCOMPARE(arbre()->topLevelItemCount(), 3);
                     QCOMPARE(arbre()->topLevelItem(0)->text(0), QStringLiteral("C1-0 Préparer"));
                     QCOMPARE(arbre()->topLevelItem(0)->childCount(), 1);
