@@ -6,8 +6,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QString>
+#include <array>
 
-class QLineEdit;
+#include "core/referentiel/template_fichiers.h"
+
+class MemoUneLigne;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -53,7 +56,7 @@ private:
     void valider();
 
     ListeDeroulanteEpreuves* ComboBox1;
-    QLineEdit* Memo4;                    // title, one line
+    MemoUneLigne* Memo4;                 // title, one line
     QPlainTextEdit* Memo1;               // definition
     QPlainTextEdit* Memo2;               // evaluated competences (read-only)
     QPlainTextEdit* Memo3;               // passation
@@ -66,6 +69,8 @@ private:
     int ligne_choisie_ = -1;     // line of Memo2 last clicked, -1 once it moved or went
     bool averti_ = false;        // the drop-down warning was given for the loaded exam
     QString erreur_chargement_;  // why the loaded exam's files must not be touched
+    definition_epreuve lue_;     // the files as read, which "Valider" leaves alone when untouched
+    std::array<QString, 4> textes_lus_;  // Memo4, Memo1, Memo2, Memo3 as loaded
 };
 
 extern TForm60* Form60;
