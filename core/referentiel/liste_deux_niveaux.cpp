@@ -434,7 +434,10 @@ void liste_deux_niveaux::charger_competences(const std::optional<QStringList>& c
         tout_supprimer_actif = true;
         valider_actif = true;
         defaire_actif = true;
-        // A simple list has its one heading C0.
+        // A simple list has its one heading C0, reopened or not: a heading C1
+        // would give codes C1-m, shown short as C1, C2 ... like the C0-m, and
+        // numbered as some of them (C1-1 and C0-11 both 11), so task rows would
+        // point at the wrong competence.
         ajouter_groupe_actif = !liste_simple;
     }
     recalculer_groupes();
