@@ -27,9 +27,10 @@ namespace {
 
 constexpr int LONGUEUR_TITRE_EPREUVE = 100;  // what may be typed; a longer file is shown whole
 
-QPlainTextEdit* memo(QWidget* parent, const char* nom)
+template <typename Memo>
+Memo* memo(QWidget* parent, const char* nom)
 {
-    auto* m = new QPlainTextEdit(parent);
+    auto* m = new Memo(parent);
     m->setObjectName(QString::fromLatin1(nom));
     return m;
 }
@@ -79,11 +80,11 @@ void TForm60::construire()
     ComboBox1->setMinimumWidth(120);
     Memo4 = new MemoUneLigne(LONGUEUR_TITRE_EPREUVE, this);
     Memo4->setObjectName(QStringLiteral("Memo4"));
-    Memo1 = memo(this, "Memo1");
-    Memo2 = memo(this, "Memo2");
+    Memo1 = memo<MemoTexte>(this, "Memo1");
+    Memo2 = memo<QPlainTextEdit>(this, "Memo2");
     Memo2->setReadOnly(true);
     Memo2->viewport()->installEventFilter(this);
-    Memo3 = memo(this, "Memo3");
+    Memo3 = memo<MemoTexte>(this, "Memo3");
 
     auto bouton = [this](const QString& texte, const char* nom) {
         auto* b = new QPushButton(texte, this);
@@ -169,9 +170,9 @@ void TForm60::showEvent(QShowEvent* e)
 void TForm60::charger()
 {
     Memo4->charger(QString());
-    Memo1->clear();
+    Memo1->charger(QString());
     Memo2->clear();
-    Memo3->clear();
+    Memo3->charger(QString());
     ligne_choisie_ = -1;
     averti_ = false;
     erreur_chargement_.clear();
@@ -186,9 +187,9 @@ void TForm60::charger()
     }
     // Each file whole: the title's limits bind typing only.
     Memo4->charger(texte_des_lignes(d.titre));
-    Memo1->setPlainText(texte_des_lignes(d.definition));
+    Memo1->charger(texte_des_lignes(d.definition));
     Memo2->setPlainText(texte_des_lignes(d.competences));
-    Memo3->setPlainText(texte_des_lignes(d.passation));
+    Memo3->charger(texte_des_lignes(d.passation));
     lue_ = d;
     textes_lus_ = {texte_memo(Memo4), texte_memo(Memo1), texte_memo(Memo2), texte_memo(Memo3)};
 }

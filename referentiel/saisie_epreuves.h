@@ -10,6 +10,7 @@
 
 #include "core/referentiel/template_fichiers.h"
 
+class MemoTexte;
 class MemoUneLigne;
 class QPlainTextEdit;
 class QPushButton;
@@ -57,9 +58,9 @@ private:
 
     ListeDeroulanteEpreuves* ComboBox1;
     MemoUneLigne* Memo4;                 // title, one line
-    QPlainTextEdit* Memo1;               // definition
+    MemoTexte* Memo1;                    // definition
     QPlainTextEdit* Memo2;               // evaluated competences (read-only)
-    QPlainTextEdit* Memo3;               // passation
+    MemoTexte* Memo3;                    // passation
     QPushButton* bouton_valider;         // Button1
     QPushButton* bouton_annuler;         // Button2
     QPushButton* bouton_competences;     // Button3

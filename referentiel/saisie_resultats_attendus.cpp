@@ -50,7 +50,7 @@ void TForm71::construire()
     (new QVBoxLayout(groupe_codes))->addWidget(ListBox1);
     auto* groupe_texte = new QGroupBox(QStringLiteral(" Résultats attendus "), this);
     groupe_texte->setObjectName(QStringLiteral("GroupBox2"));
-    Memo2 = new QPlainTextEdit(groupe_texte);
+    Memo2 = new MemoTexte(groupe_texte);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     (new QVBoxLayout(groupe_texte))->addWidget(Memo2);
     bouton_memoriser = new QPushButton(QStringLiteral("Mémoriser"), this);
@@ -91,7 +91,7 @@ void TForm71::commande_menu()
 void TForm71::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    Memo2->clear();
+    Memo2->charger(QString());
     fichier_lu_ = false;
     texte_lu_.clear();
     const QSignalBlocker bloque(ListBox1);
@@ -112,7 +112,7 @@ QString TForm71::code_choisi() const
 
 void TForm71::charger_competence()
 {
-    Memo2->clear();
+    Memo2->charger(QString());
     fichier_lu_ = false;
     texte_lu_.clear();
     const QString code = code_choisi();
@@ -123,7 +123,7 @@ void TForm71::charger_competence()
     if (!erreur.isEmpty())
         dialogues::erreur(erreur, this);
     else if (lignes) {
-        Memo2->setPlainText(texte_des_lignes(*lignes));
+        Memo2->charger(texte_des_lignes(*lignes));
         fichier_lu_ = true;
         texte_lu_ = texte_memo(Memo2);
     }

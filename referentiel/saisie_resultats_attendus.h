@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+class MemoTexte;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 
 class TForm71 : public QDialog {
@@ -30,7 +30,7 @@ private:
     void memoriser();
 
     QListWidget* ListBox1;          // competence codes
-    QPlainTextEdit* Memo2;          // expected results of the selected code
+    MemoTexte* Memo2;               // expected results of the selected code
     QPushButton* bouton_memoriser;  // Button1
     bool fichier_lu_ = false;       // the selected code's file existed when loaded
     QString texte_lu_;              // Memo2 as loaded from it

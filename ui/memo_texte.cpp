@@ -30,7 +30,15 @@ QString hors_cp1252(const QString& texte)
 
 }  // namespace
 
-MemoUneLigne::MemoUneLigne(int limite, QWidget* parent) : QPlainTextEdit(parent), limite_(limite)
+MemoTexte::MemoTexte(QWidget* parent) : MemoTexte(0, false, parent) {}
+
+MemoTexte::MemoTexte(int limite, bool une_ligne, QWidget* parent)
+    : QPlainTextEdit(parent), limite_(limite), une_ligne_(une_ligne)
+{
+    connect(this, &QPlainTextEdit::textChanged, this, &MemoTexte::verifier);
+}
+
+MemoUneLigne::MemoUneLigne(int limite, QWidget* parent) : MemoTexte(limite, true, parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabChangesFocus(true);
@@ -38,7 +46,6 @@ MemoUneLigne::MemoUneLigne(int limite, QWidget* parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(2);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(this, &QPlainTextEdit::textChanged, this, &MemoUneLigne::verifier);
 }
 
 QSize MemoUneLigne::sizeHint() const
@@ -49,7 +56,7 @@ QSize MemoUneLigne::sizeHint() const
 
 QSize MemoUneLigne::minimumSizeHint() const { return {40, sizeHint().height()}; }
 
-void MemoUneLigne::charger(const QString& texte)
+void MemoTexte::charger(const QString& texte)
 {
     en_retour_ = true;
     setPlainText(texte);
@@ -67,7 +74,7 @@ void MemoUneLigne::keyPressEvent(QKeyEvent* e)
     QPlainTextEdit::keyPressEvent(e);
 }
 
-void MemoUneLigne::verifier()
+void MemoTexte::verifier()
 {
     if (en_retour_)
         return;
@@ -76,8 +83,8 @@ void MemoUneLigne::verifier()
         return;
     const QString hors_avant = hors_cp1252(admis_);
     const QString hors_apres = hors_cp1252(t);
-    const bool ligne_ajoutee = t.count(u'\n') > admis_.count(u'\n');
-    const bool trop_long = t.size() > std::max<qsizetype>(limite_, admis_.size());
+    const bool ligne_ajoutee = une_ligne_ && t.count(u'\n') > admis_.count(u'\n');
+    const bool trop_long = limite_ > 0 && t.size() > std::max<qsizetype>(limite_, admis_.size());
     const bool caractere_refuse = hors_apres.size() > hors_avant.size();
     if (!ligne_ajoutee && !trop_long && !caractere_refuse) {
         admis_ = t;

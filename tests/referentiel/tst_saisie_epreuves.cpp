@@ -196,6 +196,25 @@ private slots:
         QCOMPARE(dossier->lire("Template/EP1-E4.txt"), fichier({QString(99, u'T') + "é"}));
     }
 
+    void caractere_refuse_a_la_saisie()
+    {
+        // Definition and passation keep to what their files can hold, as they are typed.
+        RepondeurScripte r;
+        ouvrir(
+            r,
+            [&] {
+                for (const char* nom : {"Memo1", "Memo3"}) {
+                    QPlainTextEdit* m = memo(nom);
+                    const QString avant = m->toPlainText();
+                    m->moveCursor(QTextCursor::End);
+                    taper(m, QStringLiteral("Ωé"));
+                    QCOMPARE(m->toPlainText(), avant + "é");
+                }
+                QCOMPARE(r.textes(), QStringList(2, message_caractere_refuse(QStringLiteral("Ω"))));
+            },
+            [&] { r.ok().ok(); });
+    }
+
     // "Valider" on an exam only looked at leaves its files byte for byte, however
     // they are written; a memo changed rewrites its own file alone.
     void fichiers_non_modifies_gardes_data()
