@@ -50,7 +50,9 @@ MemoUneLigne::MemoUneLigne(int limite, QWidget* parent) : MemoTexte(limite, true
 
 QSize MemoUneLigne::sizeHint() const
 {
-    const int hauteur = fontMetrics().lineSpacing() + 2 * int(document()->documentMargin()) + 2 * frameWidth() + 2;
+    // The first line and the margin above it: a second line loaded from a file
+    // starts just below the box, reached with the arrow keys.
+    const int hauteur = fontMetrics().height() + int(document()->documentMargin()) + 2 * frameWidth();
     return {QPlainTextEdit::sizeHint().width(), hauteur};
 }
 
