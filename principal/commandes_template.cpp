@@ -127,7 +127,7 @@ void exporter_template()
 
 void supprimer_template()
 {
-    if (!dialogues::question(
+    if (!dialogues::avertissement_question(
             QStringLiteral("Etes vous sûr de vouloir supprimer tous les fichiers du template  ?"), Form1))
         return;
     if (Form1)

@@ -7,6 +7,7 @@
 #include "ui/dialogues.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
+#include "ui/taille_fixe.h"
 
 TForm50* Form50 = nullptr;
 
@@ -29,7 +30,7 @@ TForm50::TForm50(QWidget* parent) : QDialog(parent)
     bouton_annuler->setGeometry(131, 72, 95, 28);
     bouton_annuler->setAutoDefault(false);
     connect(bouton_annuler, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(250, 133);
+    garder_taille_exterieure(this, QSize(250, 133));  // frame included
     if (!Form50)
         Form50 = this;
     enregistrer_page(this);

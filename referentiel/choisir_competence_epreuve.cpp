@@ -7,6 +7,7 @@
 #include "ui/dialogues.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
+#include "ui/taille_fixe.h"
 
 TForm63* Form63 = nullptr;
 
@@ -17,7 +18,7 @@ TForm63::TForm63(QWidget* parent)
     setObjectName(noms_pages::TForm63);
     if (!Form63)
         Form63 = this;
-    setFixedSize(696, 480);
+    garder_taille_exterieure(this, QSize(696, 480));  // frame included
     enregistrer_page(this);
 }
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
@@ -12,6 +11,7 @@
 #include "core/referentiel/titre.h"
 #include "principal/Ecran_principal.h"
 #include "ui/dialogues.h"
+#include "ui/memo_texte.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
 
@@ -20,7 +20,7 @@ TForm55* Form55 = nullptr;
 namespace {
 
 const QString BAC_PRO = QStringLiteral("Bac Pro ");
-constexpr int LONGUEUR_TITRE = 255;
+constexpr int LONGUEUR_TITRE = 255;  // what may be typed; a longer file is shown whole
 constexpr int LARGEUR = 1000;  // about the main window's width, whose title it previews
 constexpr int HAUTEUR = 220;
 
@@ -59,10 +59,9 @@ void TForm55::construire()
     Label1->move(25, 20);
     Label1->adjustSize();
 
-    Memo1 = new QLineEdit(this);
+    Memo1 = new MemoUneLigne(LONGUEUR_TITRE, this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setMaxLength(LONGUEUR_TITRE);
-    Memo1->setGeometry(25, 110, LARGEUR - 50, 26);
+    Memo1->setGeometry(25, 110, LARGEUR - 50, Memo1->sizeHint().height());
 
     bouton_valider = new QPushButton(QStringLiteral("Valider"), this);
     bouton_valider->setObjectName(QStringLiteral("Button1"));
@@ -76,7 +75,7 @@ void TForm55::construire()
 
 void TForm55::brancher()
 {
-    connect(Memo1, &QLineEdit::textChanged, this, &TForm55::ajuster);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm55::ajuster);
     connect(bouton_valider, &QPushButton::clicked, this, &TForm55::valider);
     connect(bouton_annuler, &QPushButton::clicked, this, &QDialog::reject);
     if (Form1)
@@ -104,29 +103,33 @@ void TForm55::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     taille_ = TAILLE_TITRE_DEPART;
     QStringList messages;
-    if (const std::optional<int> t = lire_taille_titre(&messages))
-        taille_ = *t;
+    taille_lue_ = lire_taille_titre(&messages);
+    if (taille_lue_)
+        taille_ = *taille_lue_;
     for (const QString& m : messages)
         dialogues::erreur(m, this);
     Label1->setText(BAC_PRO);
     appliquer_taille();
 
+    // The whole file: its limits bind typing only.
     const QSignalBlocker bloque(Memo1);
-    Memo1->clear();
-    QString erreur;
-    const std::optional<QString> titre = lire_titre(&erreur);
-    if (!erreur.isEmpty())
-        dialogues::erreur(erreur, this);
-    if (titre) {
-        Memo1->setText(*titre);
-        Label1->setText(BAC_PRO + Memo1->text());
+    erreur_titre_.clear();
+    titre_lu_ = lire_fichier_template(FICHIER_TITRE, &erreur_titre_);
+    if (!erreur_titre_.isEmpty())
+        dialogues::erreur(erreur_titre_, this);
+    Memo1->charger(titre_lu_ ? texte_des_lignes(*titre_lu_) : QString());
+    texte_lu_ = texte_memo(Memo1);
+    if (titre_lu_) {
+        Label1->setText(BAC_PRO + premiere_ligne());
         Label1->adjustSize();
     }
 }
 
+QString TForm55::premiere_ligne() const { return texte_memo(Memo1).section(u'\n', 0, 0); }
+
 void TForm55::ajuster()
 {
-    const QString texte = BAC_PRO + Memo1->text();
+    const QString texte = BAC_PRO + premiere_ligne();
     const int place = width() - 50;
     if (QFontMetrics(font()).horizontalAdvance(texte) < place) {
         Label1->setText(texte);
@@ -143,12 +146,25 @@ void TForm55::ajuster()
 
 void TForm55::valider()
 {
-    const QString titre = Memo1->text();
+    // An unreadable titre.txt is not replaced by what the page could not show.
+    if (!erreur_titre_.isEmpty()) {
+        dialogues::erreur(erreur_titre_, this);
+        return;
+    }
+    // A file whose content the page did not change is left as it is.
+    const QString texte = texte_memo(Memo1);
+    std::optional<QStringList> lignes;
+    if (!titre_lu_ || texte != texte_lu_)
+        lignes = lignes_de_texte(texte);
+    std::optional<int> taille;
+    if (taille_lue_ != taille_)
+        taille = taille_;
     QString erreur;
-    if (!ecrire_taille_titre(taille_, &erreur) || !ecrire_titre(titre, &erreur)) {
+    if (!enregistrer_titre(lignes, taille, &erreur)) {
         dialogues::erreur(erreur, this);
         return;
     }
+    const QString titre = premiere_ligne();
     if (Form1) {
         Form1->afficher_titre(BAC_PRO + titre, taille_);
         Form1->setWindowTitle(BAC_PRO + titre + QStringLiteral(" - Outil de suivi "));

@@ -3,9 +3,11 @@
 // at in the main window, saved as titre.txt and taille_titre.txt.
 
 #include <QDialog>
+#include <QStringList>
+#include <optional>
 
+class MemoUneLigne;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 class TForm55 : public QDialog {
@@ -30,11 +32,18 @@ private:
     void ajuster();
     void valider();
 
+    QString premiere_ligne() const;
+
     QLabel* Label1;               // preview
-    QLineEdit* Memo1;             // the title, without "Bac Pro "
+    MemoUneLigne* Memo1;          // the title, without "Bac Pro "
     QPushButton* bouton_valider;  // Button1
     QPushButton* bouton_annuler;  // Button2
     int taille_ = 26;
+    // The files as read at show, which "Valider" leaves alone when unchanged.
+    std::optional<QStringList> titre_lu_;
+    QString texte_lu_;
+    std::optional<int> taille_lue_;
+    QString erreur_titre_;  // why titre.txt could not be read
 };
 
 extern TForm55* Form55;

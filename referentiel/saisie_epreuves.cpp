@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include "referentiel/choisir_competence_epreuve.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
+#include "ui/memo_texte.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
 
@@ -25,11 +25,12 @@ TForm60* Form60 = nullptr;
 
 namespace {
 
-constexpr int LONGUEUR_TITRE_EPREUVE = 100;
+constexpr int LONGUEUR_TITRE_EPREUVE = 100;  // what may be typed; a longer file is shown whole
 
-QPlainTextEdit* memo(QWidget* parent, const char* nom)
+template <typename Memo>
+Memo* memo(QWidget* parent, const char* nom)
 {
-    auto* m = new QPlainTextEdit(parent);
+    auto* m = new Memo(parent);
     m->setObjectName(QString::fromLatin1(nom));
     return m;
 }
@@ -78,14 +79,13 @@ void TForm60::construire()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(false);
     ComboBox1->setMinimumWidth(120);
-    Memo4 = new QLineEdit(this);
+    Memo4 = new MemoUneLigne(LONGUEUR_TITRE_EPREUVE, this);
     Memo4->setObjectName(QStringLiteral("Memo4"));
-    Memo4->setMaxLength(LONGUEUR_TITRE_EPREUVE);
-    Memo1 = memo(this, "Memo1");
-    Memo2 = memo(this, "Memo2");
+    Memo1 = memo<MemoTexte>(this, "Memo1");
+    Memo2 = memo<QPlainTextEdit>(this, "Memo2");
     Memo2->setReadOnly(true);
     Memo2->viewport()->installEventFilter(this);
-    Memo3 = memo(this, "Memo3");
+    Memo3 = memo<MemoTexte>(this, "Memo3");
 
     auto bouton = [this](const QString& texte, const char* nom) {
         auto* b = new QPushButton(texte, this);
@@ -170,13 +170,15 @@ void TForm60::showEvent(QShowEvent* e)
 
 void TForm60::charger()
 {
-    Memo4->clear();
-    Memo1->clear();
+    Memo4->charger(QString());
+    Memo1->charger(QString());
     Memo2->clear();
-    Memo3->clear();
+    Memo3->charger(QString());
     ligne_choisie_ = -1;
     averti_ = false;
     erreur_chargement_.clear();
+    lue_ = {};
+    textes_lus_ = {};
     if (ComboBox1->currentIndex() < 0)
         return;
     definition_epreuve d;
@@ -184,10 +186,13 @@ void TForm60::charger()
         dialogues::erreur(erreur_chargement_, this);
         return;
     }
-    Memo4->setText(d.titre.value(0));
-    Memo1->setPlainText(texte_des_lignes(d.definition));
+    // Each file whole: the title's limits bind typing only.
+    Memo4->charger(texte_des_lignes(d.titre));
+    Memo1->charger(texte_des_lignes(d.definition));
     Memo2->setPlainText(texte_des_lignes(d.competences));
-    Memo3->setPlainText(texte_des_lignes(d.passation));
+    Memo3->charger(texte_des_lignes(d.passation));
+    lue_ = d;
+    textes_lus_ = {texte_memo(Memo4), texte_memo(Memo1), texte_memo(Memo2), texte_memo(Memo3)};
 }
 
 void TForm60::avertir_ouverture()
@@ -222,7 +227,7 @@ void TForm60::choisir_ligne_competence()
 
 void TForm60::supprimer_ligne()
 {
-    QStringList lignes = lignes_de_texte(Memo2->toPlainText());
+    QStringList lignes = lignes_de_texte(texte_memo(Memo2));
     if (ligne_choisie_ < 0 || ligne_choisie_ >= lignes.size())
         return;
     lignes.removeAt(ligne_choisie_);
@@ -238,7 +243,7 @@ void TForm60::tout_supprimer()
 
 void TForm60::associer_competence(const QString& ligne)
 {
-    QStringList lignes = lignes_de_texte(Memo2->toPlainText());
+    QStringList lignes = lignes_de_texte(texte_memo(Memo2));
     if (::associer_competence(lignes, ligne))
         Memo2->setPlainText(texte_des_lignes(lignes));
 }
@@ -258,12 +263,23 @@ void TForm60::valider()
         dialogues::erreur(erreur_chargement_, this);
         return;
     }
+    // A memo left as it was loaded gives back the lines read, so its file is
+    // not touched; another gives its lines.
+    const QPlainTextEdit* memos[4] = {Memo4, Memo1, Memo2, Memo3};
+    QStringList definition_epreuve::* const parties[4] = {&definition_epreuve::titre, &definition_epreuve::definition,
+                                                          &definition_epreuve::competences,
+                                                          &definition_epreuve::passation};
     definition_epreuve d;
-    d.titre = Memo4->text().isEmpty() ? QStringList() : QStringList{Memo4->text()};
-    d.definition = lignes_de_texte(Memo1->toPlainText());
-    d.competences = lignes_de_texte(Memo2->toPlainText());
-    d.passation = lignes_de_texte(Memo3->toPlainText());
+    for (int k = 0; k < 4; ++k) {
+        const QString texte = texte_memo(memos[k]);
+        d.*parties[k] = texte == textes_lus_[k] ? lue_.*parties[k] : lignes_de_texte(texte);
+    }
     QString erreur;
-    if (!enregistrer_epreuve(ComboBox1->currentText(), d, &erreur))
+    if (!enregistrer_epreuve(ComboBox1->currentText(), d, &erreur, &lue_)) {
         dialogues::erreur(erreur, this);
+        return;
+    }
+    lue_ = d;
+    for (int k = 0; k < 4; ++k)
+        textes_lus_[k] = texte_memo(memos[k]);
 }

@@ -6,8 +6,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QString>
+#include <array>
 
-class QLineEdit;
+#include "core/referentiel/template_fichiers.h"
+
+class MemoTexte;
+class MemoUneLigne;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -53,10 +57,10 @@ private:
     void valider();
 
     ListeDeroulanteEpreuves* ComboBox1;
-    QLineEdit* Memo4;                    // title, one line
-    QPlainTextEdit* Memo1;               // definition
+    MemoUneLigne* Memo4;                 // title, one line
+    MemoTexte* Memo1;                    // definition
     QPlainTextEdit* Memo2;               // evaluated competences (read-only)
-    QPlainTextEdit* Memo3;               // passation
+    MemoTexte* Memo3;                    // passation
     QPushButton* bouton_valider;         // Button1
     QPushButton* bouton_annuler;         // Button2
     QPushButton* bouton_competences;     // Button3
@@ -66,6 +70,8 @@ private:
     int ligne_choisie_ = -1;     // line of Memo2 last clicked, -1 once it moved or went
     bool averti_ = false;        // the drop-down warning was given for the loaded exam
     QString erreur_chargement_;  // why the loaded exam's files must not be touched
+    definition_epreuve lue_;     // the files as read, which "Valider" leaves alone when untouched
+    std::array<QString, 4> textes_lus_;  // Memo4, Memo1, Memo2, Memo3 as loaded
 };
 
 extern TForm60* Form60;

@@ -13,6 +13,7 @@
 #include "principal/Ecran_principal.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
+#include "ui/memo_texte.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
 
@@ -49,7 +50,7 @@ void TForm71::construire()
     (new QVBoxLayout(groupe_codes))->addWidget(ListBox1);
     auto* groupe_texte = new QGroupBox(QStringLiteral(" Résultats attendus "), this);
     groupe_texte->setObjectName(QStringLiteral("GroupBox2"));
-    Memo2 = new QPlainTextEdit(groupe_texte);
+    Memo2 = new MemoTexte(groupe_texte);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     (new QVBoxLayout(groupe_texte))->addWidget(Memo2);
     bouton_memoriser = new QPushButton(QStringLiteral("Mémoriser"), this);
@@ -70,7 +71,9 @@ void TForm71::construire()
 
 void TForm71::brancher()
 {
-    connect(ListBox1, &QListWidget::currentRowChanged, this, &TForm71::charger_competence);
+    // The selection, not the current row: the list taking the focus makes its
+    // first row current without choosing it.
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TForm71::charger_competence);
     connect(bouton_memoriser, &QPushButton::clicked, this, &TForm71::memoriser);
     if (Form1)
         connect(Form1->commandes().resultats_attendus, &QAction::triggered, this, &TForm71::commande_menu);
@@ -88,7 +91,9 @@ void TForm71::commande_menu()
 void TForm71::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    Memo2->clear();
+    Memo2->charger(QString());
+    fichier_lu_ = false;
+    texte_lu_.clear();
     const QSignalBlocker bloque(ListBox1);
     ListBox1->clear();
     QString erreur;
@@ -99,26 +104,45 @@ void TForm71::showEvent(QShowEvent* e)
         ListBox1->addItem(code_ligne(ligne));
 }
 
+QString TForm71::code_choisi() const
+{
+    const QList<QListWidgetItem*> choisis = ListBox1->selectedItems();
+    return choisis.isEmpty() ? QString() : choisis.first()->text();
+}
+
 void TForm71::charger_competence()
 {
-    Memo2->clear();
-    QListWidgetItem* item = ListBox1->currentItem();
-    if (!item)
+    Memo2->charger(QString());
+    fichier_lu_ = false;
+    texte_lu_.clear();
+    const QString code = code_choisi();
+    if (code.isEmpty())
         return;
     QString erreur;
-    const std::optional<QStringList> lignes = lire_resultats_attendus(item->text(), &erreur);
+    const std::optional<QStringList> lignes = lire_resultats_attendus(code, &erreur);
     if (!erreur.isEmpty())
         dialogues::erreur(erreur, this);
-    else if (lignes)
-        Memo2->setPlainText(texte_des_lignes(*lignes));
+    else if (lignes) {
+        Memo2->charger(texte_des_lignes(*lignes));
+        fichier_lu_ = true;
+        texte_lu_ = texte_memo(Memo2);
+    }
 }
 
 void TForm71::memoriser()
 {
-    QListWidgetItem* item = ListBox1->currentItem();
-    if (!item)
+    const QString code = code_choisi();
+    if (code.isEmpty())
+        return;
+    // A file the page did not change is left as it is.
+    const QString texte = texte_memo(Memo2);
+    if (fichier_lu_ && texte == texte_lu_)
         return;
     QString erreur;
-    if (!ecrire_resultats_attendus(item->text(), lignes_de_texte(Memo2->toPlainText()), &erreur))
+    if (!ecrire_resultats_attendus(code, lignes_de_texte(texte), &erreur)) {
         dialogues::erreur(erreur, this);
+        return;
+    }
+    fichier_lu_ = true;
+    texte_lu_ = texte;
 }

@@ -3,9 +3,10 @@
 // Template/Resultats_attendus/<code>.txt.
 
 #include <QDialog>
+#include <QString>
 
+class MemoTexte;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 
 class TForm71 : public QDialog {
@@ -24,12 +25,15 @@ protected:
 private:
     void construire();
     void brancher();
+    QString code_choisi() const;  // the selected code; empty when none is
     void charger_competence();
     void memoriser();
 
     QListWidget* ListBox1;          // competence codes
-    QPlainTextEdit* Memo2;          // expected results of the selected code
+    MemoTexte* Memo2;               // expected results of the selected code
     QPushButton* bouton_memoriser;  // Button1
+    bool fichier_lu_ = false;       // the selected code's file existed when loaded
+    QString texte_lu_;              // Memo2 as loaded from it
 };
 
 extern TForm71* Form71;

@@ -103,22 +103,22 @@ void TForm65::definir_couleur(int k, std::uint32_t couleur)
 void TForm65::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    // What an earlier opening left unsaved is forgotten: the file's style, or
-    // the design one when there is no file.
-    reglages_notation r;
-    r.mode = ligne_mode_notation(1);
+    // The file's style and colours; without a file the controls keep what they
+    // show (the design style at the first opening, else what was last chosen).
     QStringList messages;
     QString erreur;
-    if (const std::optional<reglages_notation> lu = lire_notation(&messages, &erreur))
-        r = *lu;
+    const std::optional<reglages_notation> lu = lire_notation(&messages, &erreur);
     if (!erreur.isEmpty())
         messages.prepend(erreur);
     for (const QString& m : messages)
         dialogues::erreur(m, this);
-    const int b = bouton_mode_notation(r.mode);
-    boutons_mode[b > 0 ? b - 1 : 0]->setChecked(true);
+    if (!lu)
+        return;
+    // A first line with no '1' checks no button: the checked one stays.
+    if (const int b = bouton_mode_notation(lu->mode); b > 0)
+        boutons_mode[b - 1]->setChecked(true);
     for (int k = 0; k < 5; ++k)
-        definir_couleur(k, r.couleurs[k]);
+        definir_couleur(k, lu->couleurs[k]);
 }
 
 bool TForm65::eventFilter(QObject* objet, QEvent* e)

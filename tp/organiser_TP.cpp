@@ -129,9 +129,9 @@ void TForm48::valider()
 {
     if (!semestre_valide())
         return;
-    if (!ancien_.isEmpty() && !dialogues::question(message_TP_supprimes(), this))
+    if (!ancien_.isEmpty() && !dialogues::avertissement_question(message_TP_supprimes(), this))
         return;
-    if (!dialogues::question(message_TP_organises(semestre_courant), this))
+    if (!dialogues::avertissement_question(message_TP_organises(semestre_courant), this))
         return;
     organiser_TP_semestre(suivi, semestre_courant, nouveau_);
     suivi_modifie = true;

@@ -9,3 +9,8 @@ class QWidget;
 // Fixes the window's outer size (title bar and borders included) to `exterieure`,
 // with the frame it has now (none before it is first shown).
 void fixer_taille_exterieure(QWidget* fenetre, QSize exterieure);
+
+// Keeps the window's outer size at `exterieure` from now on: fixed at once,
+// then again each time the window is shown or moved, since some window
+// managers give the frame only once the window is on the screen.
+void garder_taille_exterieure(QWidget* fenetre, QSize exterieure);

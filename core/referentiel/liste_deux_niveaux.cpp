@@ -23,12 +23,16 @@ QString texte_trop_de_competences(bool intermediaires)
 
 bool a_un_tiret(const QString& code) { return code.contains(u'-'); }
 
-// A run of 1 to 9 digits read as a number; -1 otherwise.
-int nombre_entier(QStringView texte)
+// A run of digits read as a number; -1 when it is empty, holds anything else
+// or has more digits than CHIFFRES_MAX (such a code is never a generated one,
+// and the generated codes are checked against the list anyway).
+constexpr int CHIFFRES_MAX = 18;
+
+qint64 nombre_entier(QStringView texte)
 {
-    if (texte.isEmpty() || texte.size() > 9)
+    if (texte.isEmpty() || texte.size() > CHIFFRES_MAX)
         return -1;
-    int n = 0;
+    qint64 n = 0;
     for (QChar ch : texte) {
         if (ch < u'0' || ch > u'9')
             return -1;
@@ -52,7 +56,7 @@ std::optional<QString> lettre_egale(const QString& code, int position, bool vide
 
 }  // namespace
 
-int numero_groupe_code(const QString& code)
+qint64 numero_groupe_code(const QString& code)
 {
     const qsizetype tiret = code.indexOf(u'-');
     const QString tete = tiret < 0 ? code : code.left(tiret);
@@ -62,7 +66,7 @@ int numero_groupe_code(const QString& code)
     return nombre_entier(QStringView(tete).mid(p - 1));
 }
 
-int numero_feuille_code(const QString& code)
+qint64 numero_feuille_code(const QString& code)
 {
     const qsizetype tiret = code.indexOf(u'-');
     if (tiret < 0)
@@ -209,17 +213,17 @@ int liste_deux_niveaux::premier_numero() const
 
 // The heading new leaves belong to: that of the last row's code, else of the
 // nearest row above that has one, else the first number.
-int liste_deux_niveaux::numero_groupe_courant() const
+qint64 liste_deux_niveaux::numero_groupe_courant() const
 {
     for (qsizetype i = lignes_.size() - 1; i >= 0; --i) {
-        const int n = numero_groupe_code(lignes_.at(i).code);
+        const qint64 n = numero_groupe_code(lignes_.at(i).code);
         if (n >= 0)
             return n;
     }
     return premier_numero();
 }
 
-QString liste_deux_niveaux::code_groupe(int n) const
+QString liste_deux_niveaux::code_groupe(qint64 n) const
 {
     if (sorte_ == sorte::activites)
         return lettre + QString::number(n);
@@ -228,7 +232,25 @@ QString liste_deux_niveaux::code_groupe(int n) const
     return QStringLiteral("C") + lettre + QString::number(n);
 }
 
-// Buttons 2, 3 and 5 of the Parts' enable lists: for the competence editor
+bool liste_deux_niveaux::code_present(const QString& code) const
+{
+    // Case ignored: the code also names a file of the template.
+    return std::any_of(lignes_.begin(), lignes_.end(), [&code](const ligne_editee& l) {
+        return QString::compare(l.code, code, Qt::CaseInsensitive) == 0;
+    });
+}
+
+QString liste_deux_niveaux::code_libre(qint64 n, const std::function<QString(qint64)>& code) const
+{
+    // A hand-edited list may hold the next number already, or numbers too long
+    // to be read: step on until the code is new. Each step passes one row at most.
+    while (code_present(code(n)))
+        ++n;
+    return code(n);
+}
+
+// The second, third and fifth buttons, which come on together once the list has
+// a first row and go off with "Tout supprimer": for the competence editor
 // "Ajouter compétence intermédiaire", "Tout supprimer" and "Défaire"; for the
 // activity editor "Ajouter tâche", "Tout supprimer" and "Valider".
 void liste_deux_niveaux::boutons_2_3_5(bool actifs)
@@ -263,22 +285,23 @@ QString liste_deux_niveaux::ajouter_groupe()
         return {};
     if (derniere.definition.isEmpty())
         return sans_definition;
-    int plus_haut = -1;
+    qint64 plus_haut = -1;
     for (const ligne_editee& l : lignes_)
         if (sorte_ != sorte::plate || !a_un_tiret(l.code))
             plus_haut = std::max(plus_haut, numero_groupe_code(l.code));
+    const auto code = [this](qint64 n) { return code_groupe(n); };
     if (sorte_ == sorte::plate) {
         // Every row before the new one will be a line of the list.
         if (lignes_.size() >= MAX_COMPETENCES_LISTE)
             return texte_trop_de_competences(false);
-        lignes_.append({QString(), code_groupe(std::max(plus_haut, 0) + 1), QString()});
+        lignes_.append({QString(), code_libre(std::max<qint64>(plus_haut, 0) + 1, code), QString()});
         return {};
     }
     if (!a_un_tiret(derniere.code))
         return activites ? TEXTE_SANS_TACHE : TEXTE_SANS_INTERMEDIAIRE;
     boutons_2_3_5(true);
-    const int n = plus_haut >= 0 ? plus_haut + 1 : premier_numero();
-    lignes_.append({QString(), code_groupe(n), QString()});
+    const qint64 n = plus_haut >= 0 ? plus_haut + 1 : premier_numero();
+    lignes_.append({QString(), code_libre(n, code), QString()});
     recalculer_groupes();
     return {};
 }
@@ -295,11 +318,11 @@ QString liste_deux_niveaux::ajouter_feuille()
         return activites ? TEXTE_SANS_DEFINITION_ACTIVITE : TEXTE_SANS_DEFINITION_COMPETENCE;
     QString code;
     if (activites && incrementer) {
-        int plus_haut = 0;
+        qint64 plus_haut = 0;
         for (const ligne_editee& l : lignes_)
             if (a_un_tiret(l.code))
                 plus_haut = std::max(plus_haut, numero_feuille_code(l.code));
-        code = suffixe + QStringLiteral("-") + QString::number(plus_haut + 1);
+        code = code_libre(plus_haut + 1, [this](qint64 m) { return suffixe + QStringLiteral("-") + QString::number(m); });
     } else {
         if (!activites) {
             int feuilles = 0;
@@ -308,13 +331,13 @@ QString liste_deux_niveaux::ajouter_feuille()
             if (feuilles >= MAX_COMPETENCES_LISTE)
                 return texte_trop_de_competences(true);
         }
-        const int groupe = numero_groupe_courant();
-        int plus_haut = 0;
+        const qint64 groupe = numero_groupe_courant();
+        qint64 plus_haut = 0;
         for (const ligne_editee& l : lignes_)
             if (a_un_tiret(l.code) && numero_groupe_code(l.code) == groupe)
                 plus_haut = std::max(plus_haut, numero_feuille_code(l.code));
-        const QString tete = activites ? suffixe : QStringLiteral("C") + lettre;
-        code = tete + QString::number(groupe) + QStringLiteral("-") + QString::number(plus_haut + 1);
+        const QString tete = (activites ? suffixe : QStringLiteral("C") + lettre) + QString::number(groupe) + u'-';
+        code = code_libre(plus_haut + 1, [&tete](qint64 m) { return tete + QString::number(m); });
     }
     lignes_.append({QString(), code, QString()});
     ajouter_groupe_actif = !(sorte_ == sorte::competences && liste_simple);
@@ -411,7 +434,10 @@ void liste_deux_niveaux::charger_competences(const std::optional<QStringList>& c
         tout_supprimer_actif = true;
         valider_actif = true;
         defaire_actif = true;
-        // A simple list has its one heading C0.
+        // A simple list has its one heading C0, reopened or not: a heading C1
+        // would give codes C1-m, shown short as C1, C2 ... like the C0-m, and
+        // numbered as some of them (C1-1 and C0-11 both 11), so task rows would
+        // point at the wrong competence.
         ajouter_groupe_actif = !liste_simple;
     }
     recalculer_groupes();

@@ -8,8 +8,9 @@
 // Codes are generated, never typed, and never repeat one already in the list:
 // a new heading takes one more than the highest heading number of any code, a
 // new leaf one more than the highest leaf number used under the heading of the
-// last row (or, for tasks numbered across activities, over all tasks). Without
-// deletions this is simply the next number.
+// last row (or, for tasks numbered across activities, over all tasks), and
+// steps further on while a row already holds that code (a hand-edited file).
+// Without deletions this is simply the next number.
 //
 // Rows are counted from 1, as the grid's rows below its header.
 
@@ -17,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "core/variables.h"
@@ -38,12 +40,13 @@ struct fichier_a_ecrire {
 inline constexpr int MAX_COMPETENCES_LISTE = 80;
 
 // Number of the heading in a code: the digits that follow its letters, before
-// any "-" (C12-3 gives 12, CB2 gives 2, A0 gives 0); -1 when there are none or
-// when something else follows them.
-int numero_groupe_code(const QString& code);
+// any "-" (C12-3 gives 12, CB2 gives 2, A0 gives 0); -1 when there are none,
+// more than 18, or when something else follows them.
+qint64 numero_groupe_code(const QString& code);
 // Number of the leaf: the digits after the first "-" (C1-3 gives 3, T-4 gives
-// 4); -1 for a heading, or when the text after "-" is not a number.
-int numero_feuille_code(const QString& code);
+// 4); -1 for a heading, or when the text after "-" is not a number of at most
+// 18 digits.
+qint64 numero_feuille_code(const QString& code);
 
 // Text committed to a cell: trimmed of blanks and control characters at both
 // ends, every character below code 14 inside turned into a space.
@@ -128,8 +131,11 @@ public:
 private:
     bool est_premiere_ligne_vide() const;
     int premier_numero() const;
-    int numero_groupe_courant() const;
-    QString code_groupe(int n) const;
+    qint64 numero_groupe_courant() const;
+    QString code_groupe(qint64 n) const;
+    bool code_present(const QString& code) const;
+    // code(n), or code(n + 1), ... the first that no row holds.
+    QString code_libre(qint64 n, const std::function<QString(qint64)>& code) const;
     void recalculer_groupes();
     void boutons_2_3_5(bool actifs);
 

@@ -208,20 +208,29 @@ std::optional<QStringList> lire_lignes(const QString& chemin, QString* erreur)
     return decoder_lignes(octets);
 }
 
+namespace {
+
+bool ecrire_octets(const QString& chemin, const QByteArray& octets, QString* erreur)
+{
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly))
+        return ecrire_erreur(erreur, QStringLiteral("Le fichier %1 ne peut pas être écrit : %2")
+                                         .arg(nom_affiche(chemin), f.errorString()));
+    if (f.write(octets) != octets.size() || !f.commit())
+        return ecrire_erreur(erreur, QStringLiteral("L'écriture du fichier %1 a échoué : %2")
+                                         .arg(nom_affiche(chemin), f.errorString()));
+    return true;
+}
+
+}  // namespace
+
 bool ecrire_lignes(const QString& chemin, const QStringList& lignes, QString* erreur)
 {
     QString refuse;
     const std::optional<QByteArray> octets = encoder_lignes(lignes, &refuse);
     if (!octets)
         return ecrire_erreur(erreur, message_refus(refuse));
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly))
-        return ecrire_erreur(erreur, QStringLiteral("Le fichier %1 ne peut pas être écrit : %2")
-                                         .arg(nom_affiche(chemin), f.errorString()));
-    if (f.write(*octets) != octets->size() || !f.commit())
-        return ecrire_erreur(erreur, QStringLiteral("L'écriture du fichier %1 a échoué : %2")
-                                         .arg(nom_affiche(chemin), f.errorString()));
-    return true;
+    return ecrire_octets(chemin, *octets, erreur);
 }
 
 bool supprimer_fichier(const QString& chemin, QString* erreur)
@@ -512,25 +521,33 @@ bool lire_epreuve(const QString& epreuve, definition_epreuve* d, QString* erreur
     return true;
 }
 
-bool enregistrer_epreuve(const QString& epreuve, const definition_epreuve& d, QString* erreur)
+bool enregistrer_epreuve(const QString& epreuve, const definition_epreuve& d, QString* erreur,
+                         const definition_epreuve* lue)
 {
     if (!nom_fichier_simple(epreuve))
         return ecrire_erreur(erreur, message_nom_refuse(epreuve));
+    using partie_epreuve = QStringList definition_epreuve::*;
+    const std::pair<int, partie_epreuve> ordre[4] = {{4, &definition_epreuve::titre},
+                                                     {1, &definition_epreuve::definition},
+                                                     {2, &definition_epreuve::competences},
+                                                     {3, &definition_epreuve::passation}};
+    auto inchangee = [&d, lue](partie_epreuve p) { return lue && d.*p == lue->*p; };
     // Check every text first so a refused character leaves all four files as they were.
-    for (const QStringList* lignes : {&d.titre, &d.definition, &d.competences, &d.passation}) {
+    for (const auto& [partie, p] : ordre) {
         QString refuse;
-        if (!encoder_lignes(*lignes, &refuse))
+        if (!inchangee(p) && !encoder_lignes(d.*p, &refuse))
             return ecrire_erreur(erreur, message_refus(refuse));
     }
-    const std::pair<int, const QStringList*> ordre[4] = {
-        {4, &d.titre}, {1, &d.definition}, {2, &d.competences}, {3, &d.passation}};
-    for (const auto& [partie, lignes] : ordre) {
+    for (const auto& [partie, p] : ordre) {
+        if (inchangee(p))
+            continue;
         QString chemin;
         if (!chemin_epreuve(epreuve, partie, &chemin, erreur))
             return false;
         // An empty text deletes its file; another replaces it whole, so a failed
         // write leaves the previous file in place instead of having deleted it first.
-        if (lignes->isEmpty() ? !supprimer_fichier(chemin, erreur) : !ecrire_lignes(chemin, *lignes, erreur))
+        const QStringList& lignes = d.*p;
+        if (lignes.isEmpty() ? !supprimer_fichier(chemin, erreur) : !ecrire_lignes(chemin, lignes, erreur))
             return false;
     }
     return true;
@@ -617,6 +634,36 @@ std::optional<int> lire_taille_titre(QStringList* messages)
 bool ecrire_taille_titre(int taille, QString* erreur)
 {
     return ecrire_fichier_template(FICHIER_TAILLE_TITRE, {QString::number(taille)}, erreur);
+}
+
+bool enregistrer_titre(const std::optional<QStringList>& titre, std::optional<int> taille, QString* erreur)
+{
+    QString refuse;
+    if (titre && !encoder_lignes(*titre, &refuse))
+        return ecrire_erreur(erreur, message_refus(refuse));
+    // What taille_titre.txt holds now, to put it back if the title cannot be written.
+    const QString chemin_taille = chemin_template(FICHIER_TAILLE_TITRE);
+    std::optional<QByteArray> taille_avant;
+    if (taille && QFileInfo(chemin_taille).isFile()) {
+        QFile f(chemin_taille);
+        if (!f.open(QIODevice::ReadOnly))
+            return ecrire_erreur(erreur, QStringLiteral("Le fichier %1 ne peut pas être lu : %2")
+                                             .arg(nom_affiche(chemin_taille), f.errorString()));
+        taille_avant = f.readAll();
+    }
+    if (taille && !ecrire_taille_titre(*taille, erreur))
+        return false;
+    if (titre && !ecrire_fichier_template(FICHIER_TITRE, *titre, erreur)) {
+        if (taille) {
+            QString sans_effet;
+            if (taille_avant)
+                ecrire_octets(chemin_taille, *taille_avant, &sans_effet);
+            else
+                supprimer_fichier(chemin_taille, &sans_effet);
+        }
+        return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -182,8 +182,10 @@ bool lire_epreuve(const QString& epreuve, definition_epreuve* d, QString* erreur
 // Writes the four files in the order E4, E1, E2, E3: a text with lines replaces
 // its file whole (a failed write leaves the previous file), an empty text
 // deletes it. Every text is checked before anything is written; stops at the
-// first failure.
-bool enregistrer_epreuve(const QString& epreuve, const definition_epreuve& d, QString* erreur = nullptr);
+// first failure. With `lue` (what lire_epreuve gave), a text equal to the one
+// read is left alone: its file stays byte for byte as it was.
+bool enregistrer_epreuve(const QString& epreuve, const definition_epreuve& d, QString* erreur = nullptr,
+                         const definition_epreuve* lue = nullptr);
 
 // ---------------------------------------------------------------------------
 // Grading style, title.
@@ -211,6 +213,13 @@ bool ecrire_titre(const QString& titre, QString* erreur = nullptr);
 // a size (a French message naming the file and line then).
 std::optional<int> lire_taille_titre(QStringList* messages = nullptr);
 bool ecrire_taille_titre(int taille, QString* erreur = nullptr);
+
+// "Valider" of the title editor: taille_titre.txt, then titre.txt (the title's
+// lines). nullopt leaves that file as it is. The title is checked before
+// either file is written, and when titre.txt cannot be written
+// taille_titre.txt is put back as it was: a refusal changes neither file.
+bool enregistrer_titre(const std::optional<QStringList>& titre, std::optional<int> taille,
+                       QString* erreur = nullptr);
 
 // ---------------------------------------------------------------------------
 // Expected results of a competence (Resultats_attendus/code.txt). The folder

@@ -105,6 +105,7 @@ private slots:
         declencher(principale->commandes().supprimer_template);
         QCOMPARE(r.textes(), (QStringList{"Etes vous sûr de vouloir supprimer tous les fichiers du template  ?",
                                           "15 fichiers ont été effacés"}));
+        QCOMPARE(r.genres().first(), dialogues::Genre::AvertissementQuestion);
         QCOMPARE(QDir(d.chemin("Template")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"Resultats_attendus"});
         QVERIFY(QDir(d.chemin("Template/Resultats_attendus")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
@@ -120,6 +121,7 @@ private slots:
         RepondeurScripte r;
         r.non();
         declencher(principale->commandes().supprimer_template);
+        QCOMPARE(r.genres(), QList<dialogues::Genre>{dialogues::Genre::AvertissementQuestion});
         QCOMPARE(contenu_dossier(dossier->chemin("Template")), avant);
         QCOMPARE(titre_application, titre);
         QCOMPARE(principale->findChild<QLabel*>("Label1")->text(), titre);

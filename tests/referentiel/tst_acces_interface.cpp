@@ -1,5 +1,5 @@
 // The password prompt: emptied and focused on every show, "OK" does nothing,
-// "Annuler" closes, fixed size.
+// "Annuler" closes, fixed size frame included.
 #include <QtTest>
 
 #include <QLineEdit>
@@ -32,8 +32,15 @@ private slots:
         f.show();
         QCOMPARE(edit->text(), QString());
         QCOMPARE(f.focusWidget(), edit);
+        // Frame included, as the program's other fixed windows.
+        QCOMPARE(f.frameGeometry().size(), QSize(250, 133));
         f.resize(600, 400);
-        QCOMPARE(f.size(), QSize(250, 133));
+        QCOMPARE(f.frameGeometry().size(), QSize(250, 133));
+        f.move(f.pos() + QPoint(10, 10));
+        QCOMPARE(f.frameGeometry().size(), QSize(250, 133));
+        // Everything fits in the smaller client area.
+        for (QWidget* w : f.findChildren<QWidget*>())
+            QVERIFY2(f.rect().contains(w->geometry()), qPrintable(w->objectName()));
         QTest::mouseClick(f.findChild<QPushButton*>("Button2"), Qt::LeftButton);
         QVERIFY(!f.isVisible());
         QCOMPARE(f.result(), int(QDialog::Rejected));

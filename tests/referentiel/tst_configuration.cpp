@@ -13,6 +13,7 @@
 #include "support/dossier_test.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
+#include "ui/memo_texte.h"
 #include "ui/pages.h"
 
 class TestConfiguration : public QObject {
@@ -23,7 +24,7 @@ class TestConfiguration : public QObject {
     std::unique_ptr<TForm55> page;
 
     QLabel* apercu() const { return page->findChild<QLabel*>("Label1"); }
-    QLineEdit* titre() const { return page->findChild<QLineEdit*>("Memo1"); }
+    MemoUneLigne* titre() const { return page->findChild<MemoUneLigne*>("Memo1"); }
     QLabel* titre_principal() const { return principale->findChild<QLabel*>("Label1"); }
     void cliquer(const char* nom) const { page->findChild<QPushButton*>(QString::fromLatin1(nom))->click(); }
     void ouvrir(RepondeurScripte& r, std::function<void()> action, std::function<void()> ensuite = {})
@@ -62,8 +63,8 @@ private slots:
             QCOMPARE(page->taille(), 26);
             QCOMPARE(apercu()->font().pointSize(), 26);
             QCOMPARE(apercu()->text(), QStringLiteral("Bac Pro "));
-            QCOMPARE(titre()->text(), QString());
-            QCOMPARE(titre()->maxLength(), 255);
+            QCOMPARE(titre()->toPlainText(), QString());
+            QCOMPARE(titre()->limite(), 255);
             cliquer("Button2");
         });
         QVERIFY(!dossier->existe("Template/titre.txt"));
@@ -75,14 +76,14 @@ private slots:
         creer();
         RepondeurScripte r;
         ouvrir(r, [&] {
-            titre()->setText(QStringLiteral("Maintenance des équipements industriels et des systèmes"));
+            titre()->setPlainText(QStringLiteral("Maintenance des équipements industriels et des systèmes"));
             const int reduite = page->taille();
             QVERIFY2(reduite < 26 && reduite >= 8, qPrintable(QString::number(reduite)));
             QCOMPARE(apercu()->font().pointSize(), reduite);
             QVERIFY(apercu()->width() < page->width() - 50);
             QCOMPARE(apercu()->text(),
                      QStringLiteral("Bac Pro Maintenance des équipements industriels et des systèmes"));
-            titre()->setText(QStringLiteral("MEI"));
+            titre()->setPlainText(QStringLiteral("MEI"));
             QCOMPARE(page->taille(), reduite);  // never back up
             QCOMPARE(apercu()->text(), QStringLiteral("Bac Pro MEI"));
             cliquer("Button1");
@@ -101,9 +102,9 @@ private slots:
         RepondeurScripte r;
         ouvrir(r, [&] {
             QCOMPARE(page->taille(), 20);
-            QCOMPARE(titre()->text(), QStringLiteral("ELEEC"));
+            QCOMPARE(titre()->toPlainText(), QStringLiteral("ELEEC"));
             QCOMPARE(apercu()->text(), QStringLiteral("Bac Pro ELEEC"));
-            titre()->setText(QStringLiteral("MELEC"));
+            titre()->setPlainText(QStringLiteral("MELEC"));
             cliquer("Button1");
             QCOMPARE(page->result(), int(QDialog::Accepted));
         });
@@ -149,7 +150,7 @@ private slots:
         ouvrir(
             r,
             [&] {
-                titre()->setText(QStringLiteral("MELEC"));
+                titre()->setPlainText(QStringLiteral("MELEC"));
                 cliquer("Button1");
                 QVERIFY(page->isVisible());
                 QCOMPARE(r.demandes().constLast().genre, dialogues::Genre::Erreur);
@@ -158,6 +159,79 @@ private slots:
         QCOMPARE(r.textes().size(), 1);
         QCOMPARE(titre_principal()->text(), avant);
         QCOMPARE(principale->windowTitle(), legende);
+    }
+
+    // "Valider" with nothing changed leaves both files byte for byte, however
+    // they are written; the main window shows the title's first line.
+    void fichiers_non_modifies_gardes_data()
+    {
+        QTest::addColumn<QByteArray>("titre");
+        QTest::addColumn<QByteArray>("taille");
+        QTest::addColumn<QString>("affiche");
+        QTest::newRow("Windows-1252") << QByteArray("\xC9lectrotechnique\r\n") << QByteArray("20\r\n")
+                                      << "Bac Pro Électrotechnique";
+        QTest::newRow("UTF-8, LF, deux lignes")
+            << QByteArray("MELEC\xC2\xA0: \xC3\xA9nergie\nseconde ligne\n\n") << QByteArray("022\n")
+            << "Bac Pro MELEC\u00A0: énergie";
+        QTest::newRow("plus de 255 caractères") << QByteArray(300, 'T') << QByteArray("9")
+                                                << "Bac Pro " + QString(300, u'T');
+    }
+    void fichiers_non_modifies_gardes()
+    {
+        QFETCH(QByteArray, titre);
+        QFETCH(QByteArray, taille);
+        QFETCH(QString, affiche);
+        dossier->ecrire("Template/titre.txt", titre);
+        dossier->ecrire("Template/taille_titre.txt", taille);
+        creer();
+        RepondeurScripte r;
+        ouvrir(r, [&] {
+            QCOMPARE(page->taille(), taille.trimmed().toInt());
+            cliquer("Button1");
+            QCOMPARE(page->result(), int(QDialog::Accepted));
+        });
+        QCOMPARE(dossier->lire("Template/titre.txt"), titre);
+        QCOMPARE(dossier->lire("Template/taille_titre.txt"), taille);
+        QCOMPARE(titre_principal()->text(), affiche);
+    }
+
+    // A title that cannot be saved changes neither file, the size included.
+    void titre_refuse_ne_change_rien_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<bool>("bloque");  // titre.txt cannot be written
+        QTest::addColumn<bool>("avec_taille");
+        QTest::newRow("écriture impossible") << QByteArray() << true << true;
+        QTest::newRow("écriture impossible, sans taille") << QByteArray() << true << false;
+        QTest::newRow("caractère hors Windows-1252") << QByteArray("\xCE\xA9 ohm\r\n") << false << true;
+    }
+    void titre_refuse_ne_change_rien()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(bool, bloque);
+        QFETCH(bool, avec_taille);
+        if (bloque)
+            dossier->ecrire("Template/titre.txt/bloque", "x");
+        else
+            dossier->ecrire("Template/titre.txt", contenu);
+        if (avec_taille)
+            dossier->ecrire("Template/taille_titre.txt", "026\r\n");
+        creer();
+        const auto avant = contenu_dossier(dossier->chemin("Template"));
+        RepondeurScripte r;
+        ouvrir(
+            r,
+            [&] {
+                // A long title brings the size down: it would be saved first.
+                titre()->setPlainText(texte_memo(titre()) + QString(60, u'W'));
+                QVERIFY(page->taille() < 26);
+                cliquer("Button1");
+                QVERIFY(page->isVisible());
+                QCOMPARE(r.genres(), QList<dialogues::Genre>{dialogues::Genre::Erreur});
+            },
+            [&] { r.ok(); });
+        QCOMPARE(contenu_dossier(dossier->chemin("Template")), avant);
+        QCOMPARE(dossier->existe("Template/taille_titre.txt"), avec_taille);
     }
 
     void capture()

@@ -17,8 +17,10 @@
 #include "referentiel/choisir_competence_epreuve.h"
 #include "referentiel/saisie_epreuves.h"
 #include "support/dossier_test.h"
+#include "support/outils_test.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
+#include "ui/memo_texte.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ class TestSaisieEpreuves : public QObject {
     std::unique_ptr<TForm63> picker;
 
     QComboBox* combo() const { return page->findChild<QComboBox*>("ComboBox1"); }
-    QLineEdit* titre() const { return page->findChild<QLineEdit*>("Memo4"); }
+    MemoUneLigne* titre() const { return page->findChild<MemoUneLigne*>("Memo4"); }
     QPlainTextEdit* memo(const char* nom) const { return page->findChild<QPlainTextEdit*>(QString::fromLatin1(nom)); }
     void cliquer(const char* nom) const { page->findChild<QPushButton*>(QString::fromLatin1(nom))->click(); }
     QTreeWidget* arbre() const { return picker->findChild<QTreeWidget*>("TreeView1"); }
@@ -136,7 +138,7 @@ private slots:
                 QCOMPARE(combo()->count(), 3);
                 QCOMPARE(combo()->currentText(), QStringLiteral("EP1"));
                 QVERIFY(!combo()->isEditable());
-                QCOMPARE(titre()->text(), QStringLiteral("Titre de EP1"));
+                QCOMPARE(titre()->toPlainText(), QStringLiteral("Titre de EP1\nligne ignorée"));
                 QCOMPARE(memo("Memo1")->toPlainText(), QStringLiteral("Définition de EP1\ndeuxième ligne"));
                 QCOMPARE(memo("Memo2")->toPlainText(), QStringLiteral("C1-1 Analyser\nC2 Réaliser\nC3-1 Mesurer"));
                 QCOMPARE(memo("Memo3")->toPlainText(), QStringLiteral("Passation de EP1"));
@@ -146,7 +148,7 @@ private slots:
                 combo()->hidePopup();
                 QCOMPARE(r.textes(), QStringList{AVERTISSEMENT});
                 combo()->setCurrentIndex(1);
-                QCOMPARE(titre()->text(), QString());
+                QCOMPARE(titre()->toPlainText(), QString());
                 QCOMPARE(memo("Memo1")->toPlainText(), QStringLiteral("Définition de EP2"));
                 QCOMPARE(memo("Memo2")->toPlainText(), QString());
                 QCOMPARE(memo("Memo3")->toPlainText(), QString());
@@ -163,7 +165,7 @@ private slots:
         RepondeurScripte r;
         ouvrir(r, [&] {
             memo("Memo3")->clear();
-            titre()->setText(QStringLiteral("Nouveau titre"));
+            titre()->setPlainText(QStringLiteral("Nouveau titre"));
             cliquer("Button1");
             QVERIFY(page->isVisible());
             QVERIFY(r.demandes().size() == 1);  // the window alone, no message
@@ -174,14 +176,81 @@ private slots:
         QVERIFY(dossier->existe("Template/EP1-E2.txt"));
     }
 
-    void titre_borne_a_100_caracteres()
+    void titre_lu_en_entier_saisie_bornee()
     {
-        dossier->ecrire("Template/EP1-E4.txt", fichier({QString(150, u'T')}));
+        // 100 characters on one line bind what is typed, not what the file holds.
+        dossier->ecrire("Template/EP1-E4.txt", fichier({QString(150, u'T'), "suite"}));
         RepondeurScripte r;
         ouvrir(r, [&] {
-            QCOMPARE(titre()->maxLength(), 100);
-            QCOMPARE(titre()->text(), QString(100, u'T'));
+            QCOMPARE(titre()->limite(), 100);
+            QCOMPARE(titre()->toPlainText(), QString(150, u'T') + "\nsuite");
+            titre()->moveCursor(QTextCursor::End);
+            taper(titre(), QStringLiteral("x"));
+            QCOMPARE(titre()->toPlainText(), QString(150, u'T') + "\nsuite");
+            titre()->setPlainText(QString(99, u'T'));
+            titre()->moveCursor(QTextCursor::End);
+            taper(titre(), QStringLiteral("éè"));
+            QCOMPARE(titre()->toPlainText(), QString(99, u'T') + "é");
+            cliquer("Button1");
         });
+        QCOMPARE(dossier->lire("Template/EP1-E4.txt"), fichier({QString(99, u'T') + "é"}));
+    }
+
+    void caractere_refuse_a_la_saisie()
+    {
+        // Definition and passation keep to what their files can hold, as they are typed.
+        RepondeurScripte r;
+        ouvrir(
+            r,
+            [&] {
+                for (const char* nom : {"Memo1", "Memo3"}) {
+                    QPlainTextEdit* m = memo(nom);
+                    const QString avant = m->toPlainText();
+                    m->moveCursor(QTextCursor::End);
+                    taper(m, QStringLiteral("Ωé"));
+                    QCOMPARE(m->toPlainText(), avant + "é");
+                }
+                QCOMPARE(r.textes(), QStringList(2, message_caractere_refuse(QStringLiteral("Ω"))));
+            },
+            [&] { r.ok().ok(); });
+    }
+
+    // "Valider" on an exam only looked at leaves its files byte for byte, however
+    // they are written; a memo changed rewrites its own file alone.
+    void fichiers_non_modifies_gardes_data()
+    {
+        QTest::addColumn<QString>("change");  // the memo changed, none when empty
+        QTest::newRow("rien de changé") << "";
+        QTest::newRow("passation changée") << "Memo3";
+        QTest::newRow("titre changé") << "Memo4";
+    }
+    void fichiers_non_modifies_gardes()
+    {
+        QFETCH(QString, change);
+        const QMap<QString, QByteArray> fichiers{
+            {"Template/EP1-E4.txt", fichier({QString(120, u'T') + "é", "seconde ligne"})},
+            {"Template/EP1-E1.txt", "D\xC3\xA9" "finition\xC2\xA0: en UTF-8\nfins de ligne LF\n\n"},
+            {"Template/EP1-E2.txt", "C1-1 Analyser\rC3-1 Mesurer"},
+            {"Template/EP1-E3.txt", "Passation\xA0!\r\n\r\n"},
+        };
+        for (auto it = fichiers.begin(); it != fichiers.end(); ++it)
+            dossier->ecrire(it.key(), it.value());
+        RepondeurScripte r;
+        ouvrir(r, [&] {
+            if (change == "Memo3")
+                memo("Memo3")->setPlainText(QStringLiteral("Nouvelle passation"));
+            else if (change == "Memo4")
+                titre()->setPlainText(QStringLiteral("Nouveau titre"));
+            cliquer("Button1");
+            cliquer("Button1");
+            QCOMPARE(r.textes(), QStringList());
+        });
+        const QMap<QString, QByteArray> nouveaux{{"Memo3", fichier({"Nouvelle passation"})},
+                                                 {"Memo4", fichier({"Nouveau titre"})}};
+        for (auto it = fichiers.begin(); it != fichiers.end(); ++it) {
+            const bool ecrit = !change.isEmpty() && it.key().endsWith(change == "Memo3" ? "E3.txt" : "E4.txt");
+            QCOMPARE(dossier->lire(it.key()), ecrit ? nouveaux.value(change) : it.value());
+        }
     }
 
     void nom_refuse_ne_touche_aucun_fichier()
@@ -253,7 +322,9 @@ private slots:
             },
             [&] {
                 r.jouer([&] {
-                    QCOMPARE(picker->size(), QSize(696, 480));
+                    QCOMPARE(picker->frameGeometry().size(), QSize(696, 480));  // frame included
+                    picker->resize(900, 700);
+                    QCOMPARE(picker->frameGeometry().size(), QSize(696, 480));
                     QCOMPARE(arbre()->topLevelItemCount(), 3);
                     QCOMPARE(arbre()->topLevelItem(0)->text(0), QStringLiteral("C1-0 Préparer"));
                     QCOMPARE(arbre()->topLevelItem(0)->childCount(), 1);

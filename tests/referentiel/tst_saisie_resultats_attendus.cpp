@@ -13,6 +13,7 @@
 #include "support/dossier_test.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
+#include "ui/memo_texte.h"
 
 class TestSaisieResultatsAttendus : public QObject {
     Q_OBJECT
@@ -78,6 +79,49 @@ private slots:
         });
         QCOMPARE(dossier->lire("Template/Resultats_attendus/C1-2.txt"),
                  QByteArray("Identifier les risques\r\n\xC9noncer\r\n"));
+    }
+
+    // The list takes the focus at show and its first row becomes current, yet
+    // nothing is chosen: the memo stays empty and "Mémoriser" writes nothing.
+    void rien_de_choisi_a_l_ouverture()
+    {
+        dossier->ecrire("Template/Resultats_attendus/C2-1.txt", "Mesurer\nRelever\n");
+        const auto avant = contenu_dossier(dossier->chemin("Template"));
+        RepondeurScripte r;
+        ouvrir(r, [&] {
+            page->activateWindow();
+            codes()->setFocus();
+            QCoreApplication::processEvents();
+            QVERIFY(codes()->hasFocus());
+            QVERIFY(codes()->selectedItems().isEmpty());
+            QCOMPARE(memo()->toPlainText(), QString());
+            memoriser();
+            memo()->setPlainText(QStringLiteral("tapé sans code choisi"));
+            memoriser();
+            // Chosen from the keyboard, the code loads its file.
+            QTest::keyClick(codes(), Qt::Key_Down);
+            QTest::keyClick(codes(), Qt::Key_Up);
+            QCOMPARE(codes()->selectedItems().size(), 1);
+            QCOMPARE(memo()->toPlainText(), QStringLiteral("Mesurer\nRelever"));
+        });
+        QCOMPARE(contenu_dossier(dossier->chemin("Template")), avant);
+    }
+
+    // "Mémoriser" on a file only looked at leaves it byte for byte.
+    void fichier_non_modifie_garde()
+    {
+        const QByteArray utf8("R\xC3\xA9sultat\xC2\xA0: mesurer\nsans fin de ligne");
+        dossier->ecrire("Template/Resultats_attendus/C2-1.txt", utf8);
+        RepondeurScripte r;
+        ouvrir(r, [&] {
+            choisir(0);
+            memoriser();
+            QCOMPARE(dossier->lire("Template/Resultats_attendus/C2-1.txt"), utf8);
+            memo()->setPlainText(texte_memo(memo()) + "\nsuite");
+            memoriser();
+        });
+        QCOMPARE(dossier->lire("Template/Resultats_attendus/C2-1.txt"),
+                 QByteArray("R\xE9sultat\xA0: mesurer\r\nsans fin de ligne\r\nsuite\r\n"));
     }
 
     void dossier_cree()

@@ -131,6 +131,40 @@ private slots:
                  QByteArray("110\r\n255\r\n65280\r\n16711680\r\n0\r\n16777215\r\n"));
     }
 
+    // Without a style in the file the controls keep their state from one opening
+    // to the next, even what was left unsaved.
+    void sans_style_les_boutons_restent_data()
+    {
+        QTest::addColumn<QByteArray>("fichier");  // empty: no notation.txt
+        QTest::addColumn<std::uint32_t>("couleur_1");
+        QTest::newRow("pas de fichier") << QByteArray() << std::uint32_t(255);
+        QTest::newRow("première ligne sans 1") << QByteArray("000\r\n65280\r\n0\r\n0\r\n0\r\n0\r\n")
+                                               << std::uint32_t(65280);
+    }
+    void sans_style_les_boutons_restent()
+    {
+        QFETCH(QByteArray, fichier);
+        QFETCH(std::uint32_t, couleur_1);
+        if (!fichier.isEmpty())
+            dossier->ecrire("Template/notation.txt", fichier);
+        RepondeurScripte r;
+        ouvrir(
+            r,
+            [&] {
+                QVERIFY(bouton(1)->isChecked());
+                bouton(3)->click();
+                QTest::mouseClick(tranche(1), Qt::LeftButton);
+                cliquer("Button2");
+            },
+            [&] { r.couleur(Qt::red); });
+        ouvrir(r, [&] {
+            QVERIFY(bouton(3)->isChecked());
+            QCOMPARE(couleur(1), couleur_1);
+            QCOMPARE(couleur(2), fichier.isEmpty() ? COULEURS_TRANCHES_DEFAUT[1] : 0u);
+        });
+        QCOMPARE(dossier->existe("Template/notation.txt"), !fichier.isEmpty());
+    }
+
     void ecriture_impossible_sans_annonce()
     {
         dossier->ecrire("Template/notation.txt/bloque", "x");

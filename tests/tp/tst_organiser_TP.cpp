@@ -177,6 +177,8 @@ private slots:
                 r.reponse(oui ? dialogues::Reponse::Oui : dialogues::Reponse::Non);
             bouton(organiseur.get(), "Button1")->click();
             QCOMPARE(r.textes(), questions);
+            // Both answers can delete or reorder TPs: they are warnings.
+            QCOMPARE(r.genres(), QList<dialogues::Genre>(questions.size(), dialogues::Genre::AvertissementQuestion));
         }
         if (!applique) {
             QVERIFY(std::memcmp(&suivi, avant.get(), sizeof suivi) == 0);

@@ -592,22 +592,79 @@ private slots:
     void numeros_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<int>("groupe");
-        QTest::addColumn<int>("feuille");
-        QTest::newRow("C12-3") << "C12-3" << 12 << 3;
-        QTest::newRow("CB0") << "CB0" << 0 << -1;
-        QTest::newRow("T-4") << "T-4" << -1 << 4;
-        QTest::newRow("T1-") << "T1-" << 1 << -1;
-        QTest::newRow("Compétences") << "Compétences" << -1 << -1;
-        QTest::newRow("trop long") << "C1234567890" << -1 << -1;
+        QTest::addColumn<qint64>("groupe");
+        QTest::addColumn<qint64>("feuille");
+        QTest::newRow("C12-3") << "C12-3" << qint64(12) << qint64(3);
+        QTest::newRow("CB0") << "CB0" << qint64(0) << qint64(-1);
+        QTest::newRow("T-4") << "T-4" << qint64(-1) << qint64(4);
+        QTest::newRow("T1-") << "T1-" << qint64(1) << qint64(-1);
+        QTest::newRow("Compétences") << "Compétences" << qint64(-1) << qint64(-1);
+        QTest::newRow("dix chiffres") << "C1234567890-1000000000" << qint64(1234567890) << qint64(1000000000);
+        QTest::newRow("dix-huit chiffres") << "C999999999999999999" << qint64(999999999999999999) << qint64(-1);
+        QTest::newRow("dix-neuf chiffres") << "C1-1000000000000000000" << qint64(1) << qint64(-1);
     }
     void numeros()
     {
         QFETCH(QString, code);
-        QFETCH(int, groupe);
-        QFETCH(int, feuille);
+        QFETCH(qint64, groupe);
+        QFETCH(qint64, feuille);
         QCOMPARE(numero_groupe_code(code), groupe);
         QCOMPARE(numero_feuille_code(code), feuille);
+    }
+
+    // A list edited by hand: whatever numbers it holds, a new code is one no
+    // row holds (case ignored), next to the highest number it can read.
+    void codes_apres_liste_a_la_main_data()
+    {
+        QTest::addColumn<sorte>("genre");
+        QTest::addColumn<bool>("incrementer");
+        QTest::addColumn<QStringList>("fichier");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("nouveaux");
+        const sorte C = sorte::competences;
+        const sorte A = sorte::activites;
+        QTest::newRow("parent à neuf chiffres")
+            << C << false << QStringList{"C999999999 a", "C999999999-1 b"} << "GFG"
+            << QStringList{"C1000000000", "C1000000000-1", "C1000000001"};
+        QTest::newRow("intermédiaire à neuf chiffres")
+            << C << false << QStringList{"CB1 a", "CB1-999999999 b"} << "FF"
+            << QStringList{"CB1-1000000000", "CB1-1000000001"};
+        QTest::newRow("au-delà de dix-huit chiffres")
+            << C << false << QStringList{"C1 a", "C1-999999999999999999 b"} << "FF"
+            << QStringList{"C1-1000000000000000000", "C1-1000000000000000001"};
+        QTest::newRow("code suivant illisible, en minuscules")
+            << sorte::plate << false << QStringList{"C999999999999999999 a", "c1000000000000000000 b"} << "G"
+            << QStringList{"C1000000000000000001"};
+        QTest::newRow("activités à neuf chiffres")
+            << A << false << QStringList{"A999999999 a", "T999999999-1 b"} << "GFG"
+            << QStringList{"A1000000000", "T1000000000-1", "A1000000001"};
+        QTest::newRow("tâches incrémentées à neuf chiffres")
+            << A << true << QStringList{"A1 a", "T-999999999 b"} << "FF"
+            << QStringList{"T-1000000000", "T-1000000001"};
+        QTest::newRow("liste plate à neuf chiffres")
+            << sorte::plate << false << QStringList{"C999999999 a"} << "GG"
+            << QStringList{"C1000000000", "C1000000001"};
+    }
+    void codes_apres_liste_a_la_main()
+    {
+        QFETCH(sorte, genre);
+        QFETCH(bool, incrementer);
+        QFETCH(QStringList, fichier);
+        QFETCH(QString, script);
+        QFETCH(QStringList, nouveaux);
+        DossierTest dossier;
+        liste_deux_niveaux l(genre);
+        if (genre == sorte::activites)
+            l.charger_activites(fichier, incrementer);
+        else
+            l.charger_competences(fichier, {});
+        QCOMPARE(jouer(l, script), QStringList());
+        const QStringList tous = codes(l);
+        QCOMPARE(tous.mid(fichier.size()), nouveaux);
+        QSet<QString> vus;
+        for (const QString& c : tous)
+            vus.insert(c.toUpper());
+        QCOMPARE(vus.size(), tous.size());
     }
 };
 
