@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -229,7 +230,7 @@ class TestTexteBrut : public QObject {
     // The title editor's preview of what the teacher types.
     Vu apercu_titre(const QString& nom)
     {
-        auto* champ = composant<QLineEdit>(Form55, "Memo1");
+        auto* champ = composant<QPlainTextEdit>(Form55, "Memo1");
         champ->clear();
         taper(champ, nom);
         return {composant<QLabel>(Form55, "Label1"), QStringLiteral("Bac Pro ") + nom};
