@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 class QListWidget;
 class QWidget;
@@ -21,6 +22,9 @@ InfosPdf lire_pdf(const QString& chemin);
 // The text a PDF written by Qt shows on its first page: its glyphs, in drawing
 // order, through the font's ToUnicode map; runs of white space become one space.
 QString texte_pdf(const QString& chemin);
+// The text of each page, in page order, each glyph through the map of the font
+// it is drawn in.
+QStringList textes_pages_pdf(const QString& chemin);
 
 // A drop on a list of the program's drag-and-drop windows of rows of list
 // `source`, over the target's row `sur` (-1: below the last item). False when
