@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -54,4 +56,14 @@ void detruire_fenetres()
             fenetres << w;
     for (const QPointer<QWidget>& w : fenetres)
         delete w.data();
+}
+
+StyleApplication::StyleApplication(const QString& nom) : avant_(QApplication::style()->name())
+{
+    QApplication::setStyle(QStyleFactory::create(nom));
+}
+
+StyleApplication::~StyleApplication()
+{
+    QApplication::setStyle(QStyleFactory::create(avant_));
 }

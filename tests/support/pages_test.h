@@ -1,4 +1,7 @@
 #pragma once
+
+#include <QString>
+
 // Puts every global of the program, data layer and windows, back to its
 // start-up value.
 
@@ -13,3 +16,16 @@ bool ecran_1024_sur_768(const QTemporaryDir& dossier);
 
 // Deletes every window left (not the popups their widgets own).
 void detruire_fenetres();
+
+// The application's style ("fusion", "windows": 2-pixel frames) for the life
+// of the object; the style before it comes back afterwards.
+class StyleApplication {
+public:
+    explicit StyleApplication(const QString& nom);
+    ~StyleApplication();
+    StyleApplication(const StyleApplication&) = delete;
+    StyleApplication& operator=(const StyleApplication&) = delete;
+
+private:
+    QString avant_;
+};
