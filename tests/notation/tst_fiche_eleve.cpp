@@ -355,6 +355,7 @@ private slots:
 
     void impression()
     {
+        competences(*dossier, 80);
         slot(1, 3, 1, TP1).notes_competences[1] = 15.0;
         montrer_fiche(DUPONT);
         QPushButton* imprimer = f31->findChild<QPushButton*>("Button1");
@@ -374,6 +375,11 @@ private slots:
         const QList<QSizeF> pages = lire_pdf(pdf).formats;
         QCOMPARE(pages.size(), 1);
         QVERIFY(pages[0].width() > pages[0].height());
+        // 80 competences: the picture of every column is shrunk onto the paper.
+        const QList<QRectF> images = images_pdf(pdf);
+        QCOMPARE(images.size(), 1);
+        QVERIFY(QRectF(QPointF(0, 0), pages[0]).contains(images[0]));
+        QVERIFY(images[0].width() > pages[0].width() / 2);
         QVERIFY(imprimer->isVisible());
     }
 
@@ -418,6 +424,11 @@ private slots:
         const QList<QSizeF> pages = lire_pdf(pdf).formats;
         QCOMPARE(pages.size(), 1);
         QVERIFY(pages[0].width() > pages[0].height());
+        // 80 competences: the picture of every column is shrunk onto the paper.
+        const QList<QRectF> images = images_pdf(pdf);
+        QCOMPARE(images.size(), 1);
+        QVERIFY(QRectF(QPointF(0, 0), pages[0]).contains(images[0]));
+        QVERIFY(images[0].width() > pages[0].width() / 2);
 
         f47->close();
         QVERIFY(!f47->isVisible());

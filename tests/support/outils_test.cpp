@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "core/tp/operations_rotations.h"
@@ -180,6 +181,55 @@ QStringList textes_pages_pdf(const QString& chemin)
         textes << texte.simplified();
     }
     return textes;
+}
+
+QList<QRectF> images_pdf(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray pdf = f.readAll();
+    static const QRegularExpression contenus(QStringLiteral("/Contents\\s+(\\d+)\\s+0\\s+R"));
+    const QString contenu =
+        QString::fromLatin1(flux_pdf(pdf, contenus.match(QString::fromLatin1(pdf)).captured(1).toLatin1()));
+
+    // The current transformation (a b c d e f), saved by q and restored by Q.
+    using Matrice = std::array<double, 6>;
+    QList<Matrice> pile{Matrice{1, 0, 0, 1, 0, 0}};
+    QList<double> nombres;
+    QList<QRectF> images;
+    static const QRegularExpression jeton(QStringLiteral("[-+]?\\d*\\.?\\d+|/[^\\s/\\[\\]<>()]+|[A-Za-z*]+"));
+    for (auto it = jeton.globalMatch(contenu); it.hasNext();) {
+        const QString t = it.next().captured(0);
+        bool nombre = false;
+        const double v = t.toDouble(&nombre);
+        if (nombre) {
+            nombres << v;
+            continue;
+        }
+        if (t == QLatin1String("q")) {
+            pile << pile.last();
+        } else if (t == QLatin1String("Q")) {
+            if (pile.size() > 1)
+                pile.removeLast();
+        } else if (t == QLatin1String("cm") && nombres.size() >= 6) {
+            const Matrice m{nombres[nombres.size() - 6], nombres[nombres.size() - 5], nombres[nombres.size() - 4],
+                            nombres[nombres.size() - 3], nombres[nombres.size() - 2], nombres[nombres.size() - 1]};
+            const Matrice& c = pile.last();
+            pile.last() = Matrice{m[0] * c[0] + m[1] * c[2],        m[0] * c[1] + m[1] * c[3],
+                                  m[2] * c[0] + m[3] * c[2],        m[2] * c[1] + m[3] * c[3],
+                                  m[4] * c[0] + m[5] * c[2] + c[4], m[4] * c[1] + m[5] * c[3] + c[5]};
+        } else if (t == QLatin1String("Do")) {
+            // An image fills the unit square of its transformation.
+            const Matrice& c = pile.last();
+            const QPointF a(c[4], c[5]);
+            const QPointF b(c[0] + c[2] + c[4], c[1] + c[3] + c[5]);
+            images << QRectF(a, b).normalized();
+        }
+        if (!t.startsWith(u'/'))
+            nombres.clear();
+    }
+    return images;
 }
 
 bool deposer_sur(QListWidget* cible, int source, const QList<int>& lignes, int sur)
