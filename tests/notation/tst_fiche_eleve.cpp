@@ -446,14 +446,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    // An offscreen screen of the smallest size the program accepts.
-    QTemporaryDir dossier;
-    if (!ecran_1024_sur_768(dossier))
-        return 1;
-    QApplication app(argc, argv);
-    TestFicheEleve t;
-    return QTest::qExec(&t, argc, argv);
-}
+// On an offscreen screen of the smallest size the program accepts.
+TESSAVEL_MAIN_ECRAN_1024(TestFicheEleve)
 #include "tst_fiche_eleve.moc"

@@ -14,6 +14,18 @@ class QTemporaryDir;
 // is made. The screen's description is written into `dossier`.
 bool ecran_1024_sur_768(const QTemporaryDir& dossier);
 
+// The main function of a page test run on that 1024 x 768 screen.
+#define TESSAVEL_MAIN_ECRAN_1024(ClasseTest)                                                                   \
+    int main(int argc, char** argv)                                                                            \
+    {                                                                                                          \
+        QTemporaryDir dossier_ecran;                                                                           \
+        if (!ecran_1024_sur_768(dossier_ecran))                                                                \
+            return 1;                                                                                          \
+        QApplication app(argc, argv);                                                                          \
+        ClasseTest t;                                                                                          \
+        return QTest::qExec(&t, argc, argv);                                                                   \
+    }
+
 // Deletes every window left (not the popups their widgets own).
 void detruire_fenetres();
 
