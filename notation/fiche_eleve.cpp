@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "core/codes_competences.h"
@@ -91,13 +92,24 @@ void TForm31::disposer()
     grille_fiche->definir_largeur_colonne(1, 220);
     for (int j = 1; j <= nb_; ++j)
         grille_fiche->definir_largeur_colonne(j + 1, w_);
+    placer(1);
+}
 
-    const int largeur_page = std::min(largeur_grille_fiche(nb_) + 50, LARGEUR_PAGE_MAX);
-    const int largeur_grille = std::min(largeur_grille_fiche(nb_), largeur_page - 50);
+// The grid takes the sheet's width and height for its rows, grown by what its
+// lines, frame and scroll bars need, so that no row or column hides under a bar;
+// past the page's widest and the grid's highest, it scrolls.
+void TForm31::placer(int nb_lignes_slots)
+{
+    const int largeur_max = LARGEUR_PAGE_MAX - 50;
+    const QSize besoin = grille_fiche->taille_ajustee(QSize(largeur_max, HAUTEUR_GRILLE_FICHE_MAX));
+    const int largeur_grille = std::min(std::max(largeur_grille_fiche(nb_), besoin.width()), largeur_max);
+    const int hauteur_grille =
+        std::min(std::max(hauteur_grille_fiche(nb_lignes_slots), besoin.height()), HAUTEUR_GRILLE_FICHE_MAX);
+    const int largeur_page = largeur_grille + 50;
     const int gauche = qRound((largeur_page - largeur_grille) / 2.0);
     libelle_titre->setGeometry(gauche, 12, 300, 24);
     libelle_nom->setGeometry(gauche, 42, largeur_grille - 130, 24);
-    grille_fiche->setGeometry(gauche, HAUT_GRILLE, largeur_grille, hauteur_grille_fiche(1));
+    grille_fiche->setGeometry(gauche, HAUT_GRILLE, largeur_grille, hauteur_grille);
     bouton_imprimer->setGeometry(gauche + largeur_grille - 100, 30, 100, 28);
     centralWidget()->setFixedSize(largeur_page, HAUT_GRILLE + HAUTEUR_GRILLE_FICHE_MAX + 20);
     adjustSize();
@@ -117,10 +129,6 @@ void TForm31::calculer_fiche_eleve()
         disposer();
     fiche_ = ::calculer_fiche_eleve(suivi, classe_courante, eleve_selectionne, nb_);
 
-    // The grid's height first, so that its scroll bar follows the new rows.
-    const QRect g = grille_fiche->geometry();
-    grille_fiche->setGeometry(g.x(), g.y(), g.width(), hauteur_grille_fiche(int(fiche_.lignes.size())));
-
     // Every cell is written, so nothing of the previous student stays.
     const int nb_lignes = std::max(int(fiche_.lignes.size()), 1);
     grille_fiche->definir_nombre_lignes(PREMIERE_LIGNE_FICHE + nb_lignes);
@@ -132,7 +140,10 @@ void TForm31::calculer_fiche_eleve()
         for (int c = 0; c < nb_ + 2; ++c)
             grille_fiche->definir_cellule(c, PREMIERE_LIGNE_FICHE + k, fiche_.lignes[k][c]);
 
+    // Sized for its new rows, the grid opens on its first slot row and column 0.
+    placer(int(fiche_.lignes.size()));
     grille_fiche->definir_ligne_haut(PREMIERE_LIGNE_FICHE);
+    grille_fiche->definir_colonne_gauche(0);
     grille_fiche->definir_ligne_courante(PREMIERE_LIGNE_FICHE);
     grille_fiche->viewport()->update();
 }
@@ -176,17 +187,30 @@ void TForm31::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) con
     }
 }
 
+QImage TForm31::image_imprimee() const
+{
+    // The labels where they stand, and the header rows with every column,
+    // scrolled or not, inside the grid's frame.
+    const QImage entetes = grille_fiche->image_lignes(0, LIGNES_ENTETE_FICHE - 1);
+    const int cadre = grille_fiche->frameWidth();
+    const QPoint coin = grille_fiche->pos() + QPoint(cadre, cadre);
+    const int largeur = std::max(centralWidget()->width() - 20, coin.x() + entetes.width() + cadre + coin.x());
+    const int hauteur = std::max(HAUTEUR_IMPRIMEE, coin.y() + entetes.height() + cadre);
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(couleur_bgr(COULEUR_FOND_PAGE));
+    QPainter p(&image);
+    libelle_titre->render(&p, libelle_titre->pos(), QRegion(), QWidget::DrawChildren);
+    libelle_nom->render(&p, libelle_nom->pos(), QRegion(), QWidget::DrawChildren);
+    p.drawImage(coin, entetes);
+    return image;
+}
+
 bool TForm31::imprimer()
 {
-    bouton_imprimer->hide();
-    const QImage image =
-        impression::capturer(centralWidget(), QRect(0, 0, centralWidget()->width() - 20, HAUTEUR_IMPRIMEE));
     impression::Options options;
     options.origine = QPoint(0, 0);
-    const bool imprime = impression::imprimer_capture(image, options, this);
-    bouton_imprimer->show();
-    grille_fiche->viewport()->update();
-    return imprime;
+    options.ajuster_a_la_page = true;
+    return impression::imprimer_capture(image_imprimee(), options, this);
 }
 
 void TForm31::afficher_diagramme()

@@ -3,6 +3,7 @@
 // code, evaluations, validations and mean of each competence above every
 // graded TP's marks.
 
+#include <QImage>
 #include <QMainWindow>
 
 #include "core/notation/calcul_fiche_eleve.h"
@@ -20,8 +21,11 @@ public:
 
     void calculer_fiche_eleve();
     const fiche_eleve_calculee& fiche() const { return fiche_; }
-    // Prints the top of the page (labels and header rows); false when cancelled.
+    // Prints the top of the page (labels and header rows with every column,
+    // "N°" included, however the grid is scrolled), shrunk to the paper's width
+    // when wider; false when cancelled.
     bool imprimer();
+    QImage image_imprimee() const;
     // Shows the diagnostic chart of the student shown.
     void afficher_diagramme();
 
@@ -32,6 +36,7 @@ protected:
 private:
     void construire();
     void disposer();
+    void placer(int nb_lignes_slots);
     void dessiner_cellule(const struct EtatCellule& etat, struct StyleCellule& style) const;
 
     QLabel* libelle_titre = nullptr;

@@ -106,14 +106,33 @@ QStringList TForm46::imprimer_tous(const QStringList& eleves, const QStringList&
     QPrinter imprimante(QPrinter::HighResolution);
     if (!dialogues::choisir_imprimante(imprimante, parentWidget() ? parentWidget()->window() : nullptr))
         return rapport;
+    // To a printer, one job per student. To a file, each job would replace the
+    // one before: one document then, each student from a new page.
+    const bool un_document = impression::vers_un_fichier(imprimante);
+    QPainter p;
+    if (un_document) {
+        imprimante.setDocName(QString());
+        if (!impression::commencer_impression(p, imprimante))
+            return rapport;
+    }
+    bool premier = true;
     for (const QString& eleve : eleves) {
         const texte_resultats texte = resultats_eleve(suivi, classe_courante, semestre_courant, eleve, TP, false);
         rapport += texte.rapport;
         afficher_texte(texte);
-        // A printer that cannot start is said once; the other students are not tried.
-        if (!imprimer_sur(imprimante))
+        if (un_document) {
+            if (!premier)
+                imprimante.newPage();
+            dessiner_pages(p, imprimante);
+            emit texte_imprime(zone_texte->toPlainText());
+        } else if (!imprimer_sur(imprimante)) {
+            // A printer that cannot start is said once; the other students are not tried.
             break;
+        }
+        premier = false;
     }
+    if (un_document)
+        p.end();
     return rapport;
 }
 
@@ -131,6 +150,14 @@ bool TForm46::imprimer_sur(QPrinter& imprimante)
     QPainter p;
     if (!impression::commencer_impression(p, imprimante))
         return false;
+    dessiner_pages(p, imprimante);
+    p.end();
+    emit texte_imprime(zone_texte->toPlainText());
+    return true;
+}
+
+void TForm46::dessiner_pages(QPainter& p, QPrinter& imprimante)
+{
     // The text laid out on the printer's pages, page after page.
     const std::unique_ptr<QTextDocument> document(zone_texte->document()->clone());
     document->documentLayout()->setPaintDevice(&imprimante);
@@ -146,7 +173,4 @@ bool TForm46::imprimer_sur(QPrinter& imprimante)
         document->drawContents(&p, QRectF(QPointF(0, n * taille.height()), taille));
         p.restore();
     }
-    p.end();
-    emit texte_imprime(zone_texte->toPlainText());
-    return true;
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class QPainter;
 class QPrinter;
 class QPushButton;
 class QTextEdit;
@@ -22,7 +23,9 @@ public:
     // shown modally. Returns the report lines for the grading page.
     QStringList montrer_eleve(const QString& eleve, const QStringList& TP);
     // After one print dialog, one print job per student (name as typed), without
-    // showing the window; the last student's text stays. Returns the report lines.
+    // showing the window; the last student's text stays. Printed into a file,
+    // the students make one document instead, each from a new page, so that
+    // none replaces another. Returns the report lines.
     QStringList imprimer_tous(const QStringList& eleves, const QStringList& TP);
     // "Imprimer": the text through the print dialog; false when cancelled or failed.
     bool imprimer();
@@ -31,7 +34,7 @@ public:
     QTextEdit* texte() const { return zone_texte; }
 
 signals:
-    // One print job done, with the text printed.
+    // One student's text printed (a job, or its pages of the one document).
     void texte_imprime(const QString& texte);
 
 protected:
@@ -40,6 +43,7 @@ protected:
 private:
     void construire();
     bool imprimer_sur(QPrinter& imprimante);
+    void dessiner_pages(QPainter& p, QPrinter& imprimante);
 
     QTextEdit* zone_texte = nullptr;
     QPushButton* bouton_imprimer = nullptr;

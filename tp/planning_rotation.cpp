@@ -78,13 +78,18 @@ void TForm75::preparer(int g)
         grille->definir_largeur_colonne(c, geo.largeur_colonne);
     for (int r = 0; r <= n; ++r)
         grille->definir_hauteur_ligne(r, geo.hauteur_ligne);
-    grille->setGeometry(geo.grille);
-    setFixedSize(geo.client);
+    // The grid shows every cell, from the dates row and the pairs column: it
+    // grows by what its grid lines and frame take beyond the layout's allowance,
+    // and the page with it.
+    const QSize supplement = (grille->taille_totale() - geo.grille.size()).expandedTo(QSize(0, 0));
+    grille->setGeometry(QRect(geo.grille.topLeft(), geo.grille.size() + supplement));
+    const QSize client = geo.client + supplement;
+    setFixedSize(client);
 
     // "Imprimer" 20 pixels from the right edge, its top clear of the legend.
     bouton_imprimer->adjustSize();
     const int bas_legende = position_legende(std::max(n, 1)).y() + QFontMetrics(police_legende(font())).height();
-    bouton_imprimer->move(geo.client.width() - 20 - bouton_imprimer->width(),
+    bouton_imprimer->move(client.width() - 20 - bouton_imprimer->width(),
                           std::max(8, std::min(bas_legende + 4, geo.grille.top() - bouton_imprimer->height() - 4)));
 
     planning_ = lire_planning(suivi, semestre_rotation, g, rotation_editee, n);
@@ -122,7 +127,9 @@ void TForm75::imprimer()
 {
     bouton_imprimer->hide();
     const QImage image = impression::capturer(this);
-    impression::imprimer_capture(image, {}, this);
+    impression::Options options;
+    options.ajuster_a_la_page = true;
+    impression::imprimer_capture(image, options, this);
     bouton_imprimer->show();
     update();
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "ui/couleurs.h"
 #include "core/cp1252.h"
@@ -226,12 +227,17 @@ void GrilleTexte::definir_nombre_lignes(int n)
     ajuster_courante();
 }
 
+// A grid that has not been scrolled keeps showing its first scrollable column
+// (row) when the fixed ones change: with none fixed, that is column (row) 0.
 void GrilleTexte::definir_colonnes_fixes(int n)
 {
     n = std::max(n, 0);
     if (n >= nb_colonnes_)
         definir_nombre_colonnes(n + 1);
+    const bool au_debut = colonne_gauche_ <= colonnes_fixes_;
     colonnes_fixes_ = n;
+    if (au_debut)
+        colonne_gauche_ = n;
     ajuster_courante();
 }
 
@@ -240,7 +246,10 @@ void GrilleTexte::definir_lignes_fixes(int n)
     n = std::max(n, 0);
     if (n >= nb_lignes_)
         definir_nombre_lignes(n + 1);
+    const bool au_debut = ligne_haut_ <= lignes_fixes_;
     lignes_fixes_ = n;
+    if (au_debut)
+        ligne_haut_ = n;
     ajuster_courante();
 }
 
@@ -485,14 +494,45 @@ QSize GrilleTexte::taille_totale() const
     return {axe_colonnes().longueur_totale() + cadre, axe_lignes().longueur_totale() + cadre};
 }
 
+QSize GrilleTexte::taille_ajustee(QSize maximum) const
+{
+    const int cadre = 2 * frameWidth();
+    const int largeur = axe_colonnes().longueur_totale() + cadre;
+    const int hauteur = axe_lignes().longueur_totale() + cadre;
+    const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int barre_v = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : barre;
+    const int barre_h = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : barre;
+    // Each bar takes room from the other direction: twice settles it.
+    bool defile_h = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    bool defile_v = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    for (int tour = 0; tour < 2; ++tour) {
+        defile_h = defile_h || (barre_h > 0 && largeur + (defile_v ? barre_v : 0) > maximum.width());
+        defile_v = defile_v || (barre_v > 0 && hauteur + (defile_h ? barre_h : 0) > maximum.height());
+    }
+    return {std::min(largeur + (defile_v ? barre_v : 0), maximum.width()),
+            std::min(hauteur + (defile_h ? barre_h : 0), maximum.height())};
+}
+
+// Every cell fits in the client area as it is without scroll bars: bars shown
+// now are then needed by nothing but each other.
+bool GrilleTexte::tout_tient() const
+{
+    const QSize zone = maximumViewportSize();
+    return axe_colonnes().longueur_totale() <= zone.width() && axe_lignes().longueur_totale() <= zone.height();
+}
+
 int GrilleTexte::derniere_ligne_haut() const
 {
+    if (tout_tient())
+        return lignes_fixes_;
     const Axe lignes = axe_lignes();
     return lignes.dernier_premier(viewport()->height() - lignes.longueur_fixe());
 }
 
 int GrilleTexte::derniere_colonne_gauche() const
 {
+    if (tout_tient())
+        return colonnes_fixes_;
     const Axe colonnes = axe_colonnes();
     return colonnes.dernier_premier(viewport()->width() - colonnes.longueur_fixe());
 }
@@ -545,6 +585,15 @@ void GrilleTexte::resizeEvent(QResizeEvent* e)
 {
     QAbstractScrollArea::resizeEvent(e);
     ajuster_courante();
+}
+
+bool GrilleTexte::viewportEvent(QEvent* e)
+{
+    // A scroll bar that shows or hides resizes the client area, not the grid:
+    // the other bar's range follows it.
+    if (e->type() == QEvent::Resize)
+        ajuster_courante();
+    return QAbstractScrollArea::viewportEvent(e);
 }
 
 // Scrolls so that the cell is wholly in view (as far as the client area allows).
@@ -1056,42 +1105,41 @@ void GrilleTexte::paintEvent(QPaintEvent*)
     const QRect zone = viewport()->rect();
     p.fillRect(zone, couleur_);
 
-    const QColor couleur_ligne(0xA0, 0xA0, 0xA0);
-    auto colonnes_visibles = [this, &zone]() {
-        QVector<int> v;
-        for (int c = 0; c < colonnes_fixes_; ++c)
-            v << c;
-        int x = axe_colonnes().longueur_fixe();
-        for (int c = colonne_gauche_; c < nb_colonnes_ && x < zone.width(); ++c) {
-            v << c;
-            x += largeur_colonne(c) + ligne_grille_;
-        }
-        return v;
-    };
-    auto lignes_visibles = [this, &zone]() {
-        QVector<int> v;
-        for (int r = 0; r < lignes_fixes_; ++r)
-            v << r;
-        int y = axe_lignes().longueur_fixe();
-        for (int r = ligne_haut_; r < nb_lignes_ && y < zone.height(); ++r) {
-            v << r;
-            y += hauteur_ligne(r) + ligne_grille_;
-        }
-        return v;
-    };
-    const QVector<int> colonnes = colonnes_visibles();
-    const QVector<int> lignes = lignes_visibles();
-
+    // The fixed cells, then the scrolled ones from the first shown, as far as
+    // the client area goes.
     const Axe axe_x = axe_colonnes();
     const Axe axe_y = axe_lignes();
+    QVector<Place> colonnes;
+    for (int c = 0; c < colonnes_fixes_; ++c)
+        colonnes.append({c, axe_x.position(c)});
+    for (int c = colonne_gauche_, x = axe_x.longueur_fixe(); c < nb_colonnes_ && x < zone.width(); ++c) {
+        colonnes.append({c, x});
+        x += largeur_colonne(c) + ligne_grille_;
+    }
+    QVector<Place> lignes;
+    for (int r = 0; r < lignes_fixes_; ++r)
+        lignes.append({r, axe_y.position(r)});
+    for (int r = ligne_haut_, y = axe_y.longueur_fixe(); r < nb_lignes_ && y < zone.height(); ++r) {
+        lignes.append({r, y});
+        y += hauteur_ligne(r) + ligne_grille_;
+    }
+    dessiner_cellules(p, colonnes, lignes, zone);
+}
+
+void GrilleTexte::dessiner_cellules(QPainter& p, const QVector<Place>& colonnes, const QVector<Place>& lignes,
+                                    const QRect& zone) const
+{
+    const QColor couleur_ligne(0xA0, 0xA0, 0xA0);
     int x_fin = 0;
     int y_fin = 0;
-    for (int r : lignes) {
-        const int y = axe_y.position(r);
+    for (const Place& ligne : lignes) {
+        const int r = ligne.indice;
+        const int y = ligne.position;
         const int h = hauteur_ligne(r);
         y_fin = std::max(y_fin, y + h + ligne_grille_);
-        for (int c : colonnes) {
-            const int x = axe_x.position(c);
+        for (const Place& colonne : colonnes) {
+            const int c = colonne.indice;
+            const int x = colonne.position;
             const int w = largeur_colonne(c);
             x_fin = std::max(x_fin, x + w + ligne_grille_);
             const QRect rect(x, y, w, h);
@@ -1115,15 +1163,40 @@ void GrilleTexte::paintEvent(QPaintEvent*)
     }
     if (ligne_grille_ > 0) {
         // One line after every column and every row shown.
-        for (int c : colonnes) {
-            const int x = axe_x.position(c) + largeur_colonne(c);
+        for (const Place& colonne : colonnes) {
+            const int x = colonne.position + largeur_colonne(colonne.indice);
             p.fillRect(QRect(x, 0, ligne_grille_, y_fin), couleur_ligne);
         }
-        for (int r : lignes) {
-            const int y = axe_y.position(r) + hauteur_ligne(r);
+        for (const Place& ligne : lignes) {
+            const int y = ligne.position + hauteur_ligne(ligne.indice);
             p.fillRect(QRect(0, y, x_fin, ligne_grille_), couleur_ligne);
         }
     }
+}
+
+QImage GrilleTexte::image_lignes(int premiere, int derniere) const
+{
+    premiere = std::max(premiere, 0);
+    derniere = std::min(derniere, nb_lignes_ - 1);
+    QVector<Place> colonnes;
+    int largeur = 0;
+    for (int c = 0; c < nb_colonnes_; ++c) {
+        colonnes.append({c, largeur});
+        largeur += largeur_colonne(c) + ligne_grille_;
+    }
+    QVector<Place> lignes;
+    int hauteur = 0;
+    for (int r = premiere; r <= derniere; ++r) {
+        lignes.append({r, hauteur});
+        hauteur += hauteur_ligne(r) + ligne_grille_;
+    }
+    if (largeur <= 0 || hauteur <= 0)
+        return {};
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(couleur_);
+    QPainter p(&image);
+    dessiner_cellules(p, colonnes, lignes, image.rect());
+    return image;
 }
 
 // ---------------------------------------------------------------- rows

@@ -47,6 +47,7 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QHash>
 #include <QPoint>
 #include <QRect>
@@ -145,8 +146,14 @@ public:
     QPoint cellule_sous(int x, int y) const;
     // Width and height that show every cell without scroll bars, frame included.
     QSize taille_totale() const;
+    // The size that shows every cell, its grid lines and the frame, within
+    // `maximum`; where the maximum cuts the grid, it leaves room for the scroll
+    // bar of the other direction, so that no row or column hides under a bar.
+    QSize taille_ajustee(QSize maximum) const;
 
-    // First scrollable row (column) on show.
+    // First scrollable row (column) shown. A grid that was never scrolled shows
+    // the first one after the fixed rows (columns), row (column) 0 when none is
+    // fixed, whatever order its fixed counts were set in.
     int ligne_haut() const { return ligne_haut_; }
     int colonne_gauche() const { return colonne_gauche_; }
     void definir_ligne_haut(int r);
@@ -196,6 +203,10 @@ public:
     static QColor couleur_selection();  // $DEDEBC
     // Draws a style's text (turned or not) in a rectangle; for custom drawings.
     static void dessiner_texte(QPainter& p, const QRect& rect, const StyleCellule& style);
+    // Rows premiere..derniere with every column, drawn as on the screen but
+    // whatever the scrolling, each cell followed by its grid lines (no frame):
+    // what a print of those rows shows.
+    QImage image_lignes(int premiere, int derniere) const;
 
 signals:
     // Before the current cell moves to (c, r): set *accepter to false to refuse.
@@ -219,6 +230,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -232,8 +244,16 @@ private:
     friend class EditeurCellule;
 
     struct Axe;
+    // A column (row) and where it starts.
+    struct Place {
+        int indice;
+        int position;
+    };
+    void dessiner_cellules(QPainter& p, const QVector<Place>& colonnes, const QVector<Place>& lignes,
+                           const QRect& zone) const;
     Axe axe_colonnes() const;
     Axe axe_lignes() const;
+    bool tout_tient() const;
     int derniere_ligne_haut() const;
     int derniere_colonne_gauche() const;
     void mettre_a_jour_barres();

@@ -66,6 +66,21 @@ QRect zone_image(QSize image, QPoint origine, int dpi_imprimante_x, int dpi_impr
     return {coin, QSize(w, h)};
 }
 
+QRect dans_la_page(const QRect& cible, QSize page)
+{
+    if (cible.isEmpty())
+        return cible;
+    double echelle = 1.0;
+    if (cible.right() >= page.width())
+        echelle = std::min(echelle, double(std::max(1, page.width() - cible.left())) / cible.width());
+    if (cible.bottom() >= page.height())
+        echelle = std::min(echelle, double(std::max(1, page.height() - cible.top())) / cible.height());
+    if (echelle >= 1.0)
+        return cible;
+    return {cible.topLeft(),
+            QSize(std::max(1, int(cible.width() * echelle)), std::max(1, int(cible.height() * echelle)))};
+}
+
 void dessiner_titre(QPainter& p, const QString& titre, int largeur_page)
 {
     if (titre.isEmpty())
@@ -93,8 +108,10 @@ void dessiner_capture(QPainter& p, const QImage& image, const Options& options)
     const int ecran_y = options.dpi_ecran_y > 0 ? options.dpi_ecran_y : DPI_ECRAN_PAR_DEFAUT;
     // A capture of a high-density screen holds more pixels than the widget has.
     const QSize taille = image.deviceIndependentSize().toSize();
-    const QRect cible = zone_image(taille, options.origine, page->logicalDpiX(), page->logicalDpiY(), ecran_x,
-                                   ecran_y, QSize(page->width(), page->height()));
+    QRect cible = zone_image(taille, options.origine, page->logicalDpiX(), page->logicalDpiY(), ecran_x, ecran_y,
+                             QSize(page->width(), page->height()));
+    if (options.ajuster_a_la_page)
+        cible = dans_la_page(cible, QSize(page->width(), page->height()));
     if (cible.isEmpty())
         return;
     p.save();
@@ -109,6 +126,11 @@ bool choisir_imprimante_paysage(QPrinter& imprimante, QWidget* parent)
         return false;
     imprimante.setPageOrientation(QPageLayout::Landscape);
     return true;
+}
+
+bool vers_un_fichier(const QPrinter& imprimante)
+{
+    return !imprimante.outputFileName().isEmpty();
 }
 
 bool commencer_impression(QPainter& p, QPrinter& imprimante)

@@ -28,6 +28,10 @@ namespace impression {
 QImage capturer(QWidget* widget);
 QImage capturer(QWidget* widget, const QRect& zone);
 
+// The rectangle `cible` shrunk in proportion, from its top-left corner, so that
+// it ends within `page`; unchanged when it already does.
+QRect dans_la_page(const QRect& cible, QSize page);
+
 // printer dpi div screen dpi (integer division); 0 when the screen is finer.
 int rapport_entier(int dpi_imprimante, int dpi_ecran);
 
@@ -41,6 +45,9 @@ QRect zone_image(QSize image, QPoint origine, int dpi_imprimante_x, int dpi_impr
 struct Options {
     QString titre;   // empty: no title line
     QPoint origine;  // where the picture starts, in screen pixels
+    // A picture that the stretch would carry past the paper's right or bottom
+    // edge is shrunk, in proportion, to end at that edge.
+    bool ajuster_a_la_page = false;
     // The screen's pixels per inch; 0: those of the widget given, else 96.
     int dpi_ecran_x = 0;
     int dpi_ecran_y = 0;
@@ -57,6 +64,10 @@ void dessiner_capture(QPainter& p, const QImage& image, const Options& options);
 // The print dialog (through the dialog layer); when confirmed the printer is set
 // to landscape. False when cancelled.
 bool choisir_imprimante_paysage(QPrinter& imprimante, QWidget* parent = nullptr);
+
+// True when the print dialog sent the printing into a file (a PDF file): each
+// document begun on that printer would replace the file written before.
+bool vers_un_fichier(const QPrinter& imprimante);
 
 // Starts a document on the printer. When the printer cannot start, the user is
 // told so in French and the result is false.

@@ -304,6 +304,10 @@ tableau_notes_classe remplir_notes_classe(const fichier_suivi& f, int classe, in
                     c.titre ? (!r.titre_TP.vide() && r.titre_TP == *c.titre) : r.titre_TP.texte() == c.titre_selection;
                 if (!meme)
                     continue;
+                // An ungraded slot writes nothing: the mark of an earlier slot of
+                // the same title stays, as it stays in the average.
+                if (r.note_TP == NOTE_AUCUNE)
+                    continue;
                 const note_affichee a = afficher_note(r.note_TP, mode);
                 l.notes[c.colonne - 1] = a.texte;
                 l.drapeaux[c.colonne - 1] = a.drapeau;

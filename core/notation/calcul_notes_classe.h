@@ -106,6 +106,8 @@ struct tableau_notes_classe {
 // A mark 100.0 shows "ABS", -1.0 nothing, any other counts in the average and
 // shows by `mode`: "100" the mark with one decimal (flag 'M' below 10), "010" its
 // letter, "001" no text and its letter as flag; any other style no text.
+// Several slots of one title each count, and the last one that writes shows
+// ("ABS" or a mark); an ungraded slot (-1.0) leaves the cell as it was.
 tableau_notes_classe remplir_notes_classe(const fichier_suivi& f, int classe, int semestre, bool par_semestre,
                                           const QStringList& selection, const QString& mode);
 

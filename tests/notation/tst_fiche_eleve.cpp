@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "core/codes_competences.h"
@@ -269,8 +272,90 @@ private slots:
         QVERIFY(f31->centralWidget()->rect().contains(f31->findChild<QPushButton*>("Button1")->geometry()));
     }
 
+    // On the smallest screen, in a style with 1-pixel frames and in one with
+    // 2-pixel frames: the sheet lies on the screen and opens on its first slot
+    // row and on column 0 ("N°"); every row and column can be reached, none
+    // hides under a scroll bar, and rows that fit need no scrolling.
+    void grille_entiere_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("nb");
+        QTest::addColumn<int>("nb_slots");
+        for (const char* style : {"fusion", "windows"})
+            for (int nb : {3, 35, 36, 80})
+                for (int nb_slots : {1, 2, 20}) {
+                    QTest::addRow("%s, %d compétences, %d slots", style, nb, nb_slots)
+                        << QString::fromLatin1(style) << nb << nb_slots;
+                }
+    }
+    void grille_entiere()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, nb);
+        QFETCH(int, nb_slots);
+        const StyleApplication style_essai(style);
+        competences(*dossier, nb);
+        f31 = std::make_unique<TForm31>();  // made at start-up, with this referential
+        for (int s = 1; s <= nb_slots; ++s)
+            slot(1, 1 + (s - 1) / 10, (s - 1) % 10 + 1, QStringLiteral("TP %1").arg(s)).notes_competences[nb] = 12.0;
+        montrer_fiche(DUPONT);
+        QVERIFY(QTest::qWaitForWindowExposed(f31.get()));
+        // The scroll bars show or hide through queued calls.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        GrilleTexte* g = grille();
+
+        const QRect ecran = f31->screen()->availableGeometry();
+        QVERIFY(f31->frameGeometry().width() <= ecran.width());
+        QVERIFY(f31->frameGeometry().height() <= ecran.height());
+        QVERIFY(f31->centralWidget()->rect().contains(g->geometry()));
+        QVERIFY(g->height() <= 610);
+
+        QCOMPARE(g->colonne_gauche(), 0);
+        QCOMPARE(g->ligne_haut(), 5);
+        QCOMPARE(g->rectangle_cellule(0, 4).left(), 0);
+        QCOMPARE(g->cellule(0, 4), QStringLiteral("N°"));
+        // The slot rows show whole without scrolling while they fit in the grid.
+        const bool hautes = 151 + 25 * nb_slots + 2 * g->frameWidth() > 610 - 20;
+        if (!hautes) {
+            QVERIFY(!g->verticalScrollBar()->isVisible());
+            for (int r = 0; r < g->nombre_lignes(); ++r)
+                QVERIFY(g->viewport()->rect().contains(g->rectangle_cellule(1, r)));
+        }
+        // Scrolled to its ends, the last cell shows whole, above the bar.
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+        g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+        const QRect derniere = g->rectangle_cellule(nb + 1, g->nombre_lignes() - 1);
+        QVERIFY(!derniere.isEmpty());
+        QVERIFY(g->viewport()->rect().contains(derniere));
+        QCOMPARE(g->cellule(nb + 1, g->nombre_lignes() - 1), nb < 36 ? QStringLiteral("12.0") : QStringLiteral("12"));
+
+        // The print holds every column, scrolled or not: the colour of the last
+        // competence's code where that column stands after "N°" and "Intitulé".
+        const QImage image = f31->image_imprimee();
+        const int w = nb > 35 ? 18 : 22;
+        const QPoint coin = g->pos() + QPoint(g->frameWidth(), g->frameWidth());
+        QVERIFY(image.width() >= coin.x() + 252 + nb * (w + 1));
+        const QColor code = couleur_code_acquisition(f31->fiche().entetes[0][nb + 1]);
+        QVERIFY(code.isValid());
+        const QPoint dernier_code = coin + QPoint(252 + (nb - 1) * (w + 1) + 2, 2);
+        QCOMPARE(image.pixelColor(dernier_code), code);
+        QCOMPARE(image.pixelColor(coin + QPoint(252 + 2, 2)), QColor(Qt::white));
+
+        // Grabs for a look by eye when TESSAVEL_CAPTURES names a folder.
+        const QString captures = qEnvironmentVariable("TESSAVEL_CAPTURES");
+        if (!captures.isEmpty()) {
+            const QString nom = QStringLiteral("/TForm31_%1_%2_%3").arg(style).arg(nb).arg(nb_slots);
+            g->horizontalScrollBar()->setValue(0);
+            g->verticalScrollBar()->setValue(0);
+            f31->grab().save(captures + nom + QStringLiteral(".png"));
+            image.save(captures + nom + QStringLiteral("_imprime.png"));
+        }
+    }
+
     void impression()
     {
+        competences(*dossier, 80);
         slot(1, 3, 1, TP1).notes_competences[1] = 15.0;
         montrer_fiche(DUPONT);
         QPushButton* imprimer = f31->findChild<QPushButton*>("Button1");
@@ -290,6 +375,11 @@ private slots:
         const QList<QSizeF> pages = lire_pdf(pdf).formats;
         QCOMPARE(pages.size(), 1);
         QVERIFY(pages[0].width() > pages[0].height());
+        // 80 competences: the picture of every column is shrunk onto the paper.
+        const QList<QRectF> images = images_pdf(pdf);
+        QCOMPARE(images.size(), 1);
+        QVERIFY(QRectF(QPointF(0, 0), pages[0]).contains(images[0]));
+        QVERIFY(images[0].width() > pages[0].width() / 2);
         QVERIFY(imprimer->isVisible());
     }
 
@@ -334,6 +424,11 @@ private slots:
         const QList<QSizeF> pages = lire_pdf(pdf).formats;
         QCOMPARE(pages.size(), 1);
         QVERIFY(pages[0].width() > pages[0].height());
+        // 80 competences: the picture of every column is shrunk onto the paper.
+        const QList<QRectF> images = images_pdf(pdf);
+        QCOMPARE(images.size(), 1);
+        QVERIFY(QRectF(QPointF(0, 0), pages[0]).contains(images[0]));
+        QVERIFY(images[0].width() > pages[0].width() / 2);
 
         f47->close();
         QVERIFY(!f47->isVisible());
@@ -351,5 +446,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFicheEleve)
+// On an offscreen screen of the smallest size the program accepts.
+TESSAVEL_MAIN_ECRAN_1024(TestFicheEleve)
 #include "tst_fiche_eleve.moc"

@@ -159,8 +159,13 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(imprimes.at(i).at(0).toString().section(u'\n', 0, 0), eleves[i]);
         QVERIFY(imprimes.at(1).at(0).toString().contains(QStringLiteral("Note : 10.0/20")));
-        // The last job is the one left in the file and in the window.
-        QVERIFY(texte_pdf(pdf).startsWith(DURAND));
+        // Into a file, one document: every student is in it, each from a new page;
+        // the last student's text stays in the window.
+        const QStringList pages = textes_pages_pdf(pdf);
+        QCOMPARE(pages.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(pages[i].startsWith(eleves[i]), qPrintable(pages[i]));
+        QVERIFY(pages[1].contains(QStringLiteral("Note : 10.0/20")));
         QCOMPARE(texte()->toPlainText(), DURAND);
         QVERIFY(!gras(format(texte(), DURAND)));
         QCOMPARE(rapport(), QStringList{MARTIN + " - " + TP1 + " - Question : 2.1 - note vide"});

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "core/tp/operations_rotations.h"
@@ -44,40 +45,47 @@ InfosPdf lire_pdf(const QString& chemin)
     return infos;
 }
 
-// The text a PDF written by Qt shows: its glyphs, in drawing order, through the
-// font's ToUnicode map; runs of white space become one space.
-QString texte_pdf(const QString& chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray pdf = f.readAll();
-    const auto flux = [&pdf](const QByteArray& objet) {
-        const qsizetype debut = pdf.indexOf("\n" + objet + " 0 obj");
-        if (debut < 0)
-            return QByteArray();
-        const qsizetype entete = pdf.indexOf("stream", debut);
-        const qsizetype fin = pdf.indexOf("endstream", entete);
-        if (entete < 0 || fin < 0)
-            return QByteArray();
-        qsizetype d = entete + 6;
-        while (d < fin && (pdf[d] == '\r' || pdf[d] == '\n'))
-            ++d;
-        QByteArray contenu = pdf.mid(d, fin - d);
-        if (pdf.mid(debut, entete - debut).contains("/FlateDecode")) {
-            QByteArray avec_taille(4, '\0');
-            avec_taille[0] = char(0x01);  // a generous size hint: 16 MB
-            contenu = qUncompress(avec_taille + contenu);
-        }
-        return contenu;
-    };
-    const auto numero = [&pdf](const char* cle) {
-        const QRegularExpression re(QString::fromLatin1(cle) + QStringLiteral("\\s+(\\d+)\\s+0\\s+R"));
-        return re.match(QString::fromLatin1(pdf)).captured(1).toLatin1();
-    };
+namespace {
 
+// The content of object `objet` ("12") of a PDF, inflated when it is compressed.
+QByteArray flux_pdf(const QByteArray& pdf, const QByteArray& objet)
+{
+    const qsizetype debut = pdf.indexOf("\n" + objet + " 0 obj");
+    if (debut < 0)
+        return QByteArray();
+    const qsizetype entete = pdf.indexOf("stream", debut);
+    const qsizetype fin = pdf.indexOf("endstream", entete);
+    if (entete < 0 || fin < 0)
+        return QByteArray();
+    qsizetype d = entete + 6;
+    while (d < fin && (pdf[d] == '\r' || pdf[d] == '\n'))
+        ++d;
+    QByteArray contenu = pdf.mid(d, fin - d);
+    if (pdf.mid(debut, entete - debut).contains("/FlateDecode")) {
+        QByteArray avec_taille(4, '\0');
+        avec_taille[0] = char(0x01);  // a generous size hint: 16 MB
+        contenu = qUncompress(avec_taille + contenu);
+    }
+    return contenu;
+}
+
+// The dictionary of object `objet`, up to its stream or its end.
+QString dictionnaire_pdf(const QByteArray& pdf, const QByteArray& objet)
+{
+    const qsizetype debut = pdf.indexOf("\n" + objet + " 0 obj");
+    if (debut < 0)
+        return QString();
+    qsizetype fin = pdf.indexOf("endobj", debut);
+    const qsizetype flux = pdf.indexOf("stream", debut);
+    if (flux >= 0 && (fin < 0 || flux < fin))
+        fin = flux;
+    return QString::fromLatin1(pdf.mid(debut, fin < 0 ? -1 : fin - debut));
+}
+
+// A font's ToUnicode map: glyph code to character.
+QHash<uint, QString> glyphes_pdf(const QString& carte)
+{
     QHash<uint, QString> glyphes;
-    const QString carte = QString::fromLatin1(flux(numero("/ToUnicode")));
     static const QRegularExpression plage(
         QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*(\\[[^\\]]*\\]|<[0-9A-Fa-f]+>)"));
     static const QRegularExpression hexa(QStringLiteral("<([0-9A-Fa-f]+)>"));
@@ -96,9 +104,27 @@ QString texte_pdf(const QString& chemin)
                 glyphes[g] = QChar(char16_t(premier + g - bas));
         }
     }
+    return glyphes;
+}
 
+}  // namespace
+
+// The text a PDF written by Qt shows: its glyphs, in drawing order, through the
+// font's ToUnicode map; runs of white space become one space.
+QString texte_pdf(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray pdf = f.readAll();
+    const auto numero = [&pdf](const char* cle) {
+        const QRegularExpression re(QString::fromLatin1(cle) + QStringLiteral("\\s+(\\d+)\\s+0\\s+R"));
+        return re.match(QString::fromLatin1(pdf)).captured(1).toLatin1();
+    };
+
+    const QHash<uint, QString> glyphes = glyphes_pdf(QString::fromLatin1(flux_pdf(pdf, numero("/ToUnicode"))));
     QString texte;
-    const QString contenu = QString::fromLatin1(flux(numero("/Contents")));
+    const QString contenu = QString::fromLatin1(flux_pdf(pdf, numero("/Contents")));
     static const QRegularExpression trace(QStringLiteral("<([0-9A-Fa-f]+)>\\s*Tj"));
     for (auto it = trace.globalMatch(contenu); it.hasNext();) {
         const QString codes = it.next().captured(1);
@@ -106,6 +132,105 @@ QString texte_pdf(const QString& chemin)
             texte += glyphes.value(codes.mid(k, 4).toUInt(nullptr, 16), QStringLiteral("?"));
     }
     return texte.simplified();
+}
+
+QStringList textes_pages_pdf(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray pdf = f.readAll();
+    const QString tout = QString::fromLatin1(pdf);
+    static const QRegularExpression reference(QStringLiteral("(\\d+)\\s+0\\s+R"));
+    const auto objet_de = [](const QString& dictionnaire, const QString& cle) {
+        const QRegularExpression re(QRegularExpression::escape(cle) + QStringLiteral("\\s+(\\d+)\\s+0\\s+R"));
+        return re.match(dictionnaire).captured(1).toLatin1();
+    };
+
+    // The pages in the order of the page tree.
+    static const QRegularExpression enfants(QStringLiteral("/Kids\\s*\\[([^\\]]*)\\]"));
+    QStringList textes;
+    QHash<QByteArray, QHash<uint, QString>> polices;  // font object -> its glyphs
+    for (auto it = reference.globalMatch(enfants.match(tout).captured(1)); it.hasNext();) {
+        const QString page = dictionnaire_pdf(pdf, it.next().captured(1).toLatin1());
+        const QString ressources = dictionnaire_pdf(pdf, objet_de(page, QStringLiteral("/Resources")));
+        static const QRegularExpression nom_police(QStringLiteral("/(F\\d+)\\s+(\\d+)\\s+0\\s+R"));
+        QHash<QString, QByteArray> noms;  // resource name -> font object
+        for (auto jt = nom_police.globalMatch(ressources); jt.hasNext();) {
+            const auto m = jt.next();
+            noms[m.captured(1)] = m.captured(2).toLatin1();
+        }
+        // Each glyph through the map of the font selected last (Tf).
+        static const QRegularExpression jeton(QStringLiteral("/(F\\d+)\\s+[-\\d.]+\\s+Tf|<([0-9A-Fa-f]+)>\\s*Tj"));
+        const QString contenu = QString::fromLatin1(flux_pdf(pdf, objet_de(page, QStringLiteral("/Contents"))));
+        QString texte;
+        QByteArray police;
+        for (auto jt = jeton.globalMatch(contenu); jt.hasNext();) {
+            const auto m = jt.next();
+            if (!m.captured(1).isEmpty()) {
+                police = noms.value(m.captured(1));
+                if (!polices.contains(police))
+                    polices[police] = glyphes_pdf(QString::fromLatin1(
+                        flux_pdf(pdf, objet_de(dictionnaire_pdf(pdf, police), QStringLiteral("/ToUnicode")))));
+                continue;
+            }
+            const QString codes = m.captured(2);
+            const QHash<uint, QString>& glyphes = polices[police];
+            for (qsizetype k = 0; k + 4 <= codes.size(); k += 4)
+                texte += glyphes.value(codes.mid(k, 4).toUInt(nullptr, 16), QStringLiteral("?"));
+        }
+        textes << texte.simplified();
+    }
+    return textes;
+}
+
+QList<QRectF> images_pdf(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray pdf = f.readAll();
+    static const QRegularExpression contenus(QStringLiteral("/Contents\\s+(\\d+)\\s+0\\s+R"));
+    const QString contenu =
+        QString::fromLatin1(flux_pdf(pdf, contenus.match(QString::fromLatin1(pdf)).captured(1).toLatin1()));
+
+    // The current transformation (a b c d e f), saved by q and restored by Q.
+    using Matrice = std::array<double, 6>;
+    QList<Matrice> pile{Matrice{1, 0, 0, 1, 0, 0}};
+    QList<double> nombres;
+    QList<QRectF> images;
+    static const QRegularExpression jeton(QStringLiteral("[-+]?\\d*\\.?\\d+|/[^\\s/\\[\\]<>()]+|[A-Za-z*]+"));
+    for (auto it = jeton.globalMatch(contenu); it.hasNext();) {
+        const QString t = it.next().captured(0);
+        bool nombre = false;
+        const double v = t.toDouble(&nombre);
+        if (nombre) {
+            nombres << v;
+            continue;
+        }
+        if (t == QLatin1String("q")) {
+            pile << pile.last();
+        } else if (t == QLatin1String("Q")) {
+            if (pile.size() > 1)
+                pile.removeLast();
+        } else if (t == QLatin1String("cm") && nombres.size() >= 6) {
+            const Matrice m{nombres[nombres.size() - 6], nombres[nombres.size() - 5], nombres[nombres.size() - 4],
+                            nombres[nombres.size() - 3], nombres[nombres.size() - 2], nombres[nombres.size() - 1]};
+            const Matrice& c = pile.last();
+            pile.last() = Matrice{m[0] * c[0] + m[1] * c[2],        m[0] * c[1] + m[1] * c[3],
+                                  m[2] * c[0] + m[3] * c[2],        m[2] * c[1] + m[3] * c[3],
+                                  m[4] * c[0] + m[5] * c[2] + c[4], m[4] * c[1] + m[5] * c[3] + c[5]};
+        } else if (t == QLatin1String("Do")) {
+            // An image fills the unit square of its transformation.
+            const Matrice& c = pile.last();
+            const QPointF a(c[4], c[5]);
+            const QPointF b(c[0] + c[2] + c[4], c[1] + c[3] + c[5]);
+            images << QRectF(a, b).normalized();
+        }
+        if (!t.startsWith(u'/'))
+            nombres.clear();
+    }
+    return images;
 }
 
 bool deposer_sur(QListWidget* cible, int source, const QList<int>& lignes, int sur)

@@ -2,8 +2,10 @@
 // Small helpers shared by the page tests.
 
 #include <QList>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 class QListWidget;
 class QWidget;
@@ -21,6 +23,12 @@ InfosPdf lire_pdf(const QString& chemin);
 // The text a PDF written by Qt shows on its first page: its glyphs, in drawing
 // order, through the font's ToUnicode map; runs of white space become one space.
 QString texte_pdf(const QString& chemin);
+// The text of each page, in page order, each glyph through the map of the font
+// it is drawn in.
+QStringList textes_pages_pdf(const QString& chemin);
+// Where the pictures of the first page are drawn, in points from the page's
+// bottom-left corner (as its MediaBox counts them).
+QList<QRectF> images_pdf(const QString& chemin);
 
 // A drop on a list of the program's drag-and-drop windows of rows of list
 // `source`, over the target's row `sur` (-1: below the last item). False when

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -93,4 +95,14 @@ QStringList menus_inaccessibles(QWidget* fenetre, const QList<QMenuBar*>& barres
             }
         }
     return fautes;
+}
+
+StyleApplication::StyleApplication(const QString& nom) : avant_(QApplication::style()->name())
+{
+    QApplication::setStyle(QStyleFactory::create(nom));
+}
+
+StyleApplication::~StyleApplication()
+{
+    QApplication::setStyle(QStyleFactory::create(avant_));
 }

@@ -150,12 +150,23 @@ private slots:
         QCOMPARE(lire(d, 1, 1, 1), QStringLiteral("Rotation mars"));
     }
 
-    // A seventh pair in either group refuses the export before anything is stored.
+    // A seventh or eighth pair in either group refuses the export before anything
+    // is stored.
+    void plus_de_six_binomes_refuse_data()
+    {
+        QTest::addColumn<int>("g");
+        QTest::addColumn<int>("binome");
+        QTest::newRow("septième du groupe 2") << 2 << 7;
+        QTest::newRow("huitième seul du groupe 1") << 1 << 8;
+        QTest::newRow("huitième seul du groupe 2") << 2 << 8;
+    }
     void plus_de_six_binomes_refuse()
     {
+        QFETCH(int, g);
+        QFETCH(int, binome);
         remplir_groupe(1, 3);
-        suivi.eleves[2][30].nom = QStringLiteral("Septième");
-        suivi.rotations[3][2][2].binomes[7][1] = QStringLiteral("Septième");
+        suivi.eleves[2][30].nom = QStringLiteral("En trop");
+        suivi.rotations[3][g][2].binomes[binome][1] = QStringLiteral("En trop");
         ouvrir(1);
         auto avant = std::make_unique<bloc_rotations>();
         std::memcpy(static_cast<void*>(avant.get()), &suivi.rotations, sizeof(bloc_rotations));

@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <cstring>
 #include <memory>
@@ -29,6 +31,7 @@ QColor rgb(int r, int g, int b)
 {
     return QColor(r, g, b);
 }
+
 
 }  // namespace
 
@@ -161,6 +164,79 @@ private slots:
         editeur->hide();
     }
 
+    // On the smallest screen, in a style with 1-pixel frames and in one with
+    // 2-pixel frames: every pair count opens the page wholly on the screen, its
+    // grid from the dates row and the pairs column, every cell in view without
+    // scrolling; the picture that "Imprimer" prints holds the dates and the pairs.
+    void planning_entier_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("n");
+        for (const char* style : {"fusion", "windows"})
+            for (int n = 1; n <= 8; ++n)
+                QTest::addRow("%s, %d binômes", style, n) << QString::fromLatin1(style) << n;
+    }
+    void planning_entier()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, n);
+        const StyleApplication style_essai(style);
+        remplir_groupe(1, n, n, n);
+        ouvrir(1);
+        RepondeurScripte r;
+        bool vu = false;
+        r.modal([&](QDialog* d) {
+            vu = true;
+            d->show();
+            auto* st = d->findChild<GrilleTexte*>(QStringLiteral("st"));
+            auto* imprimer = d->findChild<QPushButton*>(QStringLiteral("Button1"));
+            [&] {
+                const QRect ecran = d->screen()->availableGeometry();
+                QVERIFY2(ecran.contains(d->frameGeometry()), qPrintable(QStringLiteral("%1 x %2")
+                                                                           .arg(d->frameGeometry().width())
+                                                                           .arg(d->frameGeometry().height())));
+                QVERIFY(QRect(QPoint(0, 0), d->size()).contains(st->geometry()));
+                QVERIFY(QRect(QPoint(0, 0), d->size()).contains(imprimer->geometry()));
+                QCOMPARE(st->ligne_haut(), 0);
+                QCOMPARE(st->colonne_gauche(), 0);
+                QCOMPARE(st->horizontalScrollBar()->maximum(), 0);
+                QCOMPARE(st->verticalScrollBar()->maximum(), 0);
+                for (int row = 0; row <= n; ++row)
+                    for (int c = 0; c <= n; ++c) {
+                        const QRect cellule = st->rectangle_cellule(c, row);
+                        QVERIFY(!cellule.isEmpty());
+                        QVERIFY(st->viewport()->rect().contains(cellule));
+                    }
+
+                // What is printed: the page as it shows, without its button.
+                imprimer->hide();
+                const QImage image = d->grab().toImage();
+                imprimer->show();
+                // Inside cell (c, row) as it stands unscrolled, clear of its text:
+                // column 0 200 pixels wide, the others 80, rows 30 high, each
+                // followed by a 1-pixel line.
+                const auto coin = [&](int c, int row) {
+                    const QPoint p(c == 0 ? 196 : 201 + 81 * c - 5, 31 * row + 26);
+                    return st->viewport()->mapTo(d, p);
+                };
+                QCOMPARE(image.pixelColor(coin(1, 0)), QColor(Qt::white));  // a date
+                QCOMPARE(image.pixelColor(coin(0, 1)), QColor(Qt::white));  // a pair
+                QCOMPARE(image.pixelColor(coin(1, 1)), rgb(255, 255, 193));  // TP1
+                QCOMPARE(image.pixelColor(coin(n, n)),
+                         couleur_bgr(couleur_cellule_planning(TP_du_planning(n, n, n))));
+                // A grab for a look by eye when TESSAVEL_CAPTURES names a folder.
+                const QString captures = qEnvironmentVariable("TESSAVEL_CAPTURES");
+                if (!captures.isEmpty())
+                    image.save(captures + QStringLiteral("/TForm75_%1_%2.png").arg(style).arg(n));
+            }();
+            return 0;
+        });
+        impression_standard_bouton()->click();
+        QVERIFY(vu);
+        QCOMPARE(nombre_binomes, n);
+        editeur->hide();
+    }
+
     // No pair, TP or date: the page shows one empty cell.
     void groupe_vide()
     {
@@ -208,5 +284,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlanningRotation)
+// On an offscreen screen of the smallest size the program accepts.
+TESSAVEL_MAIN_ECRAN_1024(TestPlanningRotation)
+
 #include "tst_planning_rotation.moc"

@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 #include <QtTest>
 
 #include "ui/couleurs.h"
@@ -233,6 +236,155 @@ private slots:
         QCOMPARE(g.cellule_sous(252, 30), QPoint(g.colonne_gauche(), 1));
         g.horizontalScrollBar()->setValue(0);
         QCOMPARE(g.cellule_sous(252, 30), QPoint(2, 1));
+    }
+
+    // A grid smaller than its cells opens on its first scrollable row and column,
+    // whatever order its fixed counts are set in: row and column 0 when none is
+    // fixed. A grid the user scrolled keeps its place.
+    void position_de_depart_data()
+    {
+        QTest::addColumn<QList<int>>("colonnes_fixes");  // set in this order
+        QTest::addColumn<QList<int>>("lignes_fixes");
+        QTest::newRow("aucune fixe") << QList<int>{0} << QList<int>{0};
+        QTest::newRow("par défaut") << QList<int>{} << QList<int>{};
+        QTest::newRow("deux puis une") << QList<int>{2, 1} << QList<int>{2, 1};
+        QTest::newRow("aucune puis deux") << QList<int>{0, 2} << QList<int>{0, 2};
+        QTest::newRow("colonnes seules") << QList<int>{0} << QList<int>{3};
+    }
+    void position_de_depart()
+    {
+        QFETCH(QList<int>, colonnes_fixes);
+        QFETCH(QList<int>, lignes_fixes);
+        GrilleTexte g;
+        g.definir_nombre_colonnes(12);
+        g.definir_nombre_lignes(12);
+        for (int n : colonnes_fixes)
+            g.definir_colonnes_fixes(n);
+        for (int n : lignes_fixes)
+            g.definir_lignes_fixes(n);
+        g.resize(200, 120);  // far smaller than 12 × 12 cells
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QCOMPARE(g.colonne_gauche(), g.colonnes_fixes());
+        QCOMPARE(g.ligne_haut(), g.lignes_fixes());
+        // Every cell of row and column 0 that the area holds is shown, from the corner.
+        QCOMPARE(g.rectangle_cellule(0, 0).topLeft(), QPoint(0, 0));
+        QCOMPARE(g.cellule_sous(1, 1), QPoint(0, 0));
+        const QPoint premiere(g.colonnes_fixes(), g.lignes_fixes());
+        QVERIFY(!g.rectangle_cellule(premiere.x(), premiere.y()).isEmpty());
+        QCOMPARE(g.horizontalScrollBar()->value(), 0);
+        QCOMPARE(g.verticalScrollBar()->value(), 0);
+
+        // Scrolled by the user, the grid stays where it is when its fixed counts
+        // are set again.
+        g.horizontalScrollBar()->setValue(3);
+        g.verticalScrollBar()->setValue(2);
+        const int gauche = g.colonne_gauche();
+        const int haut = g.ligne_haut();
+        g.definir_colonnes_fixes(g.colonnes_fixes());
+        g.definir_lignes_fixes(g.lignes_fixes());
+        QCOMPARE(g.colonne_gauche(), gauche);
+        QCOMPARE(g.ligne_haut(), haut);
+    }
+
+    // Sized by taille_ajustee, a grid shows every cell that its maximum lets it,
+    // and every other one by scrolling; no row or column hides under a scroll
+    // bar, in a style with 1-pixel frames and in one with 2-pixel frames.
+    void taille_ajustee_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("colonnes");
+        QTest::addColumn<int>("lignes");
+        QTest::addColumn<QSize>("maximum");
+        for (const char* style : {"fusion", "windows"}) {
+            const QString s = QString::fromLatin1(style);
+            QTest::addRow("%s, tout tient", style) << s << 6 << 5 << QSize(1000, 600);
+            QTest::addRow("%s, trop large", style) << s << 40 << 5 << QSize(500, 600);
+            QTest::addRow("%s, trop haute", style) << s << 6 << 40 << QSize(1000, 300);
+            QTest::addRow("%s, trop large et trop haute", style) << s << 40 << 40 << QSize(500, 300);
+            QTest::addRow("%s, tout juste", style) << s << 6 << 5 << QSize(0, 0);
+        }
+    }
+    void taille_ajustee()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, colonnes);
+        QFETCH(int, lignes);
+        QFETCH(QSize, maximum);
+        std::unique_ptr<QStyle> s(QStyleFactory::create(style));
+        QVERIFY(s);
+        GrilleTexte g;
+        g.setStyle(s.get());
+        g.definir_nombre_colonnes(colonnes);
+        g.definir_nombre_lignes(lignes);
+        g.definir_colonnes_fixes(0);
+        for (int c = 0; c < colonnes; ++c)
+            g.definir_largeur_colonne(c, c == 0 ? 30 : c == 1 ? 220 : 22);
+        if (maximum.isEmpty())
+            maximum = g.taille_totale();
+        const QSize taille = g.taille_ajustee(maximum);
+        QVERIFY(taille.width() <= maximum.width() && taille.height() <= maximum.height());
+        // Shown small first, with both bars: they must not hold each other up
+        // once the grid has its size. They show and hide through queued calls.
+        g.resize(120, 100);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QCoreApplication::processEvents();
+        g.resize(taille);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        const bool large = g.taille_totale().width() > maximum.width();
+        const bool haute = g.taille_totale().height() > maximum.height();
+        QCOMPARE(g.horizontalScrollBar()->isVisible(), large);
+        QCOMPARE(g.verticalScrollBar()->isVisible(), haute);
+        if (!large && !haute)
+            QCOMPARE(taille, g.taille_totale());
+        // The first row and column show, and the last ones wholly, once scrolled to.
+        QCOMPARE(g.rectangle_cellule(0, 0).topLeft(), QPoint(0, 0));
+        g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+        g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
+        const QRect derniere = g.rectangle_cellule(colonnes - 1, lignes - 1);
+        QVERIFY(!derniere.isEmpty());
+        QVERIFY2(g.viewport()->rect().contains(derniere),
+                 qPrintable(QStringLiteral("%1 x %2 dans %3 x %4")
+                                .arg(derniere.right())
+                                .arg(derniere.bottom())
+                                .arg(g.viewport()->width())
+                                .arg(g.viewport()->height())));
+    }
+
+    // The picture of chosen rows holds every column, however the grid is scrolled.
+    void image_de_lignes_entieres()
+    {
+        GrilleTexte g;
+        g.definir_nombre_colonnes(30);
+        g.definir_nombre_lignes(8);
+        g.definir_colonnes_fixes(0);
+        g.definir_lignes_fixes(2);
+        g.definir_largeur_colonne_defaut(22);
+        g.definir_hauteur_ligne(1, 50);
+        // Cell (c, r) of the first rows in a colour of its own.
+        const auto couleur = [](int c, int r) { return QColor(8 * c, 100 + 40 * r, 200); };
+        g.definir_dessin_cellule([&couleur](const EtatCellule& e, StyleCellule& st) {
+            if (e.ligne <= 2)
+                st.fond = couleur(e.colonne, e.ligne);
+        });
+        g.resize(200, 150);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+        QVERIFY(g.colonne_gauche() > 5);
+
+        const QImage image = g.image_lignes(0, 1);
+        QCOMPARE(image.size(), QSize(30 * 23, 24 + 1 + 50 + 1));
+        for (int c = 0; c < 30; ++c) {
+            QCOMPARE(image.pixelColor(c * 23 + 11, 12), couleur(c, 0));
+            QCOMPARE(image.pixelColor(c * 23 + 11, 25 + 25), couleur(c, 1));
+        }
+        // A grid line after every cell.
+        QCOMPARE(image.pixelColor(22, 12), QColor(0xA0, 0xA0, 0xA0));
+        QCOMPARE(image.pixelColor(11, 24), QColor(0xA0, 0xA0, 0xA0));
+        QCOMPARE(g.image_lignes(2, 2).height(), 25);
     }
 
     void selection_et_refus()

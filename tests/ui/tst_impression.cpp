@@ -125,6 +125,51 @@ private slots:
         QVERIFY(vu.width() > 150);
     }
 
+    // A picture stretched past the paper's edge shrinks to end at that edge, in
+    // proportion, from where it starts; one that fits is left as it is.
+    void ajuste_a_la_page_data()
+    {
+        QTest::addColumn<QRect>("cible");
+        QTest::addColumn<QRect>("attendu");
+        QTest::newRow("tient") << QRect(10, 10, 500, 300) << QRect(10, 10, 500, 300);
+        QTest::newRow("jusqu'au bord") << QRect(0, 0, 1000, 600) << QRect(0, 0, 1000, 600);
+        QTest::newRow("trop large") << QRect(0, 0, 2000, 100) << QRect(0, 0, 1000, 50);
+        QTest::newRow("trop large, décalée") << QRect(200, 0, 1600, 400) << QRect(200, 0, 800, 200);
+        QTest::newRow("trop haute") << QRect(0, 100, 400, 1000) << QRect(0, 100, 200, 500);
+        QTest::newRow("les deux") << QRect(0, 0, 4000, 1200) << QRect(0, 0, 1000, 300);
+    }
+    void ajuste_a_la_page()
+    {
+        QFETCH(QRect, cible);
+        QTEST(dans_la_page(cible, QSize(1000, 600)), "attendu");
+    }
+
+    // Drawn with the option, a picture wider than the paper shows whole: both
+    // ends of its red frame lie on the page.
+    void capture_large_ajustee()
+    {
+        const QImage image = motif(900, 60);
+        for (const bool ajuster : {false, true}) {
+            QImage page = page_blanche(QSize(1000, 400), 192);
+            {
+                QPainter p(&page);
+                Options o;
+                o.dpi_ecran_x = 96;
+                o.dpi_ecran_y = 96;
+                o.ajuster_a_la_page = ajuster;
+                dessiner_capture(p, image, o);
+            }
+            const QRect rouge = zone_de_couleur(page, Qt::red);
+            QCOMPARE(rouge.left(), 0);
+            if (ajuster) {
+                QVERIFY(rouge.right() >= 990);  // its right edge is on the paper
+                QVERIFY(qAbs(double(rouge.width()) / rouge.height() - 15.0) < 0.5);
+            } else {
+                QCOMPARE(rouge.height(), 120);  // twice the size, cut at the edge
+            }
+        }
+    }
+
     void titre_centre()
     {
         QImage page = page_blanche(QSize(1200, 300), 300);

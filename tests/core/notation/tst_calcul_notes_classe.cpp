@@ -262,6 +262,50 @@ private slots:
         QCOMPARE(t.titres_colonnes[0], QStringLiteral("TP 1"));
     }
 
+    // Several graded slots of one title, in slot order (over the year: the first
+    // in the first semester, the others in the second): the cell shows the last
+    // one that writes, and agrees with the average.
+    void meme_titre_plusieurs_slots_data()
+    {
+        QTest::addColumn<bool>("par_semestre");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QList<double>>("notes");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QChar>("drapeau");
+        QTest::addColumn<QString>("moyenne");
+        using L = QList<double>;
+        QTest::newRow("noté puis non validé") << true << "100" << L{12.0, -1.0} << "12.0" << QChar() << "12.0";
+        QTest::newRow("sous 10 puis non validé") << true << "100" << L{8.0, -1.0, -1.0} << "8.0" << QChar(u'M') << "8.0";
+        QTest::newRow("non validé puis noté") << true << "100" << L{-1.0, 14.0} << "14.0" << QChar() << "14.0";
+        QTest::newRow("deux notes") << true << "100" << L{8.0, 14.0} << "14.0" << QChar() << "11.0";
+        QTest::newRow("noté puis absent") << true << "100" << L{12.0, 100.0} << "ABS" << QChar() << "12.0";
+        QTest::newRow("absent puis non validé") << true << "100" << L{100.0, -1.0} << "ABS" << QChar() << "";
+        QTest::newRow("lettre puis non validé") << true << "010" << L{16.0, -1.0} << "A" << QChar() << "A";
+        QTest::newRow("couleur puis non validé") << true << "001" << L{3.0, -1.0} << "" << QChar(u'E') << "";
+        QTest::newRow("année : non validé au second semestre")
+            << false << "100" << L{12.0, -1.0} << "12.0" << QChar() << "12.0";
+    }
+    void meme_titre_plusieurs_slots()
+    {
+        QFETCH(bool, par_semestre);
+        QFETCH(QString, mode);
+        QFETCH(QList<double>, notes);
+        suivi.eleves[2][3].nom = QStringLiteral("Alice");
+        const QString titre = QStringLiteral("Mesure");
+        definir_TP(3, 1, titre);
+        definir_TP(4, 1, titre);
+        for (int k = 0; k < notes.size(); ++k) {
+            const int semestre = par_semestre || k == 0 ? 3 : 4;
+            noter(2, 3, semestre, 2 + 3 * k, titre, notes[k]);
+        }
+        const tableau_notes_classe t =
+            remplir_notes_classe(suivi, 2, 3, par_semestre, QStringList{titre}, mode);
+        QCOMPARE(t.lignes.size(), 1);
+        QTEST(t.lignes[0].notes[0], "texte");
+        QTEST(t.lignes[0].drapeaux[0], "drapeau");
+        QTEST(t.lignes[0].moyenne, "moyenne");
+    }
+
     void eleves_et_colonnes()
     {
         // Students with a hole between them, TP slots with a hole, an exam TP.

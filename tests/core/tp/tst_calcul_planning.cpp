@@ -41,6 +41,8 @@ private slots:
         QTest::newRow("groupe 2 nommé") << 3 << 2 << 4 << 2 << QStringList{tp + "2", da + "2"};
         QTest::newRow("dates seules") << 3 << 3 << 2 << 1 << QStringList{da + "1"};
         QTest::newRow("cohérent") << 4 << 4 << 4 << 1 << QStringList{};
+        QTest::newRow("8 binômes") << 8 << 8 << 8 << 2 << QStringList{};
+        QTest::newRow("8 binômes, 7 TP et 7 dates") << 8 << 7 << 7 << 1 << QStringList{tp + "1", da + "1"};
         QTest::newRow("vide") << 0 << 0 << 0 << 1 << QStringList{};
     }
     void verification()
@@ -68,6 +70,33 @@ private slots:
         const verification_planning v = verifier_planning(g, 1);
         QCOMPARE(v.binomes, 2);
         QVERIFY(v.correcte());
+    }
+
+    // The word-processor export holds 6 pairs: a name in pair 7 or 8 of either
+    // group refuses it; empty names do not.
+    void plus_de_six_data()
+    {
+        QTest::addColumn<int>("g");
+        QTest::addColumn<int>("binome");
+        QTest::addColumn<QStringList>("noms");
+        QTest::addColumn<bool>("refuse");
+        QTest::newRow("six binômes") << 1 << 6 << QStringList{"A", "B"} << false;
+        QTest::newRow("septième, groupe 1") << 1 << 7 << QStringList{"A"} << true;
+        QTest::newRow("septième, groupe 2") << 2 << 7 << QStringList{"A", "B"} << true;
+        QTest::newRow("huitième seul, groupe 1") << 1 << 8 << QStringList{"A"} << true;
+        QTest::newRow("huitième seul, groupe 2") << 2 << 8 << QStringList{QString(), "B"} << true;
+        QTest::newRow("huitième sans nom") << 2 << 8 << QStringList{QString(), QString()} << false;
+    }
+    void plus_de_six()
+    {
+        QFETCH(int, g);
+        QFETCH(int, binome);
+        QFETCH(QStringList, noms);
+        contenu_rotation contenu;
+        for (int k = 1; k <= 6; ++k)
+            contenu.groupes[3 - g].binomes[k] = {QStringLiteral("X%1").arg(k)};
+        contenu.groupes[g].binomes[binome] = noms;
+        QTEST(plus_de_six_binomes(contenu), "refuse");
     }
 
     void regle_cyclique()
