@@ -14,7 +14,7 @@
 #include "ui/grille_texte.h"
 #include "ui/impression.h"
 #include "ui/pages.h"
-#include "ui/taille_fixe.h"
+#include "ui/place_ecran.h"
 #include "core/variables.h"
 
 TForm28* Form28 = nullptr;

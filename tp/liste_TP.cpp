@@ -22,7 +22,7 @@
 #include "principal/commandes_fichier.h"
 #include "ui/dialogues.h"
 #include "ui/grille_texte.h"
-#include "ui/taille_fixe.h"
+#include "ui/place_ecran.h"
 #include "ui/pages.h"
 #include "core/variables.h"
 #include "core/referentiel/template_fichiers.h"

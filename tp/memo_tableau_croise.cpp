@@ -15,7 +15,7 @@
 #include "ui/dialogues.h"
 #include "ui/grille_texte.h"
 #include "ui/noms_pages.h"
-#include "ui/taille_fixe.h"
+#include "ui/place_ecran.h"
 
 TForm68* Form68 = nullptr;
 

@@ -338,8 +338,13 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // The smallest screen the program accepts.
-    return executer_sur_1024_sur_768<TestTaillePages>(argc, argv);
+    // An offscreen screen of the smallest size the program accepts.
+    QTemporaryDir dossier;
+    if (!ecran_1024_sur_768(dossier))
+        return 1;
+    QApplication app(argc, argv);
+    TestTaillePages t;
+    return QTest::qExec(&t, argc, argv);
 }
 
 #include "tst_taille_pages.moc"

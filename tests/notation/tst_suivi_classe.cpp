@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <memory>
 
@@ -365,7 +366,12 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // The smallest screen the program accepts.
-    return executer_sur_1024_sur_768<TestSuiviClasse>(argc, argv);
+    // An offscreen screen of the smallest size the program accepts.
+    QTemporaryDir dossier;
+    if (!ecran_1024_sur_768(dossier))
+        return 1;
+    QApplication app(argc, argv);
+    TestSuiviClasse t;
+    return QTest::qExec(&t, argc, argv);
 }
 #include "tst_suivi_classe.moc"

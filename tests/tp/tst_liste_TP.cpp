@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <cstring>
 #include <memory>
@@ -540,7 +541,12 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // The smallest screen the program accepts.
-    return executer_sur_1024_sur_768<TestListeTP>(argc, argv);
+    // An offscreen screen of the smallest size the program accepts.
+    QTemporaryDir dossier;
+    if (!ecran_1024_sur_768(dossier))
+        return 1;
+    QApplication app(argc, argv);
+    TestListeTP t;
+    return QTest::qExec(&t, argc, argv);
 }
 #include "tst_liste_TP.moc"
