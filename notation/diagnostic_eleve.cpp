@@ -1,6 +1,7 @@
 #include "notation/diagnostic_eleve.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -27,6 +28,10 @@ constexpr int LARGEUR_BARRE = 12;
 constexpr int PAS_BARRES = 32;
 
 int gauche_barres(int k) { return 60 + (k - 1) * PAS_BARRES; }
+
+// The student's name: at most two lines in a box that stops short of the legend.
+const QRect CADRE_NOM(20, 5, 190, 30);
+constexpr int DISPOSITION_NOM = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 void barre(QPainter& p, int gauche, int hauteur, std::uint32_t couleur, const QString& texte)
 {
@@ -121,12 +126,11 @@ QImage TForm47::dessiner_diagramme(const QString& nom, const donnees_diagramme& 
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    QFont police(QStringLiteral("Arial"), 16);
-    p.setFont(police);
+    p.setFont(police_nom(nom, &image));
     p.setPen(couleur_bgr(0xFF0000));
-    p.drawText(QRect(20, 5, 190, 30), Qt::AlignLeft | Qt::AlignTop, nom);
+    p.drawText(CADRE_NOM, DISPOSITION_NOM, nom);
 
-    police.setPointSize(8);
+    QFont police(QStringLiteral("Arial"), 8);
     p.setFont(police);
     const struct {
         int haut;
@@ -155,6 +159,19 @@ QImage TForm47::dessiner_diagramme(const QString& nom, const donnees_diagramme& 
         p.drawText(QRect(x - 4, BASE_BARRES + 5, 2 * LARGEUR_BARRE + 8, 16), Qt::AlignHCenter | Qt::AlignTop, b.code);
     }
     return image;
+}
+
+QFont TForm47::police_nom(const QString& nom, QPaintDevice* surface)
+{
+    // Size 16, smaller by half points until the whole name fits its box.
+    QFont police(QStringLiteral("Arial"), 16);
+    while (police.pointSizeF() > 1.0) {
+        const QRect pris = QFontMetrics(police, surface).boundingRect(CADRE_NOM, DISPOSITION_NOM, nom);
+        if (CADRE_NOM.contains(pris))
+            break;
+        police.setPointSizeF(police.pointSizeF() - 0.5);
+    }
+    return police;
 }
 
 bool TForm47::imprimer()

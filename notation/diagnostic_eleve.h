@@ -3,6 +3,7 @@
 // and validations per competence, coloured by acquisition code, above the
 // competence list.
 
+#include <QFont>
 #include <QImage>
 #include <QMainWindow>
 
@@ -27,6 +28,9 @@ public:
     // The chart as drawn on the page: legend, bar pairs standing on y = 430 and
     // their codes; at least 900 pixels wide, wider when the bars need it.
     static QImage dessiner_diagramme(const QString& nom, const donnees_diagramme& donnees);
+    // The font of the student's name on the chart drawn on `surface`: Arial 16,
+    // smaller when the whole name would not fit its 190 × 30 box otherwise.
+    static QFont police_nom(const QString& nom, QPaintDevice* surface);
 
 protected:
     void showEvent(QShowEvent* e) override;

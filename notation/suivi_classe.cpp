@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "principal/Ecran_principal.h"
@@ -13,6 +14,7 @@
 #include "ui/grille_texte.h"
 #include "ui/impression.h"
 #include "ui/pages.h"
+#include "ui/place_ecran.h"
 #include "core/variables.h"
 
 TForm28* Form28 = nullptr;
@@ -89,16 +91,27 @@ void TForm28::disposer()
         grille_suivi->definir_largeur_colonne(j + 1, w_);
     grille_suivi->definir_cellule(1, 1, QStringLiteral("Elève"));
 
-    const int largeur_grille = largeur_grille_suivi(nb_);
-    const int largeur_page = largeur_page_suivi(nb_);
+    // Wider than the screen, the page keeps to it and the grid scrolls sideways.
+    const int largeur_page =
+        std::min(largeur_page_suivi(nb_), std::max(place_sur_ecran(this).width(), LARGEUR_PAGE_SUIVI_MIN));
+    const int largeur_grille = std::min(largeur_grille_suivi(nb_), largeur_page - 40);
     const int largeur_panneau = largeur_page - 50;
-    const int hauteur_grille = std::min(grille_suivi->taille_totale().height(), HAUTEUR_GRILLE_MAX);
+    grille_suivi->resize(largeur_grille, grille_suivi->height());
+    const int hauteur_grille = hauteur_grille_suivi();
     const int gauche_grille = qRound((largeur_page - largeur_grille) / 2.0);
     texte_survol->setGeometry(qRound((largeur_page - largeur_panneau) / 2.0), HAUT_PANNEAU, largeur_panneau,
                            HAUTEUR_PANNEAU);
     grille_suivi->setGeometry(gauche_grille, HAUT_GRILLE, largeur_grille, hauteur_grille);
     bouton_imprimer->setGeometry(gauche_grille + 20, HAUT_GRILLE + HAUTEUR_GRILLE_MAX + 12, 100, 28);
     centralWidget()->setFixedSize(largeur_page, HAUTEUR_PAGE);
+}
+
+int TForm28::hauteur_grille_suivi() const
+{
+    // Its rows, and the bar that scrolls its columns when they do not all show.
+    const QSize tout = grille_suivi->taille_totale();
+    const int barre = tout.width() > grille_suivi->width() ? grille_suivi->horizontalScrollBar()->sizeHint().height() : 0;
+    return std::min(tout.height() + barre, HAUTEUR_GRILLE_MAX);
 }
 
 void TForm28::showEvent(QShowEvent* e)
@@ -133,9 +146,9 @@ void TForm28::remplir_suivi_classe()
     }
     // Keep the grid's height to its rows, up to the page's room.
     const QRect g = grille_suivi->geometry();
-    grille_suivi->setGeometry(g.x(), g.y(), g.width(),
-                             std::min(grille_suivi->taille_totale().height(), HAUTEUR_GRILLE_MAX));
+    grille_suivi->setGeometry(g.x(), g.y(), g.width(), hauteur_grille_suivi());
     bouton_imprimer->move(g.x() + 20, grille_suivi->geometry().bottom() + 12);
+    grille_suivi->definir_colonne_gauche(0);
     grille_suivi->definir_ligne_courante(2);
     grille_suivi->viewport()->update();
 }
@@ -190,7 +203,7 @@ void TForm28::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) con
 void TForm28::survol(int x, int y)
 {
     const bool change = deplacer_survol(
-        survol_, x, y, w_, nb_, panneau_,
+        survol_, x + decalage_colonnes(grille_suivi), y, w_, nb_, panneau_,
         [](int c) { return texte_competence_survol(memo_competences.value(c - 1)); },
         [this](int c) { return titre_epreuve_suivi(epreuves_competences.value(c - 1)); });
     if (change)
@@ -216,11 +229,27 @@ bool TForm28::imprimer()
     options.titre = titre_impression_suivi(classe_courante);
     options.origine = QPoint(80, 80);
     bouton_imprimer->hide();
-    const QImage image = impression::capturer(grille_suivi);
+    const QImage image = image_impression();
     const bool imprime = impression::imprimer_capture(image, options, this);
     bouton_imprimer->show();
     grille_suivi->viewport()->update();
     return imprime;
+}
+
+QImage TForm28::image_impression()
+{
+    // The whole grid, from its first row and column, whatever the page shows.
+    const QRect place = grille_suivi->geometry();
+    const int haut = grille_suivi->ligne_haut();
+    const int gauche = grille_suivi->colonne_gauche();
+    grille_suivi->definir_ligne_haut(0);
+    grille_suivi->definir_colonne_gauche(0);
+    grille_suivi->resize(grille_suivi->taille_totale().expandedTo(place.size()));
+    const QImage image = impression::capturer(grille_suivi);
+    grille_suivi->setGeometry(place);
+    grille_suivi->definir_ligne_haut(haut);
+    grille_suivi->definir_colonne_gauche(gauche);
+    return image;
 }
 
 void TForm28::closeEvent(QCloseEvent* e)

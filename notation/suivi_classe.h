@@ -2,6 +2,7 @@
 // "Suivi des compétences d'une classe": one row per student of the current
 // class, one column per competence, each cell the student's acquisition code.
 
+#include <QImage>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -33,8 +34,10 @@ public:
     ~TForm28() override;
 
     void remplir_suivi_classe();
-    // Prints the grid as shown under the class's title; false when cancelled.
+    // Prints the whole grid under the class's title; false when cancelled.
     bool imprimer();
+    // What is printed: every row and column of the grid, scrolled or not.
+    QImage image_impression();
     int largeur_colonne() const { return w_; }
 
 protected:
@@ -43,6 +46,7 @@ protected:
 
 private:
     void disposer();
+    int hauteur_grille_suivi() const;
     void dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const;
     void survol(int x, int y);
     void double_clic(int c, int r);

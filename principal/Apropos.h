@@ -3,6 +3,8 @@
 // box is shown.
 
 #include <QDialog>
+#include <QFont>
+#include <QStringList>
 
 class TScrollingPanel;
 
@@ -19,7 +21,12 @@ protected:
 
 private:
     TScrollingPanel* panneau_defilant;
+    QFont police_depart_;  // Arial 8
 };
+
+// The font, made smaller by half points (down to 4) until the widest line fits
+// in `largeur` pixels.
+QFont police_a_la_largeur(QFont police, const QStringList& lignes, int largeur);
 
 extern TAboutBox* AboutBox;
 

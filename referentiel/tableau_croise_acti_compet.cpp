@@ -1,10 +1,8 @@
 #include "referentiel/tableau_croise_acti_compet.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 
 #include "core/codes_competences.h"
 #include "core/referentiel/tableau_croise.h"
@@ -17,6 +15,7 @@
 #include "ui/grille_texte.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
+#include "ui/place_ecran.h"
 
 TForm59* Form59 = nullptr;
 
@@ -26,16 +25,6 @@ constexpr int MARGE = 20;
 constexpr int HAUTEUR_BOUTON = 25;
 
 QString message_competences_introuvables() { return QStringLiteral("Le fichier des compétences est introuvable."); }
-
-// The area a window may take on the screen, its frame left out.
-QSize place_disponible(const QWidget* fenetre)
-{
-    const QScreen* ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
-    if (!ecran)
-        return QSize();
-    const QSize cadre = fenetre->frameGeometry().size() - fenetre->geometry().size();
-    return ecran->availableGeometry().size() - cadre;
-}
 
 }  // namespace
 
@@ -110,10 +99,12 @@ void TForm59::commande_menu()
 
 void TForm59::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    // Sized first, so that the dialog is centred at the size it shows.
     charger();
-    disposer();
-    if (largeur_ecran() < width())
+    const int largeur_voulue = disposer();
+    QDialog::showEvent(e);
+    // The table's own width, not the one kept on the screen.
+    if (largeur_ecran() < largeur_voulue)
         dialogues::information(message_resolution_insuffisante(), this);
 }
 
@@ -151,10 +142,10 @@ void TForm59::charger()
         }
 }
 
-void TForm59::disposer()
+int TForm59::disposer()
 {
     const dimensions_tableau_croise voulues = dimensions_tableau(int(competences_.size()), int(taches_.size()));
-    const dimensions_tableau_croise d = dimensions_bornees(voulues, place_disponible(this));
+    const dimensions_tableau_croise d = dimensions_bornees(voulues, place_sur_ecran(this));
     grille->definir_largeur_colonne_defaut(d.largeur_colonne);
     grille->definir_hauteur_ligne_defaut(d.hauteur_ligne);
     grille->definir_largeur_colonne(0, 60);
@@ -167,19 +158,22 @@ void TForm59::disposer()
                                              ? Qt::ScrollBarAlwaysOff
                                              : Qt::ScrollBarAsNeeded);
     grille->setVerticalScrollBarPolicy(grille->horizontalScrollBarPolicy());
+    // Each opening starts on the first row and column.
+    grille->definir_ligne_haut(0);
+    grille->definir_colonne_gauche(0);
+    grille->definir_cellule_courante(1, 1);
     const int y = MARGE + d.grille.height() + 40;
     bouton_tout_supprimer->move(MARGE, y);
     bouton_valider->move(d.client.width() - MARGE - 2 * 100 - 10, y);
     bouton_annuler->move(d.client.width() - MARGE - 100, y);
     setFixedSize(d.client);
+    return voulues.client.width();
 }
 
 bool TForm59::eventFilter(QObject* objet, QEvent* e)
 {
     if (objet == grille && e->type() == QEvent::KeyPress) {
         auto* touche = static_cast<QKeyEvent*>(e);
-        if (touche->key() == Qt::Key_Escape)
-            return true;  // the table is left through its buttons only
         const bool efface = touche->key() == Qt::Key_Backspace || touche->key() == Qt::Key_Delete;
         const QString texte = touche->text();
         const touche_cellule t = touche_tableau_croise(texte.size() == 1 ? texte.at(0) : QChar(), efface);

@@ -26,7 +26,9 @@ private:
     void construire();
     void brancher();
     void charger();
-    void disposer();
+    // Sizes the grid and the window, kept on the screen; returns the width the
+    // window would take to show every column.
+    int disposer();
     void valider();
     void tout_supprimer();
     QList<QStringList> cellules() const;

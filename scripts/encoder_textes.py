@@ -15,7 +15,7 @@ TEXTES = [
     "Outil d'évaluation et de diagnostic orienté compétences",
     "Les TP, les rotations et les notes d'une année scolaire",
     "sont gardés dans un seul fichier de suivi.",
-    "Le référentiel du diplôme se trouve dans le dossier Template.",
+    "Le référentiel du diplôme est dans le dossier Template.",
     "Acquisition des compétences : NA, EC, ED, AC.",
     "Logiciel libre d'utilisation pour les enseignants.",
     "Bonne année scolaire !",

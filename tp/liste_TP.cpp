@@ -22,6 +22,7 @@
 #include "principal/commandes_fichier.h"
 #include "ui/dialogues.h"
 #include "ui/grille_texte.h"
+#include "ui/place_ecran.h"
 #include "ui/pages.h"
 #include "core/variables.h"
 #include "core/referentiel/template_fichiers.h"
@@ -70,6 +71,9 @@ TForm17::TForm17()
     nombre_competences_page_ = std::clamp(nombre_competences, 0, NB_COMPETENCES_MAX);
     largeur_colonne_TP_ = largeur_colonne_competence(nombre_competences_page_);
     largeur_fenetre_TP_ = largeur_page_TP(nombre_competences_page_);
+    // Wider than the screen, the page keeps to it (never narrower than the
+    // list's smallest page) and its grid scrolls sideways.
+    largeur_page_ = std::min(largeur_fenetre_TP_, std::max(place_sur_ecran(this).width(), largeur_page_TP(0)));
 
     QWidget* fond = construire_fond();
     construire_choix(fond);
@@ -77,7 +81,7 @@ TForm17::TForm17()
     construire_survol(fond);
     const int haut_boutons = construire_commandes(fond);
     brancher();
-    fond->setFixedSize(largeur_fenetre_TP_, haut_boutons + 92 + 8);
+    fond->setFixedSize(largeur_page_, haut_boutons + 92 + 8);
     enregistrer_page(this);
 
     if (largeur_ecran() < largeur_fenetre_TP_)
@@ -87,12 +91,12 @@ TForm17::TForm17()
 // The side panels are centred, 50 pixels narrower than the page.
 int TForm17::largeur_volet() const
 {
-    return largeur_fenetre_TP_ - 50;
+    return largeur_page_ - 50;
 }
 
 int TForm17::gauche_volet() const
 {
-    return int(std::lround((largeur_fenetre_TP_ - largeur_volet()) / 2.0));
+    return int(std::lround((largeur_page_ - largeur_volet()) / 2.0));
 }
 
 QWidget* TForm17::construire_fond()
@@ -129,7 +133,7 @@ void TForm17::construire_grille(QWidget* fond)
 {
     const int n = nombre_competences_page_;
     const int w = largeur_colonne_TP_;
-    const int largeur_grille = largeur_grille_TP(n, w);
+    const int largeur_grille = std::min(largeur_grille_TP(n, w), largeur_page_ - 50);
     // The list.
     grille_TP = new GrilleTexte(fond);
     grille_TP->setObjectName(QStringLiteral("StringGrid1"));
@@ -138,8 +142,10 @@ void TForm17::construire_grille(QWidget* fond)
     grille_TP->definir_nombre_colonnes(n + 2);
     grille_TP->definir_nombre_lignes(2);
     grille_TP->definir_selection_par_ligne(true);
-    // The grid is as wide as its columns and its vertical bar; its rows scroll.
-    grille_TP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The grid is as wide as its columns and its vertical bar; its rows scroll,
+    // and its columns too when the page keeps to a narrower screen.
+    grille_TP->setHorizontalScrollBarPolicy(largeur_grille < largeur_grille_TP(n, w) ? Qt::ScrollBarAsNeeded
+                                                                                       : Qt::ScrollBarAlwaysOff);
     grille_TP->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grille_TP->definir_hauteur_ligne_defaut(HAUTEUR_LIGNE);
     grille_TP->definir_hauteur_ligne(0, HAUTEUR_ENTETE);
@@ -149,7 +155,7 @@ void TForm17::construire_grille(QWidget* fond)
         grille_TP->definir_largeur_colonne(k + 1, w);
     grille_TP->definir_cellule(0, 0, QStringLiteral("N°"));
     grille_TP->definir_cellule(1, 0, QStringLiteral("Intitulé"));
-    grille_TP->setGeometry(int(std::lround((largeur_fenetre_TP_ - largeur_grille) / 2.0)), 56, largeur_grille,
+    grille_TP->setGeometry(int(std::lround((largeur_page_ - largeur_grille) / 2.0)), 56, largeur_grille,
                              HAUTEUR_GRILLE);
     grille_TP->definir_dessin_cellule([this](const EtatCellule& e, StyleCellule& s) {
         const bool colonne_competence = e.colonne >= 2;
@@ -203,7 +209,7 @@ int TForm17::construire_commandes(QWidget* fond)
     boite_commandes = new QGroupBox(fond);
     boite_commandes->setObjectName(QStringLiteral("GroupBox2"));
     const int haut_boutons = 56 + HAUTEUR_GRILLE + 46;
-    boite_commandes->setGeometry(int(std::lround((largeur_fenetre_TP_ - LARGEUR_BOUTONS) / 2.0)), haut_boutons,
+    boite_commandes->setGeometry(int(std::lround((largeur_page_ - LARGEUR_BOUTONS) / 2.0)), haut_boutons,
                            LARGEUR_BOUTONS, 92);
     auto bouton = [this](const QString& nom, const QString& texte, int x, int y, int largeur) {
         auto* b = new QPushButton(texte, boite_commandes);
@@ -271,6 +277,7 @@ void TForm17::showEvent(QShowEvent* e)
     calculer_groupes_competences();
     modification_TP = false;
     nouveau_TP = false;
+    grille_TP->definir_colonne_gauche(0);
     remplir_liste_TP();
 }
 
@@ -439,7 +446,8 @@ void TForm17::importer_fichier_TPC()
 
 void TForm17::survoler(int x, int y)
 {
-    colonne_survolee_ = competence_survolee(x, y, largeur_colonne_TP_, nombre_competences_page_, colonne_survolee_);
+    colonne_survolee_ = competence_survolee(x + decalage_colonnes(grille_TP), y, largeur_colonne_TP_,
+                                            nombre_competences_page_, colonne_survolee_);
     if (colonne_survolee_ == colonne_precedente_)
         return;
     texte_survol->clear();

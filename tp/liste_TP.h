@@ -33,6 +33,7 @@ public:
 
     int largeur_colonne_TP() const { return largeur_colonne_TP_; }
     int largeur_fenetre_TP() const { return largeur_fenetre_TP_; }
+    int largeur_page() const { return largeur_page_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -75,7 +76,8 @@ private:
 
     int nombre_competences_page_ = 0;  // the competence count the grid was built for
     int largeur_colonne_TP_ = 22;
-    int largeur_fenetre_TP_ = 900;
+    int largeur_fenetre_TP_ = 900;  // the list's own width
+    int largeur_page_ = 900;        // the width shown: the list's own, kept on the screen
     int colonne_survolee_ = -1;
     int colonne_precedente_ = -1;
     bool remplissage_combos_ = false;

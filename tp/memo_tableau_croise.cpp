@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/codes_competences.h"
+#include "core/referentiel/tableau_croise.h"
 #include "core/referentiel/template_fichiers.h"
 #include "core/tp/affichage_liste_TP.h"
 #include "principal/Ecran_principal.h"
@@ -14,6 +15,7 @@
 #include "ui/dialogues.h"
 #include "ui/grille_texte.h"
 #include "ui/noms_pages.h"
+#include "ui/place_ecran.h"
 
 TForm68* Form68 = nullptr;
 
@@ -34,8 +36,13 @@ TForm68::TForm68()
     activites_ = lire_liste_activites().value_or(QStringList());
     nombre_competences_ = std::clamp(nombre_competences, 0, NB_COMPETENCES_MAX);
     geometrie_ = calculer_geometrie_tableau_croise(int(activites_.size()), nombre_competences_);
-    construire_grille();
-    setFixedSize(geometrie_.largeur_client, geometrie_.hauteur_client);
+    // A table larger than the screen is kept on it; its grid scrolls.
+    dimensions_tableau_croise voulues;
+    voulues.grille = QSize(geometrie_.largeur_grille, geometrie_.hauteur_grille);
+    voulues.client = QSize(geometrie_.largeur_client, geometrie_.hauteur_client);
+    const dimensions_tableau_croise tenues = dimensions_bornees(voulues, place_sur_ecran(this));
+    construire_grille(tenues.grille);
+    setFixedSize(tenues.client);
 
     // The viewer of the run answers the menu and the TP editor.
     if (!Form68) {
@@ -46,7 +53,8 @@ TForm68::TForm68()
                 connect(a, &QAction::triggered, this, &TForm68::commande_menu);
     }
 
-    if (largeur_ecran() < width())
+    // The table's own width, not the one kept on the screen.
+    if (largeur_ecran() < geometrie_.largeur_client)
         dialogues::information(message_resolution_insuffisante(), this);
 }
 
@@ -58,7 +66,7 @@ TForm68::~TForm68()
     }
 }
 
-void TForm68::construire_grille()
+void TForm68::construire_grille(QSize taille)
 {
     const int a = int(activites_.size());
     const int n = nombre_competences_;
@@ -72,7 +80,7 @@ void TForm68::construire_grille()
     grille->definir_hauteur_ligne_defaut(geometrie_.hauteur_ligne);
     grille->definir_largeur_colonne(0, 60);
     grille->definir_hauteur_ligne(0, 50);
-    grille->setGeometry(20, 20, geometrie_.largeur_grille, geometrie_.hauteur_grille);
+    grille->setGeometry(QRect(QPoint(20, 20), taille));
     // The sizes leave room for every cell: no scroll bar then.
     const QSize totale = grille->taille_totale();
     if (totale.width() <= grille->width() && totale.height() <= grille->height()) {
@@ -121,6 +129,9 @@ void TForm68::remplir()
 void TForm68::ouvrir()
 {
     remplir();
+    // Each opening starts on the first row and column.
+    grille->definir_ligne_haut(0);
+    grille->definir_colonne_gauche(0);
     dialogues::executer(this);
 }
 

@@ -2,8 +2,9 @@
 // The cross-table viewer ("Tableau croisé Compétences/Activités"): one row per
 // competence, one column per activity task, the link digits of
 // tableau_croise.txt on cyan. Its columns and size are fixed at start-up from
-// liste_activites.txt and the competence count; the cells are read again each
-// time it opens. Shown modally from the main menu and from the TP editor.
+// liste_activites.txt and the competence count, kept on the screen (the grid
+// then scrolls); the cells are read again each time it opens. Shown modally
+// from the main menu and from the TP editor.
 
 #include <QDialog>
 #include <QStringList>
@@ -25,10 +26,11 @@ public:
     // Reads tableau_croise.txt into the cells.
     void remplir();
 
+    // The table's own sizes, before it is kept on the screen.
     const geometrie_tableau_croise& geometrie() const { return geometrie_; }
 
 private:
-    void construire_grille();
+    void construire_grille(QSize taille);
 
     GrilleTexte* grille;     // StringGrid1
     QStringList activites_;  // liste_activites.txt, read once

@@ -1,6 +1,10 @@
 // Every page of the program, created as at start-up: each fits the smallest
 // screen the program accepts (1024 × 768), with its frame and every button it
-// shows on the screen; each text field takes no more than its stored length.
+// shows on the screen, under the default style and under a style with thicker
+// frames, from the smallest referential to the largest (80 competences, 40
+// tasks); each grid opens on its first row and column and every row and column
+// can be scrolled into view; each text field takes no more than its stored
+// length.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -8,16 +12,20 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
-#include <memory>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "app/creation_fenetres.h"
-#include "ui/dialogues.h"
-#include "ui/pages.h"
 #include "core/variables.h"
 #include "support/dossier_test.h"
 #include "support/pages_test.h"
+#include "ui/dialogues.h"
+#include "ui/grille_texte.h"
+#include "ui/pages.h"
 
 namespace {
 
@@ -37,6 +45,173 @@ public:
     int modal(const dialogues::Demande&, QDialog*) override { return QDialog::Rejected; }
 };
 
+// A referential of n competences in at most 10 groups and t tasks, four a group;
+// long definitions, as a real referential has.
+void ecrire_referentiel(const DossierTest& dossier, int n, int t)
+{
+    const int par_groupe = (n + 9) / 10;
+    QStringList competences, completes;
+    for (int i = 0; i < n; ++i) {
+        const int g = i / par_groupe + 1, k = i % par_groupe + 1;
+        if (k == 1)
+            completes << QStringLiteral("C%1 Groupe de compétences numéro %1").arg(g);
+        competences << QStringLiteral("C%1-%2 Compétence %1-%2 : préparer, réaliser et contrôler une opération "
+                                      "sur une installation dans son contexte")
+                           .arg(g)
+                           .arg(k);
+        completes << competences.constLast();
+    }
+    QStringList taches, activites, tableau;
+    for (int j = 0; j < t; ++j) {
+        const int g = j / 4 + 1, k = j % 4 + 1;
+        if (k == 1)
+            activites << QStringLiteral("A%1 Activité professionnelle numéro %1").arg(g);
+        taches << QStringLiteral("A%1-%2 Tâche %1-%2 : rechercher et expliquer les informations relatives aux "
+                                 "opérations")
+                      .arg(g)
+                      .arg(k);
+        activites << taches.constLast();
+    }
+    for (int i = 0; i < n; ++i) {
+        QString ligne(t, u'0');
+        ligne[i % t] = u'1';
+        tableau << ligne;
+    }
+    dossier.ecrire("Template/liste_competences.txt", lignes_template(competences));
+    dossier.ecrire("Template/liste_complete_competences.txt", lignes_template(completes));
+    dossier.ecrire("Template/liste_competences_simple.txt", lignes_template(competences));
+    dossier.ecrire("Template/liste_activites.txt", lignes_template(taches));
+    dossier.ecrire("Template/liste_complete_activites.txt", lignes_template(activites));
+    dossier.ecrire("Template/tableau_croise.txt", lignes_template(tableau));
+}
+
+// The program's windows: top-level widgets without a parent (a combo box's popup
+// has one).
+QList<QWidget*> fenetres()
+{
+    QList<QWidget*> liste;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parentWidget() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            liste << w;
+    return liste;
+}
+
+QString nom(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// Faults of one scrolled area shown on a page: not at its start, or content that
+// no scroll bar brings into view. `contenu` is the size of everything it shows.
+void verifier_defilement(QAbstractScrollArea* zone, QSize contenu, const QString& nom_zone, QStringList& fautes)
+{
+    const QSize vue = zone->viewport()->size();
+    if (zone->horizontalScrollBar()->value() != zone->horizontalScrollBar()->minimum()
+        || zone->verticalScrollBar()->value() != zone->verticalScrollBar()->minimum())
+        fautes << nom_zone + QStringLiteral(" ne s'ouvre pas au début");
+    const struct {
+        int contenu, vue;
+        QScrollBar* barre;
+        const char* sens;
+    } axes[] = {{contenu.width(), vue.width(), zone->horizontalScrollBar(), "largeur"},
+                {contenu.height(), vue.height(), zone->verticalScrollBar(), "hauteur"}};
+    for (const auto& a : axes) {
+        if (a.contenu <= a.vue)
+            continue;
+        if (!a.barre->isVisible() || a.barre->maximum() <= a.barre->minimum())
+            fautes << QStringLiteral("%1 : %2 %3 sans barre de défilement (vue %4)")
+                          .arg(nom_zone, QLatin1String(a.sens))
+                          .arg(a.contenu)
+                          .arg(a.vue);
+    }
+}
+
+// The last cell of a grid comes into view when its scroll bars are at their end.
+void verifier_derniere_cellule(GrilleTexte* grille, const QString& nom_grille, QStringList& fautes)
+{
+    const int c = grille->nombre_colonnes() - 1, r = grille->nombre_lignes() - 1;
+    grille->horizontalScrollBar()->setValue(grille->horizontalScrollBar()->maximum());
+    grille->verticalScrollBar()->setValue(grille->verticalScrollBar()->maximum());
+    const QRect cellule = grille->rectangle_cellule(c, r);
+    if (cellule.isEmpty() || !grille->viewport()->rect().contains(cellule))
+        fautes << QStringLiteral("%1 : cellule (%2, %3) inaccessible").arg(nom_grille).arg(c).arg(r);
+    grille->horizontalScrollBar()->setValue(0);
+    grille->verticalScrollBar()->setValue(0);
+}
+
+// The content of the scrolled area that holds a widget of a page, if any: the
+// widget is reached by scrolling it.
+QWidget* contenu_defilant(QWidget* w, QWidget* page)
+{
+    for (QWidget* parent = w->parentWidget(); parent && parent != page; parent = parent->parentWidget())
+        if (auto* zone = qobject_cast<QScrollArea*>(parent); zone && zone->widget())
+            return zone->widget();
+    return nullptr;
+}
+
+// Pages reshaped elsewhere at the same time (the referential browsers' place,
+// the work sheet's scroll box, the student sheet's grid, an exam's results
+// grid): checked for their size, and for their buttons once the page is moved
+// to the screen's corner, not for where they open nor for their scrolling.
+const QStringList PAGES_REVUES_AILLEURS = {"TForm3", "TForm4", "TForm5", "TForm6", "TForm7", "TForm13", "TForm31",
+                                            "TForm64"};
+
+// Every fault of a shown window on the screen.
+QStringList fautes_fenetre(QWidget* page, const QRect& ecran)
+{
+    QStringList fautes;
+    const QString p = nom(page);
+    const QRect cadre = page->frameGeometry();
+    const bool revue_ailleurs = PAGES_REVUES_AILLEURS.contains(p);
+    if (revue_ailleurs) {
+        if (cadre.width() > ecran.width() || cadre.height() > ecran.height())
+            fautes << QStringLiteral("%1 : %2 × %3").arg(p).arg(cadre.width()).arg(cadre.height());
+        page->move(ecran.topLeft());
+        QCoreApplication::processEvents();
+    } else if (!ecran.contains(cadre))
+        fautes << QStringLiteral("%1 : %2 × %3 en (%4, %5)")
+                      .arg(p)
+                      .arg(cadre.width())
+                      .arg(cadre.height())
+                      .arg(cadre.x())
+                      .arg(cadre.y());
+    // A button inside a scrolled area is reached by scrolling: it lies in that
+    // area's content. Any other lies on the screen, in the window.
+    for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(page) || b->window() != page)
+            continue;
+        if (QWidget* lieu = contenu_defilant(b, page)) {
+            if (!lieu->rect().contains(QRect(b->mapTo(lieu, QPoint(0, 0)), b->size())))
+                fautes << QStringLiteral("%1.%2 hors de sa zone").arg(p, b->objectName());
+            continue;
+        }
+        const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+        if (!ecran.contains(r) || !page->geometry().contains(r))
+            fautes << QStringLiteral("%1.%2 hors de l'écran").arg(p, b->objectName());
+    }
+    if (revue_ailleurs)
+        return fautes;
+    for (GrilleTexte* g : page->findChildren<GrilleTexte*>()) {
+        if (!g->isVisibleTo(page))
+            continue;
+        const QString n = p + u'.' + g->objectName();
+        if (QWidget* lieu = contenu_defilant(g, page)) {
+            if (!lieu->rect().contains(QRect(g->mapTo(lieu, QPoint(0, 0)), g->size())))
+                fautes << n + QStringLiteral(" hors de sa zone");
+        } else if (!ecran.contains(QRect(g->mapToGlobal(QPoint(0, 0)), g->size()))) {
+            fautes << n + QStringLiteral(" hors de l'écran");
+        }
+        const QSize tout = g->taille_totale();
+        const int cadre_grille = 2 * g->frameWidth();
+        verifier_defilement(g, tout - QSize(cadre_grille, cadre_grille), n, fautes);
+        verifier_derniere_cellule(g, n, fautes);
+    }
+    for (QScrollArea* zone : page->findChildren<QScrollArea*>())
+        if (zone->isVisibleTo(page) && zone->widget())
+            verifier_defilement(zone, zone->widget()->size(), p + u'.' + zone->objectName(), fautes);
+    return fautes;
+}
+
 }  // namespace
 
 class TestTaillePages : public QObject {
@@ -44,23 +219,36 @@ class TestTaillePages : public QObject {
 
     std::unique_ptr<DossierTest> dossier;
     RepondeurNegatif repondeur;
+    QString style_depart;
+
+    // The windows of the program, as created at start-up over this folder.
+    void creer()
+    {
+        reinitialiser_globales();
+        creer_fenetres();
+    }
 
 private slots:
     void initTestCase()
     {
-        dossier = std::make_unique<DossierTest>();
-        dossier->copier_template_livre();
-        reinitialiser_globales();
+        style_depart = QApplication::style()->name();
         dialogues::installer_repondeur(&repondeur);
-        creer_fenetres();
     }
 
-    void cleanupTestCase()
+    void init()
+    {
+        dossier = std::make_unique<DossierTest>();
+        dossier->copier_template_livre();
+    }
+
+    void cleanup()
     {
         detruire_fenetres();
-        dialogues::installer_repondeur(nullptr);
+        QApplication::setStyle(style_depart);
         dossier.reset();
     }
+
+    void cleanupTestCase() { dialogues::installer_repondeur(nullptr); }
 
     void ecran_de_1024_sur_768()
     {
@@ -69,31 +257,52 @@ private slots:
         QCOMPARE(ecran->geometry().size(), QSize(1024, 768));
     }
 
+    void chaque_page_tient_sur_l_ecran_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("competences");  // 0: the shipped referential
+        QTest::addColumn<int>("taches");
+        const struct {
+            const char* nom;
+            int competences, taches;
+        } referentiels[] = {
+            {"livré", 0, 0},
+            {"3 compétences, 17 tâches", 3, 17},
+            {"16 compétences, 17 tâches", 16, 17},
+            {"31 compétences, 24 tâches", 31, 24},
+            {"45 compétences, 40 tâches", 45, 40},
+            {"80 compétences, 40 tâches", 80, 40},
+        };
+        for (const QString& style : {style_depart, QStringLiteral("windows")})
+            for (const auto& r : referentiels)
+                QTest::addRow("%s, %s", qPrintable(style), r.nom) << style << r.competences << r.taches;
+    }
     void chaque_page_tient_sur_l_ecran()
     {
+        QFETCH(QString, style);
+        QFETCH(int, competences);
+        QFETCH(int, taches);
+        QVERIFY(QApplication::setStyle(style));
+        if (competences > 0)
+            ecrire_referentiel(*dossier, competences, taches);
+        creer();
+        if (competences > 0)
+            QCOMPARE(nombre_competences, competences);
+
         const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
-        const QList<QWidget*> pages = pages_enregistrees();
+        const QList<QWidget*> pages = fenetres();
         QVERIFY(pages.size() > 10);
         QStringList fautes;
+        const QString captures = qEnvironmentVariable("TESSAVEL_CAPTURES");
         for (QWidget* page : pages) {
             page->show();
             QCoreApplication::processEvents();
-            const QRect cadre = page->frameGeometry();
-            if (cadre.width() > ecran.width() || cadre.height() > ecran.height())
-                fautes << QStringLiteral("%1 : %2 × %3").arg(page->objectName()).arg(cadre.width()).arg(cadre.height());
-            // Placed on the screen, every visible button lies inside it.
-            page->move(ecran.topLeft());
-            QCoreApplication::processEvents();
-            for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
-                if (!b->isVisibleTo(page) || b->window() != page)
-                    continue;
-                const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
-                if (!ecran.contains(r) || !page->geometry().contains(r))
-                    fautes << QStringLiteral("%1.%2 hors de l'écran").arg(page->objectName(), b->objectName());
-            }
+            if (!captures.isEmpty() && competences == 80)
+                page->grab().save(QStringLiteral("%1/80_%2_%3.png").arg(captures, style, nom(page)));
+            fautes << fautes_fenetre(page, ecran);
             page->hide();
         }
-        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(", "))));
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(",\n"))));
     }
 
     void longueur_des_champs_data()
@@ -113,6 +322,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, champ);
         QFETCH(int, longueur);
+        creer();
         QWidget* p = nullptr;
         for (QWidget* w : pages_enregistrees())
             if (w->objectName() == page)

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <memory>
 
@@ -205,16 +207,19 @@ private slots:
     {
         QTest::addColumn<int>("nb");
         QTest::addColumn<int>("colonne");
-        QTest::addColumn<int>("page");
-        QTest::newRow("10 compétences") << 10 << 22 << 900;
-        QTest::newRow("35 compétences") << 35 << 22 << 35 * 23 + 281 + 40;
-        QTest::newRow("36 compétences") << 36 << 18 << 36 * 19 + 281 + 40;
+        QTest::addColumn<int>("page");      // the page's own width
+        QTest::addColumn<bool>("entiere");  // shown whole on a 1024-pixel screen
+        QTest::newRow("10 compétences") << 10 << 22 << 900 << true;
+        QTest::newRow("35 compétences") << 35 << 22 << 35 * 23 + 281 + 40 << false;
+        QTest::newRow("36 compétences") << 36 << 18 << 36 * 19 + 281 + 40 << true;
+        QTest::newRow("80 compétences") << 80 << 18 << 80 * 19 + 281 + 40 << false;
     }
     void disposition()
     {
         QFETCH(int, nb);
         QFETCH(int, colonne);
         QFETCH(int, page);
+        QFETCH(bool, entiere);
         template_de(nb);
         suivi.eleves[1][2].nom = QStringLiteral("Alice");
         choisir_classe(1);
@@ -227,9 +232,32 @@ private slots:
         QCOMPARE(g->largeur_colonne(nb + 1), colonne);
         QCOMPARE(g->hauteur_ligne(0), 50);
         QCOMPARE(g->hauteur_ligne(1), 50);
-        QCOMPARE(f28->centralWidget()->width(), page);
-        QCOMPARE(g->width(), nb * (colonne + 1) + 281);
         QCOMPARE(f28->largeur_colonne(), colonne);
+        QVERIFY(f28->screen()->availableGeometry().contains(f28->frameGeometry()));
+        // The print holds every column (and its grid lines), scrolled or not.
+        QVERIFY(f28->image_impression().width() >= 30 + 220 + nb * colonne + nb + 2);
+        QCoreApplication::processEvents();  // the scroll bars follow their ranges
+        // Every row shows: the bar that scrolls the columns takes no row.
+        QVERIFY(!g->verticalScrollBar()->isVisible());
+        if (entiere) {
+            QCOMPARE(f28->centralWidget()->width(), page);
+            QCOMPARE(g->width(), nb * (colonne + 1) + 281);
+            QVERIFY(!g->horizontalScrollBar()->isVisible());
+            return;
+        }
+        // Kept on the screen: the grid scrolls to its last column, and the hover
+        // pane names the competence under the pointer.
+        QVERIFY(f28->centralWidget()->width() < page);
+        QVERIFY(g->horizontalScrollBar()->isVisible());
+        QCOMPARE(g->horizontalScrollBar()->value(), 0);
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+        const QRect derniere = g->rectangle_cellule(nb + 1, 1);
+        QVERIFY(!derniere.isEmpty() && g->viewport()->rect().contains(derniere));
+        QTest::mouseMove(g->viewport(), derniere.center());
+        QCOMPARE(panneau()->toPlainText(), texte_competence_survol(memo_competences.constLast()));
+        // Opened again, it starts on its first column.
+        choisir_classe(1);
+        QCOMPARE(g->horizontalScrollBar()->value(), 0);
     }
 
     void sans_liste_des_epreuves()
@@ -303,6 +331,24 @@ private slots:
         QVERIFY(imprimer->isVisible());
     }
 
+    void impression_de_toute_la_classe()
+    {
+        // 30 students are more rows than the page shows: the print holds them all.
+        template_de(3);
+        for (int place = 1; place <= 30; ++place)
+            suivi.eleves[1][place].nom = QStringLiteral("Élève %1").arg(place);
+        choisir_classe(1);
+        GrilleTexte* g = grille();
+        QVERIFY(g->height() < g->taille_totale().height());
+        g->definir_ligne_haut(10);
+        const QRect place = g->geometry();
+        const QImage image = f28->image_impression();
+        QVERIFY(image.height() >= 50 + 50 + 30 * 24 + 32);
+        // The page is left as it was.
+        QCOMPARE(g->ligne_haut(), 10);
+        QCOMPARE(g->geometry(), place);
+    }
+
     void fermeture()
     {
         template_de(3);
@@ -318,5 +364,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSuiviClasse)
+int main(int argc, char** argv)
+{
+    // An offscreen screen of the smallest size the program accepts.
+    QTemporaryDir dossier;
+    if (!ecran_1024_sur_768(dossier))
+        return 1;
+    QApplication app(argc, argv);
+    TestSuiviClasse t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_suivi_classe.moc"

@@ -40,6 +40,62 @@ private slots:
         boite.reject();
     }
 
+    void chaque_texte_tient_dans_la_largeur()
+    {
+        // A line wider than the text's width would be cut at both edges as it scrolls.
+        TAboutBox boite;
+        boite.show();
+        auto* panneau = boite.findChild<TScrollingPanel*>(QStringLiteral("ScrollingPanel1"));
+        const int largeur = panneau->disposition().texte.width();
+        QCOMPARE(largeur, 284);
+        const QFontMetrics mesure(panneau->font());
+        const QStringList textes = textes_a_propos();
+        QCOMPARE(textes.size(), 9);
+        for (const QString& t : textes)
+            QVERIFY2(mesure.horizontalAdvance(t) <= largeur, qPrintable(t));
+        // Arial's widths, or a font that matches them, keep size 8.
+        const QString famille = QFontInfo(panneau->font()).family();
+        if (famille == QLatin1String("Arial") || famille == QLatin1String("Liberation Sans"))
+            QCOMPARE(panneau->font().pointSizeF(), 8.0);
+        boite.reject();
+    }
+
+    void police_reduite_a_la_largeur_data()
+    {
+        QTest::addColumn<QString>("famille");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<bool>("reduite");
+        const QStringList textes = textes_a_propos();
+        QTest::newRow("lignes du programme, police large") << "DejaVu Sans" << textes << true;
+        QTest::newRow("lignes du programme, Arial") << "Arial" << textes << false;
+        QTest::newRow("ligne courte") << "DejaVu Sans" << QStringList{"Tessavel"} << false;
+        QTest::newRow("aucune ligne") << "DejaVu Sans" << QStringList() << false;
+        QTest::newRow("ligne très longue") << "DejaVu Sans" << QStringList{QString(60, u'W')} << true;
+    }
+    void police_reduite_a_la_largeur()
+    {
+        QFETCH(QString, famille);
+        QFETCH(QStringList, lignes);
+        QFETCH(bool, reduite);
+        const QFont depart(famille, 8);
+        const QFont f = police_a_la_largeur(depart, lignes, 284);
+        QCOMPARE(f.family(), depart.family());
+        QCOMPARE(f.pointSizeF() < 8.0, reduite);
+        const auto plus_large = [&lignes](const QFont& police) {
+            int l = 0;
+            for (const QString& t : lignes)
+                l = std::max(l, QFontMetrics(police).horizontalAdvance(t));
+            return l;
+        };
+        // As large as it can be, down to size 4.
+        QVERIFY(plus_large(f) <= 284 || f.pointSizeF() == 4.0);
+        if (reduite && f.pointSizeF() > 4.0) {
+            QFont plus_grande = f;
+            plus_grande.setPointSizeF(f.pointSizeF() + 0.5);
+            QVERIFY(plus_large(plus_grande) > 284);
+        }
+    }
+
     void ouverture_par_le_menu_deux_fois()
     {
         DossierTest d;

@@ -3,10 +3,12 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <memory>
 
 #include "core/cp1252.h"
+#include "core/referentiel/tableau_croise.h"
 #include "principal/Ecran_principal.h"
 #include "referentiel/tableau_croise_acti_compet.h"
 #include "support/dossier_test.h"
@@ -124,7 +126,6 @@ private slots:
             QTest::keyClick(g, Qt::Key_Right);
             QCOMPARE(g->colonne_courante(), 4);
             QTest::keyClick(g, Qt::Key_9);
-            QTest::keyClick(g, Qt::Key_Escape);
             QTest::keyClick(g, Qt::Key_F2);
             QTest::keyClick(g, Qt::Key_Insert);
             QTest::keyClick(g, Qt::Key_Return);
@@ -200,16 +201,69 @@ private slots:
         QCOMPARE(dossier->lire("Template/tableau_croise.txt"), QByteArray("0000\r\n0000\r\n0000\r\n"));
     }
 
+    void annuler_n_ecrit_rien_data()
+    {
+        QTest::addColumn<bool>("echap");
+        QTest::newRow("Annuler") << false;
+        QTest::newRow("Échap") << true;
+    }
     void annuler_n_ecrit_rien()
     {
+        // Escape leaves the table as its "Annuler" does.
+        QFETCH(bool, echap);
         referentiel(3, 4);
         RepondeurScripte r;
         ouvrir(r, [&] {
             grille()->setFocus();
             QTest::keyClick(grille(), Qt::Key_7);
-            cliquer("Button1");
+            if (echap)
+                QTest::keyClick(grille(), Qt::Key_Escape);
+            else
+                cliquer("Button1");
+            QVERIFY(!page->isVisible());
+            QCOMPARE(page->result(), int(QDialog::Rejected));
         });
         QVERIFY(!dossier->existe("Template/tableau_croise.txt"));
+    }
+
+    void chaque_ouverture_tient_sur_l_ecran()
+    {
+        // Opened again and again with a referential that grows and shrinks: the
+        // whole window and its buttons lie on the screen, the grid starts on its
+        // first row and column and scrolls to its last cell. The message compares
+        // the table's own width with the screen's.
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        const struct {
+            int competences, taches;
+        } ouvertures[] = {{16, 17}, {80, 40}, {45, 24}, {3, 17}, {80, 40}};
+        for (const auto& o : ouvertures) {
+            referentiel(o.competences, o.taches);
+            const bool trop_large = dimensions_tableau(o.competences, o.taches).client.width() > ecran.width();
+            RepondeurScripte r;
+            ouvrir(
+                r,
+                [&] {
+                    const QString cas = QStringLiteral("%1 × %2").arg(o.competences).arg(o.taches);
+                    QVERIFY2(ecran.contains(page->frameGeometry()), qPrintable(cas));
+                    for (const char* nom : {"Button1", "Button2", "Button3"}) {
+                        QPushButton* b = page->findChild<QPushButton*>(QString::fromLatin1(nom));
+                        const QRect place(b->mapToGlobal(QPoint(0, 0)), b->size());
+                        QVERIFY2(ecran.contains(place) && page->geometry().contains(place), qPrintable(cas));
+                    }
+                    GrilleTexte* g = grille();
+                    QCOMPARE(g->horizontalScrollBar()->value(), 0);
+                    QCOMPARE(g->verticalScrollBar()->value(), 0);
+                    g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+                    g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+                    const QRect derniere = g->rectangle_cellule(o.taches, o.competences);
+                    QVERIFY2(!derniere.isEmpty() && g->viewport()->rect().contains(derniere), qPrintable(cas));
+                },
+                [&] {
+                    if (trop_large)
+                        r.ok();
+                });
+            QCOMPARE(r.textes(), trop_large ? QStringList{message_resolution_insuffisante()} : QStringList());
+        }
     }
 
     void sans_liste_des_competences()

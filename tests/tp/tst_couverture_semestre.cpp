@@ -6,9 +6,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <memory>
 
 #include "principal/Ecran_principal.h"
+#include "core/tp/affichage_liste_TP.h"
 #include "support/dossier_test.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
@@ -296,6 +299,46 @@ private slots:
         definir_largeur_ecran(&ecran_large);
         // The viewer of the run keeps its hooks.
         QCOMPARE(Form68, tableau.get());
+    }
+
+    void tableau_croise_tient_sur_l_ecran()
+    {
+        // 80 competences and 40 tasks: 866 × 1234 pixels of table. The window
+        // keeps to the screen, its grid scrolls to the last cell and each opening
+        // starts on the first row and column; the message compares the table's
+        // own width with the screen's.
+        QStringList taches;
+        for (int j = 1; j <= 40; ++j)
+            taches << QStringLiteral("A%1-%2 Tâche").arg((j + 3) / 4).arg((j - 1) % 4 + 1);
+        dossier->ecrire("Template/liste_activites.txt", lignes_template(taches));
+        nombre_competences = 80;
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        definir_largeur_ecran(nullptr);
+        std::unique_ptr<TForm68> t;
+        {
+            RepondeurScripte r;
+            if (ecran.width() < 866)
+                r.ok();
+            t = std::make_unique<TForm68>();
+            QCOMPARE(r.textes(), ecran.width() < 866 ? QStringList{message_resolution_insuffisante()} : QStringList());
+        }
+        definir_largeur_ecran(&ecran_large);
+        QCOMPARE(t->geometrie().largeur_client, 866);
+        QCOMPARE(t->geometrie().hauteur_client, 81 * 14 + 40 + 60);
+        GrilleTexte* g = grille(t.get(), "StringGrid1");
+        for (int fois = 0; fois < 2; ++fois) {
+            RepondeurScripte r;
+            r.jouer([&] {
+                QVERIFY(ecran.contains(t->frameGeometry()));
+                QCOMPARE(g->horizontalScrollBar()->value(), 0);
+                QCOMPARE(g->verticalScrollBar()->value(), 0);
+                g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+                g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+                const QRect derniere = g->rectangle_cellule(40, 80);
+                QVERIFY(!derniere.isEmpty() && g->viewport()->rect().contains(derniere));
+            });
+            t->ouvrir();
+        }
     }
 
     void choix_classe_semestre()

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <cstring>
 #include <memory>
@@ -19,6 +21,7 @@
 #include "support/dossier_test.h"
 #include "support/repondeur_scripte.h"
 #include "tp/liste_TP.h"
+#include "core/tp/affichage_liste_TP.h"
 #include "core/tp/operations_TP.h"
 #include "support/pages_test.h"
 
@@ -450,23 +453,66 @@ private slots:
                                           "Aucun TP pour ce semestre"}));
     }
 
+    void largeur_et_ecran_data()
+    {
+        QTest::addColumn<int>("competences");
+        QTest::addColumn<int>("colonne");
+        QTest::addColumn<int>("page");  // the list's own width
+        QTest::addColumn<bool>("entiere");  // as wide as its own width on a 1024-pixel screen
+        QTest::newRow("35") << 35 << 22 << 1060 << false;
+        QTest::newRow("36") << 36 << 18 << 939 << true;
+        QTest::newRow("40") << 40 << 18 << 1015 << false;
+        QTest::newRow("80") << 80 << 18 << 1775 << false;
+    }
     void largeur_et_ecran()
     {
-        poser_competences(40);
+        QFETCH(int, competences);
+        QFETCH(int, colonne);
+        QFETCH(int, page);
+        QFETCH(bool, entiere);
+        poser_competences(competences);
         definir_largeur_ecran(&ecran_etroit);
-        RepondeurScripte r;
-        r.ok();
-        TForm17 f;
-        QCOMPARE(r.textes(), QStringList{"La résolution du moniteur d'écran n'est pas suffisante pour afficher "
-                                         "correctement certaines pages.\nIl est recommandé d'augmenter la largeur de "
-                                         "l'écran en pixels."});
+        std::unique_ptr<TForm17> f;
+        {
+            RepondeurScripte r;
+            r.ok();
+            f = std::make_unique<TForm17>();
+            // The message compares the list's own width, not the one kept on the screen.
+            QCOMPARE(r.textes(), QStringList{"La résolution du moniteur d'écran n'est pas suffisante pour afficher "
+                                             "correctement certaines pages.\nIl est recommandé d'augmenter la largeur "
+                                             "de l'écran en pixels."});
+        }
         definir_largeur_ecran(&ecran_large);
-        QCOMPARE(f.largeur_colonne_TP(), 18);
-        QCOMPARE(f.largeur_fenetre_TP(), 1015);
-        QCOMPARE(f.centralWidget()->width(), 1015);
-        QCOMPARE(grille(f)->largeur_colonne(41), 18);
-        QCOMPARE(grille(f)->width(), 965);
-        QCOMPARE(grille(f)->x(), 25);
+        GrilleTexte* g = grille(*f);
+        QCOMPARE(f->largeur_colonne_TP(), colonne);
+        QCOMPARE(f->largeur_fenetre_TP(), page);
+        QCOMPARE(g->largeur_colonne(competences + 1), colonne);
+        f->show();
+        QCoreApplication::processEvents();  // the scroll bars follow their ranges
+        const QRect ecran = f->screen()->availableGeometry();
+        QVERIFY(ecran.contains(f->frameGeometry()));
+        QCOMPARE(g->x(), 25);
+        QCOMPARE(g->x() + g->width() + 25, f->centralWidget()->width());
+        if (entiere) {
+            QCOMPARE(f->centralWidget()->width(), page);
+            QCOMPARE(g->width(), page - 50);
+            QVERIFY(!g->horizontalScrollBar()->isVisible());
+            return;
+        }
+        // Kept on the screen: the grid shows or scrolls to its last column, and
+        // the hover pane names the competence under the pointer.
+        QVERIFY(f->centralWidget()->width() < page);
+        QCOMPARE(g->horizontalScrollBar()->value(), 0);
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+        const QRect derniere = g->rectangle_cellule(competences + 1, 0);
+        QVERIFY(!derniere.isEmpty() && g->viewport()->rect().contains(derniere));
+        auto* volet = f->findChild<QTextEdit*>("RichEdit1");
+        emit g->souris_deplacee(derniere.center().x(), 20);
+        QCOMPARE(volet->toPlainText(), texte_survol_competence(memo_competences.constLast()));
+        // Shown again, it starts on its first column.
+        f->hide();
+        f->show();
+        QCOMPARE(g->horizontalScrollBar()->value(), 0);
     }
 
     void commande_du_menu()
@@ -493,5 +539,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestListeTP)
+int main(int argc, char** argv)
+{
+    // An offscreen screen of the smallest size the program accepts.
+    QTemporaryDir dossier;
+    if (!ecran_1024_sur_768(dossier))
+        return 1;
+    QApplication app(argc, argv);
+    TestListeTP t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_liste_TP.moc"
