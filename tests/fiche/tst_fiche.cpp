@@ -2,6 +2,7 @@
 // open, the close questions, the activity types and the tracking-file hooks.
 #include <QtTest>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -9,11 +10,16 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <memory>
 
+#include "core/cp1252.h"
 #include "core/variablesbepseid.h"
+#include "fiche/choix_fiche.h"
 #include "fiche/fiche.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
@@ -26,6 +32,8 @@ namespace {
 
 const QString LIGNES = QStringLiteral("Nombre de lignes maximal dépassé !...");
 const QString ASSOCIER = QStringLiteral("Voulez vous associer les savoirs à l'outil de suivi ?");
+const QString ENREGISTRER_FICHE = QStringLiteral("Voulez vous enregistrer la fiche ?");
+const QString FERMER = QStringLiteral("Fermer l'application ?");
 
 // The main window and the sheet page, in a program folder of their own.
 struct Programme {
@@ -48,6 +56,14 @@ QStringList lignes_du_layout(const QPlainTextEdit* memo)
         for (int i = 0; i < b.layout()->lineCount(); ++i)
             l << b.text().mid(b.layout()->lineAt(i).textStart(), b.layout()->lineAt(i).textLength());
     return l;
+}
+
+void molette(QWidget* cible, int huitiemes)
+{
+    const QPointF ici(cible->width() / 2, cible->height() / 2);
+    QWheelEvent e(ici, cible->mapToGlobal(ici), {}, QPoint(0, huitiemes), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(cible, &e);
 }
 
 }  // namespace
@@ -115,6 +131,49 @@ private slots:
                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(vue, &loin);
         QCOMPARE(barre->value(), 10);
+    }
+
+    // Over any control of the page the wheel scrolls the page by 10 pixels a
+    // notch; it never changes a combo box nor opens the activity-type windows.
+    void molette_ne_fait_que_defiler_data()
+    {
+        QTest::addColumn<QString>("nom");
+        for (const char* nom : {"ComboBox3", "ComboBox1", "ComboBox2", "repere", "temps_prevu", "prerequis",
+                                "evaluation", "associer_suivi_savoirs", "Button1", "SpeedButton2", "Label1",
+                                "Image1", "barre"})
+            QTest::newRow(nom) << QString::fromLatin1(nom);
+    }
+    void molette_ne_fait_que_defiler()
+    {
+        QFETCH(QString, nom);
+        Programme p;
+        p.page->afficher_fiche();
+        QCoreApplication::processEvents();
+        TForm7& f = *p.page;
+        f.associer_suivi_savoirs->setEnabled(true);
+        p.memo(PREREQUIS)->setPlainText(QStringLiteral("1\n2\n3\n4\n5"));
+        f.niveau->setCurrentIndex(1);
+        classe_courante = 2;
+        fiche_modifiee = false;
+        QScrollBar* barre = f.defilement->verticalScrollBar();
+        QWidget* cible = nom == "barre" ? static_cast<QWidget*>(barre) : f.panneau->findChild<QWidget*>(nom);
+        QVERIFY(cible);
+        barre->setValue(100);
+        RepondeurScripte r;  // no window and no message
+        molette(cible, -240);
+        QCOMPARE(barre->value(), 120);
+        molette(cible, 120);
+        QCOMPARE(barre->value(), 110);
+        molette(cible, -120);
+        QCOMPARE(barre->value(), 120);
+        QCOMPARE(f.niveau->currentIndex(), 1);
+        QCOMPARE(f.champ_professionnel->currentIndex(), 0);
+        QCOMPARE(f.type_activite->currentIndex(), 0);
+        QCOMPARE(f.libelle_type->text(), QStringLiteral("Travaux pratiques"));
+        QCOMPARE(classe_courante, 2);
+        QVERIFY(!f.associer_suivi_savoirs->isChecked());
+        QVERIFY(!fiche_modifiee);
+        QCOMPARE(r.demandes().size(), 0);
     }
 
     // Typing and pasting stop at the limit and refuse what Windows-1252 cannot
