@@ -58,6 +58,13 @@ QStringList lignes_du_layout(const QPlainTextEdit* memo)
     return l;
 }
 
+QString texte_champ(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    return qobject_cast<const QPlainTextEdit*>(w)->toPlainText();
+}
+
 void molette(QWidget* cible, int huitiemes)
 {
     const QPointF ici(cible->width() / 2, cible->height() / 2);
@@ -202,6 +209,93 @@ private slots:
         p.memo(PREREQUIS)->paste();
         QCOMPARE(p.memo(PREREQUIS)->toPlainText().size(), 322);
         QVERIFY(fiche_modifiee);
+    }
+
+    // Whatever brings the text in (an input method's commit, a paste), each field
+    // keeps to Windows-1252 and to its length.
+    void saisie_par_methode_et_collage_data()
+    {
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<QString>("moyen");  // "methode", "collage" or "touches" (Return, Insert, Escape, F2)
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("apres");
+        QTest::addColumn<QString>("refuse");  // the character the message names, or ""
+        const QString vingt_et_un = QStringLiteral("ABCDEFGHIJKLMNOPQRSTU");
+        QTest::newRow("repere, hors code page") << "repere" << "methode" << "" << "ŝĉ∑" << "" << "ŝ";
+        QTest::newRow("repere, 21 caractères") << "repere" << "methode" << "" << vingt_et_un << "ABCDEFGHIJ" << "";
+        QTest::newRow("repere, touche morte") << "repere" << "methode" << "TP" << "ê" << "TPê" << "";
+        QTest::newRow("repere, plein") << "repere" << "methode" << "ABCDEFGHIJ" << "é" << "ABCDEFGHIJ" << "";
+        QTest::newRow("repere, collage") << "repere" << "collage" << "" << "ĉa" << "" << "ĉ";
+        QTest::newRow("centre_interet, 30") << "centre_interet" << "methode" << "" << QString(30, u'c')
+                                             << QString(23, u'c') << "";
+        QTest::newRow("systeme, hors code page") << "systeme" << "methode" << "Alarme" << " ∑" << "Alarme" << "∑";
+        QTest::newRow("lieu, composition") << "lieu" << "methode" << "Atelier" << " à" << "Atelier à" << "";
+        QTest::newRow("temps_prevu, longueur enregistrée") << "temps_prevu" << "collage" << "" << QString(300, u'h')
+                                                          << QString(255, u'h') << "";
+        QTest::newRow("prerequis, hors code page") << "prerequis" << "methode" << "" << "ŝĉ∑" << "" << "ŝ";
+        QTest::newRow("prerequis, limite") << "prerequis" << "methode" << QString(320, u'i') << "êêê"
+                                           << QString(320, u'i') + "êê" << "";
+        QTest::newRow("taches, collage hors code page") << "taches" << "collage" << "T" << "x€∑" << "T" << "∑";
+        QTest::newRow("savoirs, euro") << "savoirs" << "methode" << "S" << "€" << "S€" << "";
+        QTest::newRow("repere, touches sans texte") << "repere" << "touches" << "TP" << "" << "TP" << "";
+        QTest::newRow("prerequis, retour au plein") << "prerequis" << "touches" << QString(322, u'i') << ""
+                                                    << QString(322, u'i') << "";
+        QTest::newRow("evaluation, retour") << "evaluation" << "touches" << "a" << "" << "a\n" << "";
+        QTest::newRow("evaluation, ligne enregistrée") << "evaluation" << "collage" << "" << QString(300, u'e')
+                                                       << QString(255, u'e') << "";
+    }
+    void saisie_par_methode_et_collage()
+    {
+        QFETCH(QString, champ);
+        QFETCH(QString, moyen);
+        QFETCH(QString, avant);
+        QFETCH(QString, saisi);
+        QFETCH(QString, apres);
+        QFETCH(QString, refuse);
+        Programme p;
+        p.principal->Nouveau1Click();
+        QWidget* w = p.page->panneau->findChild<QWidget*>(champ);
+        QVERIFY(w);
+        w->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->setText(avant);
+            e->end(false);
+        } else {
+            auto* m = qobject_cast<QPlainTextEdit*>(w);
+            m->setPlainText(avant);
+            m->moveCursor(QTextCursor::End);
+        }
+        fiche_modifiee = false;
+        {
+            RepondeurScripte r;
+            if (!refuse.isEmpty())
+                r.ok();
+            if (moyen == "methode") {
+                saisir_par_methode(w, saisi);
+            } else if (moyen == "touches") {
+                for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Insert, Qt::Key_Escape, Qt::Key_F2})
+                    QTest::keyClick(w, touche);
+            } else {
+                QApplication::clipboard()->setText(saisi);
+                if (auto* e = qobject_cast<QLineEdit*>(w))
+                    e->paste();
+                else
+                    qobject_cast<QPlainTextEdit*>(w)->paste();
+            }
+            QCOMPARE(r.textes(), refuse.isEmpty() ? QStringList()
+                                                  : QStringList{message_caractere_refuse(refuse)});
+        }
+        QCOMPARE(texte_champ(w), apres);
+        QCOMPARE(fiche_modifiee, apres != avant);
+        // The record holds what the field shows.
+        p.page->copier_fiche();
+        const contenu_fiche c = contenu_depuis_fiche(fiche_courante);
+        const QStringList tout = QStringList{c.repere, c.systeme, c.lieu, c.temps_prevu, c.centre_interet}
+                                 + c.blocs[PREREQUIS] + c.blocs[TACHES] + c.blocs[SAVOIRS] + c.blocs[EVALUATION];
+        QVERIFY(!tout.join(QString()).contains(u'?'));
+        if (!apres.isEmpty() && !w->inherits("QPlainTextEdit"))
+            QVERIFY(tout.contains(apres));
     }
 
     void limites_de_lignes_data()
