@@ -298,6 +298,49 @@ private slots:
             QVERIFY(tout.contains(apres));
     }
 
+    // A sheet whose lines hold every character of the code page comes back
+    // byte for byte after an open and a save.
+    void ouvrir_puis_enregistrer_garde_chaque_octet()
+    {
+        QByteArray octets;
+        for (int o = 0x20; o <= 0xFF; ++o)
+            if (o != 0x81 && o != 0x8D && o != 0x8F && o != 0x90 && o != 0x9D)
+                octets += char(o);
+        enregistrement_fiche f{};
+        f.niveau = QStringLiteral("Seconde");
+        f.champ_professionnel = QStringLiteral("ASI");
+        f.type_activite = QStringLiteral("Travaux pratiques");
+        f.repere = decoder_cp1252(QByteArray("R\xA0" "1"));
+        f.centre_interet = decoder_cp1252(QByteArray("CI\xA0" "3\xAD" "x"));
+        const bloc_fiche blocs[] = {PREREQUIS, EN_AYANT, ON_DEMANDE, CRITERES_EVALUATION, TACHES, EVALUATION};
+        int b = 0;
+        int ligne = 1;
+        for (qsizetype i = 0; i < octets.size(); i += 12) {
+            bloc(f, blocs[b])[ligne] = decoder_cp1252(octets.mid(i, 12));
+            if (++ligne > 4) {
+                ligne = 1;
+                ++b;
+            }
+        }
+        f.savoirs[1] = decoder_cp1252(QByteArray("S\xA0" "0-1 a\xA0" "b"));
+        Programme p;
+        QVERIFY(ecrire_fichier_fiche(p.dossier.chemin("tous.SEN"), f));
+        RepondeurScripte r;
+        r.chemin(p.dossier.chemin("tous.SEN")).chemin(p.dossier.chemin("copie.SEN"));
+        QVERIFY(p.page->ouvrir_fiche(p.principal.get()));
+        QCOMPARE(p.page->repere->text(), decoder_cp1252(QByteArray("R\xA0" "1")));
+        QVERIFY(p.page->enregistrer_fiche(p.principal.get()));
+        const QByteArray lu = p.sen("tous.SEN");
+        const QByteArray ecrit = p.sen("copie.SEN");
+        QCOMPARE(ecrit.size(), lu.size());
+        for (qsizetype i = 0; i < lu.size(); ++i)
+            if (ecrit[i] != lu[i])
+                QFAIL(qPrintable(QStringLiteral("octet %1 : %2 au lieu de %3")
+                                     .arg(i)
+                                     .arg(uchar(ecrit[i]), 2, 16)
+                                     .arg(uchar(lu[i]), 2, 16)));
+    }
+
     void limites_de_lignes_data()
     {
         QTest::addColumn<int>("bloc");
