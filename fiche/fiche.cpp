@@ -526,8 +526,9 @@ bool TForm7::enregistrer_fiche(QWidget* fenetre)
 
 bool TForm7::ouvrir_fiche(QWidget* fenetre)
 {
-    if (fiche_modifiee && dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), fenetre))
-        enregistrer_fiche(fenetre);
+    // A save asked for and left undone (cancelled, failed) stops the opening.
+    if (!question_enregistrer_fiche(fenetre))
+        return false;
     const QString chemin =
         dialogues::ouvrir_fichier(QStringLiteral("Ouvrir une fiche"), dialogues::dossier_utilisateur(), FILTRE_SEN,
                                   fenetre);
@@ -554,8 +555,9 @@ void TForm7::afficher_fiche()
 
 void TForm7::nouvelle_fiche()
 {
-    if (fiche_modifiee && dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), Form1))
-        enregistrer_fiche(Form1 ? static_cast<QWidget*>(Form1) : this);
+    // A save asked for and left undone (cancelled, failed) keeps the sheet.
+    if (!question_enregistrer_fiche(Form1))
+        return;
     afficher_fiche();
     associer_suivi_savoirs->setEnabled(true);
     vider_fiche_ecran();

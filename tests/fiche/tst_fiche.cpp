@@ -341,6 +341,49 @@ private slots:
                                      .arg(uchar(lu[i]), 2, 16)));
     }
 
+    // "Voulez vous enregistrer la fiche ?" answered Yes and the save left
+    // undone: "Nouveau" and "Ouvrir" stop there; the close goes on.
+    void enregistrement_non_abouti_data()
+    {
+        QTest::addColumn<QString>("commande");  // "nouveau", "ouvrir", "fermer"
+        QTest::addColumn<bool>("echec_ecriture");
+        QTest::newRow("nouveau, annulé") << "nouveau" << false;
+        QTest::newRow("nouveau, écriture en échec") << "nouveau" << true;
+        QTest::newRow("ouvrir, annulé") << "ouvrir" << false;
+        QTest::newRow("ouvrir, écriture en échec") << "ouvrir" << true;
+        QTest::newRow("fermer, annulé") << "fermer" << false;
+    }
+    void enregistrement_non_abouti()
+    {
+        QFETCH(QString, commande);
+        QFETCH(bool, echec_ecriture);
+        Programme p;
+        p.principal->Nouveau1Click();
+        taper(p.page->systeme, QStringLiteral("Alarme"));
+        p.memo(TACHES)->ajouter_ligne(QStringLiteral("A1-1"));
+        RepondeurScripte r;
+        r.oui().non().chemin(echec_ecriture ? p.dossier.chemin("absent/f.SEN") : QString());
+        if (echec_ecriture)
+            r.ok();
+        if (commande == "nouveau")
+            p.principal->Nouveau1Click();
+        else if (commande == "ouvrir")
+            p.principal->Ouvrir2Click();
+        else {
+            r.non();
+            QVERIFY(!p.page->close());
+        }
+        QStringList attendus{ENREGISTRER_FICHE, ASSOCIER};
+        if (echec_ecriture)
+            attendus << r.demandes().value(3).texte;
+        if (commande == "fermer")
+            attendus << FERMER;
+        QCOMPARE(r.textes(), attendus);
+        QCOMPARE(p.page->systeme->text(), QStringLiteral("Alarme"));
+        QCOMPARE(p.memo(TACHES)->lignes(), QStringList{"A1-1"});
+        QVERIFY(fiche_modifiee);
+    }
+
     void limites_de_lignes_data()
     {
         QTest::addColumn<int>("bloc");
