@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
@@ -61,6 +63,27 @@ void habiller(QWidget* w)
     p.setColor(QPalette::Window, VERT_PALE);
     p.setColor(QPalette::Text, Qt::black);
     w->setPalette(p);
+}
+
+// The largest font, up to `pixels` high, in which every item of the combo box
+// shows whole in its text field under the current style (the label is drawn
+// one pixel inside each side of the field); the box keeps its width.
+void police_qui_tient(QComboBox* c, int pixels)
+{
+    for (; pixels > 8; --pixels) {
+        c->setFont(arial(pixels));
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.frame = c->hasFrame();
+        option.editable = c->isEditable();
+        const int place =
+            c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c).width() - 2;
+        bool tient = true;
+        for (int i = 0; i < c->count() && tient; ++i)
+            tient = c->fontMetrics().horizontalAdvance(c->itemText(i)) <= place;
+        if (tient)
+            return;
+    }
 }
 
 }  // namespace
@@ -261,6 +284,8 @@ void TForm7::construire_entete()
     niveau = combo("ComboBox3", {656, 68, 81, 21}, 13);
     niveau->addItems({QStringLiteral("Seconde"), QStringLiteral("Première"), QStringLiteral("Terminale")});
     niveau->setCurrentIndex(0);
+    // "Terminale" is wider than the box at 13 pixels in some styles.
+    police_qui_tient(niveau, 13);
     champ_professionnel = combo("ComboBox1", {224, 100, 105, 26}, 16);
     champ_professionnel->addItems({QStringLiteral("ASI"), QStringLiteral("AVM"), QStringLiteral("AVP"),
                                    QStringLiteral("ED"), QStringLiteral("TR"), QStringLiteral("EIE"),

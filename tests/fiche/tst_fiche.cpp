@@ -384,6 +384,54 @@ private slots:
         QVERIFY(fiche_modifiee);
     }
 
+    // In the program's style and in the Windows one: the page fits the
+    // smallest screen and opens at its top, every button can be scrolled into
+    // view, and the level box keeps its 81 pixels yet shows "Terminale" whole.
+    void page_sous_chaque_style_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("par défaut") << QString();
+        QTest::newRow("windows") << QStringLiteral("windows");
+    }
+    void page_sous_chaque_style()
+    {
+        QFETCH(QString, style);
+        const QString avant = QApplication::style()->name();
+        if (!style.isEmpty())
+            QApplication::setStyle(QStyleFactory::create(style));
+        {
+            Programme p;
+            p.page->afficher_fiche();
+            QCoreApplication::processEvents();
+            TForm7& f = *p.page;
+            QVERIFY(f.frameGeometry().width() <= 1021 && f.frameGeometry().height() <= 768);
+            QCOMPARE(f.defilement->verticalScrollBar()->value(), 0);
+            QWidget* vue = f.defilement->viewport();
+            const int bas_accessible = f.defilement->verticalScrollBar()->maximum() + vue->height();
+            for (QAbstractButton* b : f.panneau->findChildren<QAbstractButton*>()) {
+                const QRect r(b->mapTo(f.defilement->widget(), QPoint(0, 0)), b->size());
+                QVERIFY2(r.left() >= 0 && r.right() < vue->width() && r.bottom() < bas_accessible,
+                         qPrintable(b->objectName()));
+            }
+            QComboBox* c = f.niveau;
+            QCOMPARE(c->width(), 81);
+            for (int i = 0; i < c->count(); ++i) {
+                c->setCurrentIndex(i);
+                QStyleOptionComboBox opt;
+                opt.initFrom(c);
+                opt.editable = false;
+                opt.frame = c->hasFrame();
+                opt.currentText = c->currentText();
+                const QRect champ = c->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                              QStyle::SC_ComboBoxEditField, c);
+                // The label is drawn one pixel inside each side of the field.
+                QVERIFY2(c->fontMetrics().horizontalAdvance(c->itemText(i)) <= champ.width() - 2,
+                         qPrintable(c->itemText(i)));
+            }
+        }
+        QApplication::setStyle(QStyleFactory::create(avant));
+    }
+
     void limites_de_lignes_data()
     {
         QTest::addColumn<int>("bloc");
@@ -766,7 +814,7 @@ private slots:
         p.principal->Nouveau1Click();
         contenu_fiche c;
         c.repere = QStringLiteral("TP 12");
-        c.niveau = QStringLiteral("Première");
+        c.niveau = QStringLiteral("Terminale");
         c.systeme = QStringLiteral("Alarme intrusion");
         c.lieu = QStringLiteral("Atelier B");
         c.temps_prevu = QStringLiteral("4 h");
