@@ -179,7 +179,7 @@ qreal MemoFiche::largeur_texte() const
 
 QStringList MemoFiche::lignes() const
 {
-    return lignes_affichees(texte_memo(this), font(), largeur_texte(), retour_automatique_);
+    return lignes_affichees(garde_->texte(), font(), largeur_texte(), retour_automatique_);
 }
 
 void MemoFiche::ajouter_ligne(const QString& ligne)

@@ -46,9 +46,8 @@ bool dans_limites(const QString& avant, const QString& t, limites_saisie limites
     return limites.ligne <= 0 || ligne_la_plus_longue(t) <= qMax(qsizetype(limites.ligne), ligne_la_plus_longue(avant));
 }
 
-}  // namespace
-
-QString texte_memo(const QPlainTextEdit* memo)
+// A memo's lines joined by "\n", every other character as it is.
+QString texte_du_memo(const QPlainTextEdit* memo)
 {
     QString texte;
     const QTextDocument* document = memo->document();
@@ -61,6 +60,8 @@ QString texte_memo(const QPlainTextEdit* memo)
     texte.replace(QChar::LineSeparator, u'\n');
     return texte;
 }
+
+}  // namespace
 
 QString texte_retenu(const QString& avant, const QString& apres, limites_saisie limites, QString* refuse)
 {
@@ -102,7 +103,7 @@ GardeSaisie::GardeSaisie(QLineEdit* champ, limites_saisie limites)
 }
 
 GardeSaisie::GardeSaisie(QPlainTextEdit* memo, limites_saisie limites)
-    : QObject(memo), memo_(memo), limites_(limites), admis_(texte_memo(memo))
+    : QObject(memo), memo_(memo), limites_(limites), admis_(texte_du_memo(memo))
 {
     connect(memo, &QPlainTextEdit::textChanged, this, [this] {
         controler();
@@ -118,7 +119,7 @@ void GardeSaisie::sans_controle(const std::function<void()>& changement)
 
 QString GardeSaisie::texte() const
 {
-    return champ_ ? champ_->text() : texte_memo(memo_);
+    return champ_ ? champ_->text() : texte_du_memo(memo_);
 }
 
 void GardeSaisie::controler()

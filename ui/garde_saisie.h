@@ -13,10 +13,6 @@
 class QLineEdit;
 class QPlainTextEdit;
 
-// The text of a memo as it is stored: its lines joined by "\n", every other
-// character as typed (a no-break space stays one).
-QString texte_memo(const QPlainTextEdit* memo);
-
 // The limits of a field: most characters in all (0: none) and in one line (0: none).
 struct limites_saisie {
     int texte = 0;
@@ -41,12 +37,16 @@ public:
     // the text it leaves is taken whole.
     void sans_controle(const std::function<void()>& changement);
 
+    // The field's text as it is stored: a memo's lines joined by "\n", every
+    // other character as typed (a no-break space stays one, which a memo's
+    // toPlainText() turns into a plain space).
+    QString texte() const;
+
 signals:
     // The field's text changed and stays (a refused change is not announced).
     void modifie();
 
 private:
-    QString texte() const;
     void controler();
     void remplacer(const QString& apres, const QString& retenu);
     void noter();

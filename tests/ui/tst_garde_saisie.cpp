@@ -194,7 +194,7 @@ private slots:
             taper(&m, saisi);
         }
         QCOMPARE(r.textes(), refuse.isEmpty() ? QStringList() : QStringList{message_caractere_refuse(refuse)});
-        QCOMPARE(texte_memo(&m), apres);
+        QCOMPARE(garde->texte(), apres);
         QCOMPARE(modifie.isEmpty(), apres == QStringLiteral("un\ndeux"));
         // A drop puts the cursor where the text fell.
         if (apres == QStringLiteral("un\ndeux") && moyen != "depot")
@@ -206,11 +206,12 @@ private slots:
     void texte_d_un_memo()
     {
         QPlainTextEdit m;
+        const GardeSaisie* garde = new GardeSaisie(&m, {});
         m.setPlainText(QStringLiteral("a\u00A0b\nc\u00ADd"));
         QTextCursor c = m.textCursor();
         c.movePosition(QTextCursor::End);
         c.insertText(QString(QChar::LineSeparator) + QStringLiteral("e"));
-        QCOMPARE(texte_memo(&m), QStringLiteral("a\u00A0b\nc\u00ADd\ne"));
+        QCOMPARE(garde->texte(), QStringLiteral("a\u00A0b\nc\u00ADd\ne"));
     }
 };
 
