@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "core/cp1252.h"
 #include "core/variables.h"
 #include "ui/arbre_fixe.h"
 #include "ui/dialogues.h"
+#include "ui/garde_saisie.h"
 #include "ui/lecteur_rtf.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
@@ -288,10 +288,10 @@ TForm11::TForm11()
     saisie->setObjectName(QStringLiteral("Edit1"));
     saisie->setGeometry(8, 24, 313, 21);
     saisie->setMaxLength(LONGUEUR_TYPE);
+    new GardeSaisie(saisie, {LONGUEUR_TYPE, 0});
     bouton_ok = bouton(this, "Button1", QStringLiteral("OK"), {160, 56, 75, 25});
     bouton_annuler = bouton(this, "Button2", QStringLiteral("Annuler"), {246, 56, 75, 25});
     bouton_ok->setDefault(true);
-    connect(saisie, &QLineEdit::textEdited, this, [this](const QString& t) { saisie_modifiee(t); });
     connect(bouton_ok, &QPushButton::clicked, this, [this] { valider(); });
     connect(bouton_annuler, &QPushButton::clicked, this, &QDialog::reject);
     centrer(this);
@@ -307,23 +307,9 @@ TForm11::~TForm11()
 int TForm11::ajouter(liste_types_activites& types)
 {
     types_ = &types;
-    texte_admis_ = saisie->text();
     const int r = dialogues::executer(this);
     types_ = nullptr;
     return r;
-}
-
-void TForm11::saisie_modifiee(const QString& texte)
-{
-    QString refuse;
-    if (representable_cp1252(texte, &refuse)) {
-        texte_admis_ = texte;
-        return;
-    }
-    const int position = saisie->cursorPosition() - int(texte.size() - texte_admis_.size());
-    saisie->setText(texte_admis_);
-    saisie->setCursorPosition(qBound(0, position, int(texte_admis_.size())));
-    dialogues::avertissement(message_caractere_refuse(refuse), this);
 }
 
 void TForm11::valider()

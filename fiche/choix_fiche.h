@@ -123,10 +123,8 @@ public:
 
 private:
     void valider();
-    void saisie_modifiee(const QString& texte);
 
     liste_types_activites* types_ = nullptr;
-    QString texte_admis_;
 };
 
 // Removes an activity type.

@@ -9,18 +9,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
-#include <QWheelEvent>
 #include <QWindow>
 
-#include "core/cp1252.h"
 #include "fiche/dessin_fiche.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
@@ -44,6 +43,8 @@ const QColor VERT_PALE(192, 220, 192);
 const QColor FOND_NEUTRE(212, 208, 200);
 const QString MESSAGE_LIGNES = QStringLiteral("Nombre de lignes maximal dépassé !...");
 const QString FILTRE_SEN = QStringLiteral("Fiches (*.SEN *.sen)");
+// A text or a line of the sheet file holds 255 characters.
+constexpr int LONGUEUR_LIGNE = decltype(enregistrement_fiche::repere)::capacite;
 
 QFont arial(int pixels, bool gras = false)
 {
@@ -64,12 +65,25 @@ void habiller(QWidget* w)
     w->setPalette(p);
 }
 
-bool refuser(const QString& refuse, QWidget* parent)
+// The largest font, up to `pixels` high, in which every item of the combo box
+// shows whole in its text field under the current style (the label is drawn
+// one pixel inside each side of the field); the box keeps its width.
+void police_qui_tient(QComboBox* c, int pixels)
 {
-    if (refuse.isEmpty())
-        return false;
-    dialogues::avertissement(message_caractere_refuse(refuse), parent);
-    return true;
+    for (; pixels > 8; --pixels) {
+        c->setFont(arial(pixels));
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.frame = c->hasFrame();
+        option.editable = c->isEditable();
+        const int place =
+            c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c).width() - 2;
+        bool tient = true;
+        for (int i = 0; i < c->count() && tient; ++i)
+            tient = c->fontMetrics().horizontalAdvance(c->itemText(i)) <= place;
+        if (tient)
+            return;
+    }
 }
 
 }  // namespace
@@ -103,35 +117,22 @@ QStringList lignes_affichees(const QString& texte, const QFont& police, qreal la
     return lignes;
 }
 
-QString texte_admissible(const QString& insere, int place, QString* refuse)
-{
-    QString premier;
-    if (!representable_cp1252(insere, &premier)) {
-        if (refuse)
-            *refuse = premier;
-        return QString();
-    }
-    return place < 0 ? insere : insere.left(qMax(0, place));
-}
-
 // ---------------------------------------------------------------- EditFiche
 
-EditFiche::EditFiche(int limite, QWidget* parent) : QLineEdit(parent), limite_(limite)
+EditFiche::EditFiche(int limite, QWidget* parent)
+    : QLineEdit(parent), garde_(new GardeSaisie(this, {limite, 0}))
 {
     setFrame(false);
-    setAcceptDrops(false);  // text enters by typing and pasting, which the limit binds
+    setAcceptDrops(false);
     habiller(this);
 }
 
 void EditFiche::coller()
 {
-    QString refuse;
-    const int place = limite_ > 0 ? limite_ - int(text().size()) + int(selectedText().size()) : -1;
     QString t = QApplication::clipboard()->text();
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QString admis = texte_admissible(t, place, &refuse);
-    if (!refuser(refuse, this) && !admis.isEmpty())
-        insert(admis);
+    if (!t.isEmpty())
+        insert(t);
 }
 
 void EditFiche::keyPressEvent(QKeyEvent* e)
@@ -139,14 +140,6 @@ void EditFiche::keyPressEvent(QKeyEvent* e)
     if (e->matches(QKeySequence::Paste)) {
         coller();
         return;
-    }
-    const QString t = e->text();
-    if (!t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        QString refuse;
-        const int place = limite_ > 0 ? limite_ - int(text().size()) + int(selectedText().size()) : -1;
-        const QString admis = texte_admissible(t, place, &refuse);
-        if (refuser(refuse, this) || admis.size() < t.size())
-            return;
     }
     QLineEdit::keyPressEvent(e);
 }
@@ -165,7 +158,10 @@ void EditFiche::contextMenuEvent(QContextMenuEvent* e)
 // ---------------------------------------------------------------- MemoFiche
 
 MemoFiche::MemoFiche(int limite, bool retour_automatique, QWidget* parent)
-    : QPlainTextEdit(parent), limite_(limite), retour_automatique_(retour_automatique)
+    : QPlainTextEdit(parent),
+      retour_automatique_(retour_automatique),
+      // A wrapped block stores the lines it shows; an unwrapped one its own lines.
+      garde_(new GardeSaisie(this, {limite, retour_automatique ? 0 : LONGUEUR_LIGNE}))
 {
     setFrameStyle(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -183,48 +179,25 @@ qreal MemoFiche::largeur_texte() const
 
 QStringList MemoFiche::lignes() const
 {
-    return lignes_affichees(toPlainText(), font(), largeur_texte(), retour_automatique_);
+    return lignes_affichees(garde_->texte(), font(), largeur_texte(), retour_automatique_);
 }
 
 void MemoFiche::ajouter_ligne(const QString& ligne)
 {
-    QTextCursor c(document());
-    c.movePosition(QTextCursor::End);
-    c.beginEditBlock();
-    if (!document()->isEmpty())
-        c.insertBlock();
-    c.insertText(ligne);
-    c.endEditBlock();
+    garde_->sans_controle([this, &ligne] {
+        QTextCursor c(document());
+        c.movePosition(QTextCursor::End);
+        c.beginEditBlock();
+        if (!document()->isEmpty())
+            c.insertBlock();
+        c.insertText(ligne);
+        c.endEditBlock();
+    });
 }
 
-int MemoFiche::place_restante() const
+void MemoFiche::montrer(const QString& texte)
 {
-    return limite_ - int(toPlainText().size()) + int(textCursor().selectedText().size());
-}
-
-void MemoFiche::keyPressEvent(QKeyEvent* e)
-{
-    QString t = e->text();
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        t = QStringLiteral("\n");
-    if (!e->matches(QKeySequence::Paste) && !t.isEmpty() && (t.at(0).isPrint() || t == QLatin1String("\n"))
-        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        QString refuse;
-        const QString admis = texte_admissible(t, place_restante(), &refuse);
-        if (refuser(refuse, this) || admis.size() < t.size())
-            return;
-    }
-    QPlainTextEdit::keyPressEvent(e);
-}
-
-void MemoFiche::insertFromMimeData(const QMimeData* source)
-{
-    if (!source || !source->hasText())
-        return;
-    QString refuse;
-    const QString admis = texte_admissible(source->text(), place_restante(), &refuse);
-    if (!refuser(refuse, this) && !admis.isEmpty())
-        textCursor().insertText(admis);
+    garde_->sans_controle([this, &texte] { setPlainText(texte); });
 }
 
 // ---------------------------------------------------------------- TForm7
@@ -298,7 +271,8 @@ void TForm7::construire_entete()
     centre_interet = edit("centre_interet", 23, {104, 170, 641, 17});
     systeme = edit("systeme", 23, {104, 196, 289, 17});
     lieu = edit("lieu", 23, {496, 196, 249, 17});
-    temps_prevu = edit("temps_prevu", 0, {625, 948, 81, 17});
+    // No limit of its own: it takes what the file holds, 255 characters.
+    temps_prevu = edit("temps_prevu", LONGUEUR_LIGNE, {625, 948, 81, 17});
 
     auto combo = [this](const char* nom, QRect r, int pixels) {
         auto* c = new QComboBox(panneau);
@@ -310,6 +284,8 @@ void TForm7::construire_entete()
     niveau = combo("ComboBox3", {656, 68, 81, 21}, 13);
     niveau->addItems({QStringLiteral("Seconde"), QStringLiteral("Première"), QStringLiteral("Terminale")});
     niveau->setCurrentIndex(0);
+    // "Terminale" is wider than the box at 13 pixels in some styles.
+    police_qui_tient(niveau, 13);
     champ_professionnel = combo("ComboBox1", {224, 100, 105, 26}, 16);
     champ_professionnel->addItems({QStringLiteral("ASI"), QStringLiteral("AVM"), QStringLiteral("AVP"),
                                    QStringLiteral("ED"), QStringLiteral("TR"), QStringLiteral("EIE"),
@@ -382,10 +358,11 @@ void TForm7::construire_boutons()
 
 void TForm7::brancher()
 {
+    // Only the changes the fields keep count: a refused one leaves the sheet as it was.
     for (EditFiche* e : {repere, centre_interet, systeme, lieu, temps_prevu})
-        connect(e, &QLineEdit::textChanged, this, [this] { marquer_modifiee(); });
+        connect(e->garde(), &GardeSaisie::modifie, this, [this] { marquer_modifiee(); });
     for (int b = 0; b < NB_BLOCS_FICHE; ++b)
-        connect(memos[b], &QPlainTextEdit::textChanged, this, [this, b] { changement_memo(b); });
+        connect(memos[b]->garde(), &GardeSaisie::modifie, this, [this, b] { changement_memo(b); });
     connect(niveau, &QComboBox::activated, this, [this] { marquer_modifiee(); });
     connect(niveau, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!remplissage_ && i >= 0)
@@ -509,7 +486,7 @@ void TForm7::montrer_contenu(const contenu_fiche& c)
         index_type_activite_precedent = type_activite->currentIndex();
     afficher_type();
     for (int b = 0; b < NB_BLOCS_FICHE; ++b)
-        memos[b]->setPlainText(c.blocs[b].join(QLatin1Char('\n')));
+        memos[b]->montrer(c.blocs[b].join(QLatin1Char('\n')));
     remplissage_ = avant;
 }
 
@@ -575,8 +552,9 @@ bool TForm7::enregistrer_fiche(QWidget* fenetre)
 
 bool TForm7::ouvrir_fiche(QWidget* fenetre)
 {
-    if (fiche_modifiee && dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), fenetre))
-        enregistrer_fiche(fenetre);
+    // A save asked for and left undone (cancelled, failed) stops the opening.
+    if (!question_enregistrer_fiche(fenetre))
+        return false;
     const QString chemin =
         dialogues::ouvrir_fichier(QStringLiteral("Ouvrir une fiche"), dialogues::dossier_utilisateur(), FILTRE_SEN,
                                   fenetre);
@@ -603,8 +581,9 @@ void TForm7::afficher_fiche()
 
 void TForm7::nouvelle_fiche()
 {
-    if (fiche_modifiee && dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), Form1))
-        enregistrer_fiche(Form1 ? static_cast<QWidget*>(Form1) : this);
+    // A save asked for and left undone (cancelled, failed) keeps the sheet.
+    if (!question_enregistrer_fiche(Form1))
+        return;
     afficher_fiche();
     associer_suivi_savoirs->setEnabled(true);
     vider_fiche_ecran();

@@ -10,8 +10,9 @@
 #include <QStringList>
 
 #include "core/types_activites.h"
-#include "fiche/choix_fiche.h"
 #include "core/variablesbepseid.h"
+#include "fiche/choix_fiche.h"
+#include "ui/garde_saisie.h"
 
 class QCheckBox;
 class QLabel;
@@ -24,27 +25,25 @@ class QToolButton;
 // empty memo has 0 lines).
 QStringList lignes_affichees(const QString& texte, const QFont& police, qreal largeur, bool retour_automatique);
 
-// The part of an inserted text a field can take: nothing (and *refuse set) when
-// a character has no Windows-1252 byte, otherwise at most `place` characters
-// (no limit when place < 0).
-QString texte_admissible(const QString& insere, int place, QString* refuse);
-
-// A one-line box of the sheet: its limit binds typing and pasting only.
+// A one-line box of the sheet, kept to its length and to Windows-1252 whatever
+// brings the text in; a pasted line break becomes a space.
 class EditFiche : public QLineEdit {
     Q_OBJECT
 public:
     EditFiche(int limite, QWidget* parent);
     void coller();
+    GardeSaisie* garde() const { return garde_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
-    int limite_;  // 0: none
+    GardeSaisie* garde_;
 };
 
-// A block of the sheet; its character limit binds typing and pasting only.
+// A block of the sheet, kept to its length and to Windows-1252 whatever brings
+// the text in.
 class MemoFiche : public QPlainTextEdit, public LignesFiche {
     Q_OBJECT
 public:
@@ -53,17 +52,15 @@ public:
     QStringList lignes() const override;
     // The width the lines are laid out in.
     qreal largeur_texte() const;
-    // Appends a line as one change (the pickers' addition).
+    // Appends a line as one change (the pickers' addition, which no limit binds).
     void ajouter_ligne(const QString& ligne) override;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void insertFromMimeData(const QMimeData* source) override;
+    // Shows a text the program gives (an opened sheet), whole.
+    void montrer(const QString& texte);
+    GardeSaisie* garde() const { return garde_; }
 
 private:
-    int place_restante() const;
-    int limite_;
     bool retour_automatique_;
+    GardeSaisie* garde_;
 };
 
 class TForm7 : public QMainWindow {

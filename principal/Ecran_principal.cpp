@@ -67,11 +67,20 @@ namespace {
 bool fin_demandee = false;
 }
 
+bool question_enregistrer_fiche(QWidget* parent)
+{
+    if (!fiche_modifiee || !dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), parent))
+        return true;
+    commande_enregistrer_fiche();
+    // Only a completed save clears the flag.
+    return !fiche_modifiee;
+}
+
 bool questions_enregistrement(QWidget* parent, bool question_fiche)
 {
-    if (question_fiche && fiche_modifiee
-        && dialogues::question(QStringLiteral("Voulez vous enregistrer la fiche ?"), parent))
-        commande_enregistrer_fiche();
+    // The close goes on whatever came of the sheet's save.
+    if (question_fiche)
+        question_enregistrer_fiche(parent);
     valider_saisie_en_cours();
     if (suivi_modifie
         && dialogues::question(QStringLiteral("Voulez vous enregistrer les modifications apportées au fichier ?"),

@@ -33,9 +33,9 @@ extern int numero_epreuve;
 // the Yes of the close protocol's save question; the file commands set it when
 // they are connected (brancher_commandes_fichier).
 extern std::function<void()> commande_enregistrer_sous;
-// The work sheet's save (the Yes of "Voulez vous enregistrer la fiche ?") and the
-// hand-over of its activity types before the application ends; the sheet page
-// sets them when it is created.
+// The work sheet's save (the Yes of "Voulez vous enregistrer la fiche ?"; a
+// completed save clears fiche_modifiee) and the hand-over of its activity types
+// before the application ends; the sheet page sets them when it is created.
 extern std::function<void()> commande_enregistrer_fiche;
 extern std::function<void()> remise_types_activites;
 // Lets the visible page commit what is being typed before the close protocol
@@ -49,9 +49,13 @@ QString nom_element_menu(const QString& caption);
 // The main window's caption: title, " - Outil de suivi ", version, open file.
 QString titre_fenetre_principale();
 
+// "Voulez vous enregistrer la fiche ?" when the work sheet is modified; Yes
+// saves it. False when the save was asked for and did not complete.
+bool question_enregistrer_fiche(QWidget* parent);
 // The questions asked before the program ends: the work sheet question (when
 // asked for and the sheet is modified), then the save question when the record
-// is modified. False when a save was asked for and did not complete.
+// is modified. False when the record's save was asked for and did not complete
+// (the sheet's own result does not stop the questions).
 bool questions_enregistrement(QWidget* parent, bool question_fiche);
 // The close protocol: questions_enregistrement, then "Fermer l'application ?".
 // Yes ends the program and returns true.

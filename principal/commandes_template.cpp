@@ -32,7 +32,7 @@ void proposer_redemarrage()
                                             "souhaitez vous le faire maintenant  ?"),
                              Form1))
         return;
-    if (!questions_enregistrement(Form1, true))
+    if (!question_enregistrer_fiche(Form1) || !questions_enregistrement(Form1, false))
         return;
     if (!lancer_programme(QCoreApplication::applicationFilePath())) {
         dialogues::erreur(QStringLiteral("Le programme n'a pas pu être relancé : relancez-le vous-même pour prendre "

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -45,8 +46,6 @@ public:
         setDragEnabled(false);
         setAcceptDrops(false);
         setMouseTracking(true);
-        // Composed characters then arrive as keys, through the filters.
-        setAttribute(Qt::WA_InputMethodEnabled, false);
         hide();
     }
 
@@ -163,6 +162,34 @@ protected:
         // A key the editor does not use goes up to the grid, which passes it on.
         if (!e->isAccepted())
             grille_->touche_remontee_ = e;
+    }
+
+    // What an input method commits (a dead key's accent, a compose sequence)
+    // comes in as keys, through the filters; its composition is shown as usual.
+    void inputMethodEvent(QInputMethodEvent* e) override
+    {
+        const QString commis = e->commitString();
+        if (commis.isEmpty() && e->replacementLength() == 0) {
+            QLineEdit::inputMethodEvent(e);
+            return;
+        }
+        QInputMethodEvent composition(e->preeditString(), e->attributes());
+        QLineEdit::inputMethodEvent(&composition);
+        e->accept();
+        QString refuse;
+        if (!representable_cp1252(commis, &refuse)) {
+            dialogues::avertissement(message_caractere_refuse(refuse), this);
+            return;
+        }
+        const int c = grille_->colonne_editee_;
+        const int r = grille_->ligne_editee_;
+        for (const QChar touche : commis) {
+            // A filter may have moved the current cell or closed the editor.
+            if (!grille_->edition_en_cours() || grille_->colonne_editee_ != c || grille_->ligne_editee_ != r)
+                return;
+            if (touche.unicode() >= 0x20 && touche != QChar(0x7F))
+                frapper(touche);
+        }
     }
 
     void keyReleaseEvent(QKeyEvent* e) override

@@ -443,12 +443,17 @@ private slots:
             taper(e, QStringLiteral("Visite é"));
             taper(e, QStringLiteral("ж"));
             QCOMPARE(e->text(), QStringLiteral("Visite é"));
+            // The same from an input method: a compose sequence, a dead key.
+            saisir_par_methode(e, QStringLiteral("ŝ"));
+            saisir_par_methode(e, QStringLiteral("ê"));
+            QCOMPARE(e->text(), QStringLiteral("Visite éê"));
             QTest::mouseClick(p.f11->bouton_annuler, Qt::LeftButton);
         });
-        r.ok();
+        r.ok().ok();
         p.choisir_type(8);
-        QCOMPARE(r.textes().size(), 1);
+        QCOMPARE(r.textes().size(), 2);
         QVERIFY(r.textes().first().contains(QStringLiteral("ж")));
+        QVERIFY(r.textes().last().contains(QStringLiteral("ŝ")));
     }
 
     void dispositions()

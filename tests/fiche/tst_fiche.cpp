@@ -2,6 +2,7 @@
 // open, the close questions, the activity types and the tracking-file hooks.
 #include <QtTest>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -9,11 +10,16 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <memory>
 
+#include "core/cp1252.h"
 #include "core/variablesbepseid.h"
+#include "fiche/choix_fiche.h"
 #include "fiche/fiche.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
@@ -26,6 +32,8 @@ namespace {
 
 const QString LIGNES = QStringLiteral("Nombre de lignes maximal dépassé !...");
 const QString ASSOCIER = QStringLiteral("Voulez vous associer les savoirs à l'outil de suivi ?");
+const QString ENREGISTRER_FICHE = QStringLiteral("Voulez vous enregistrer la fiche ?");
+const QString FERMER = QStringLiteral("Fermer l'application ?");
 
 // The main window and the sheet page, in a program folder of their own.
 struct Programme {
@@ -48,6 +56,21 @@ QStringList lignes_du_layout(const QPlainTextEdit* memo)
         for (int i = 0; i < b.layout()->lineCount(); ++i)
             l << b.text().mid(b.layout()->lineAt(i).textStart(), b.layout()->lineAt(i).textLength());
     return l;
+}
+
+QString texte_champ(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    return qobject_cast<const QPlainTextEdit*>(w)->toPlainText();
+}
+
+void molette(QWidget* cible, int huitiemes)
+{
+    const QPointF ici(cible->width() / 2, cible->height() / 2);
+    QWheelEvent e(ici, cible->mapToGlobal(ici), {}, QPoint(0, huitiemes), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(cible, &e);
 }
 
 }  // namespace
@@ -117,6 +140,49 @@ private slots:
         QCOMPARE(barre->value(), 10);
     }
 
+    // Over any control of the page the wheel scrolls the page by 10 pixels a
+    // notch; it never changes a combo box nor opens the activity-type windows.
+    void molette_ne_fait_que_defiler_data()
+    {
+        QTest::addColumn<QString>("nom");
+        for (const char* nom : {"ComboBox3", "ComboBox1", "ComboBox2", "repere", "temps_prevu", "prerequis",
+                                "evaluation", "associer_suivi_savoirs", "Button1", "SpeedButton2", "Label1",
+                                "Image1", "barre"})
+            QTest::newRow(nom) << QString::fromLatin1(nom);
+    }
+    void molette_ne_fait_que_defiler()
+    {
+        QFETCH(QString, nom);
+        Programme p;
+        p.page->afficher_fiche();
+        QCoreApplication::processEvents();
+        TForm7& f = *p.page;
+        f.associer_suivi_savoirs->setEnabled(true);
+        p.memo(PREREQUIS)->setPlainText(QStringLiteral("1\n2\n3\n4\n5"));
+        f.niveau->setCurrentIndex(1);
+        classe_courante = 2;
+        fiche_modifiee = false;
+        QScrollBar* barre = f.defilement->verticalScrollBar();
+        QWidget* cible = nom == "barre" ? static_cast<QWidget*>(barre) : f.panneau->findChild<QWidget*>(nom);
+        QVERIFY(cible);
+        barre->setValue(100);
+        RepondeurScripte r;  // no window and no message
+        molette(cible, -240);
+        QCOMPARE(barre->value(), 120);
+        molette(cible, 120);
+        QCOMPARE(barre->value(), 110);
+        molette(cible, -120);
+        QCOMPARE(barre->value(), 120);
+        QCOMPARE(f.niveau->currentIndex(), 1);
+        QCOMPARE(f.champ_professionnel->currentIndex(), 0);
+        QCOMPARE(f.type_activite->currentIndex(), 0);
+        QCOMPARE(f.libelle_type->text(), QStringLiteral("Travaux pratiques"));
+        QCOMPARE(classe_courante, 2);
+        QVERIFY(!f.associer_suivi_savoirs->isChecked());
+        QVERIFY(!fiche_modifiee);
+        QCOMPARE(r.demandes().size(), 0);
+    }
+
     // Typing and pasting stop at the limit and refuse what Windows-1252 cannot
     // hold; the program's own texts are shown whole.
     void limites_de_saisie()
@@ -143,6 +209,227 @@ private slots:
         p.memo(PREREQUIS)->paste();
         QCOMPARE(p.memo(PREREQUIS)->toPlainText().size(), 322);
         QVERIFY(fiche_modifiee);
+    }
+
+    // Whatever brings the text in (an input method's commit, a paste), each field
+    // keeps to Windows-1252 and to its length.
+    void saisie_par_methode_et_collage_data()
+    {
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<QString>("moyen");  // "methode", "collage" or "touches" (Return, Insert, Escape, F2)
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("apres");
+        QTest::addColumn<QString>("refuse");  // the character the message names, or ""
+        const QString vingt_et_un = QStringLiteral("ABCDEFGHIJKLMNOPQRSTU");
+        QTest::newRow("repere, hors code page") << "repere" << "methode" << "" << "ŝĉ∑" << "" << "ŝ";
+        QTest::newRow("repere, 21 caractères") << "repere" << "methode" << "" << vingt_et_un << "ABCDEFGHIJ" << "";
+        QTest::newRow("repere, touche morte") << "repere" << "methode" << "TP" << "ê" << "TPê" << "";
+        QTest::newRow("repere, plein") << "repere" << "methode" << "ABCDEFGHIJ" << "é" << "ABCDEFGHIJ" << "";
+        QTest::newRow("repere, collage") << "repere" << "collage" << "" << "ĉa" << "" << "ĉ";
+        QTest::newRow("centre_interet, 30") << "centre_interet" << "methode" << "" << QString(30, u'c')
+                                             << QString(23, u'c') << "";
+        QTest::newRow("systeme, hors code page") << "systeme" << "methode" << "Alarme" << " ∑" << "Alarme" << "∑";
+        QTest::newRow("lieu, composition") << "lieu" << "methode" << "Atelier" << " à" << "Atelier à" << "";
+        QTest::newRow("temps_prevu, longueur enregistrée") << "temps_prevu" << "collage" << "" << QString(300, u'h')
+                                                          << QString(255, u'h') << "";
+        QTest::newRow("prerequis, hors code page") << "prerequis" << "methode" << "" << "ŝĉ∑" << "" << "ŝ";
+        QTest::newRow("prerequis, limite") << "prerequis" << "methode" << QString(320, u'i') << "êêê"
+                                           << QString(320, u'i') + "êê" << "";
+        QTest::newRow("taches, collage hors code page") << "taches" << "collage" << "T" << "x€∑" << "T" << "∑";
+        QTest::newRow("savoirs, euro") << "savoirs" << "methode" << "S" << "€" << "S€" << "";
+        QTest::newRow("repere, touches sans texte") << "repere" << "touches" << "TP" << "" << "TP" << "";
+        QTest::newRow("prerequis, retour au plein") << "prerequis" << "touches" << QString(322, u'i') << ""
+                                                    << QString(322, u'i') << "";
+        QTest::newRow("evaluation, retour") << "evaluation" << "touches" << "a" << "" << "a\n" << "";
+        QTest::newRow("evaluation, ligne enregistrée") << "evaluation" << "collage" << "" << QString(300, u'e')
+                                                       << QString(255, u'e') << "";
+    }
+    void saisie_par_methode_et_collage()
+    {
+        QFETCH(QString, champ);
+        QFETCH(QString, moyen);
+        QFETCH(QString, avant);
+        QFETCH(QString, saisi);
+        QFETCH(QString, apres);
+        QFETCH(QString, refuse);
+        Programme p;
+        p.principal->Nouveau1Click();
+        QWidget* w = p.page->panneau->findChild<QWidget*>(champ);
+        QVERIFY(w);
+        w->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->setText(avant);
+            e->end(false);
+        } else {
+            auto* m = qobject_cast<QPlainTextEdit*>(w);
+            m->setPlainText(avant);
+            m->moveCursor(QTextCursor::End);
+        }
+        fiche_modifiee = false;
+        {
+            RepondeurScripte r;
+            if (!refuse.isEmpty())
+                r.ok();
+            if (moyen == "methode") {
+                saisir_par_methode(w, saisi);
+            } else if (moyen == "touches") {
+                for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Insert, Qt::Key_Escape, Qt::Key_F2})
+                    QTest::keyClick(w, touche);
+            } else {
+                QApplication::clipboard()->setText(saisi);
+                if (auto* e = qobject_cast<QLineEdit*>(w))
+                    e->paste();
+                else
+                    qobject_cast<QPlainTextEdit*>(w)->paste();
+            }
+            QCOMPARE(r.textes(), refuse.isEmpty() ? QStringList()
+                                                  : QStringList{message_caractere_refuse(refuse)});
+        }
+        QCOMPARE(texte_champ(w), apres);
+        QCOMPARE(fiche_modifiee, apres != avant);
+        // The record holds what the field shows.
+        p.page->copier_fiche();
+        const contenu_fiche c = contenu_depuis_fiche(fiche_courante);
+        const QStringList tout = QStringList{c.repere, c.systeme, c.lieu, c.temps_prevu, c.centre_interet}
+                                 + c.blocs[PREREQUIS] + c.blocs[TACHES] + c.blocs[SAVOIRS] + c.blocs[EVALUATION];
+        QVERIFY(!tout.join(QString()).contains(u'?'));
+        if (!apres.isEmpty() && !w->inherits("QPlainTextEdit"))
+            QVERIFY(tout.contains(apres));
+    }
+
+    // A sheet whose lines hold every character of the code page comes back
+    // byte for byte after an open and a save.
+    void ouvrir_puis_enregistrer_garde_chaque_octet()
+    {
+        QByteArray octets;
+        for (int o = 0x20; o <= 0xFF; ++o)
+            if (o != 0x81 && o != 0x8D && o != 0x8F && o != 0x90 && o != 0x9D)
+                octets += char(o);
+        enregistrement_fiche f{};
+        f.niveau = QStringLiteral("Seconde");
+        f.champ_professionnel = QStringLiteral("ASI");
+        f.type_activite = QStringLiteral("Travaux pratiques");
+        f.repere = decoder_cp1252(QByteArray("R\xA0" "1"));
+        f.centre_interet = decoder_cp1252(QByteArray("CI\xA0" "3\xAD" "x"));
+        const bloc_fiche blocs[] = {PREREQUIS, EN_AYANT, ON_DEMANDE, CRITERES_EVALUATION, TACHES, EVALUATION};
+        int b = 0;
+        int ligne = 1;
+        for (qsizetype i = 0; i < octets.size(); i += 12) {
+            bloc(f, blocs[b])[ligne] = decoder_cp1252(octets.mid(i, 12));
+            if (++ligne > 4) {
+                ligne = 1;
+                ++b;
+            }
+        }
+        f.savoirs[1] = decoder_cp1252(QByteArray("S\xA0" "0-1 a\xA0" "b"));
+        Programme p;
+        QVERIFY(ecrire_fichier_fiche(p.dossier.chemin("tous.SEN"), f));
+        RepondeurScripte r;
+        r.chemin(p.dossier.chemin("tous.SEN")).chemin(p.dossier.chemin("copie.SEN"));
+        QVERIFY(p.page->ouvrir_fiche(p.principal.get()));
+        QCOMPARE(p.page->repere->text(), decoder_cp1252(QByteArray("R\xA0" "1")));
+        QVERIFY(p.page->enregistrer_fiche(p.principal.get()));
+        const QByteArray lu = p.sen("tous.SEN");
+        const QByteArray ecrit = p.sen("copie.SEN");
+        QCOMPARE(ecrit.size(), lu.size());
+        for (qsizetype i = 0; i < lu.size(); ++i)
+            if (ecrit[i] != lu[i])
+                QFAIL(qPrintable(QStringLiteral("octet %1 : %2 au lieu de %3")
+                                     .arg(i)
+                                     .arg(uchar(ecrit[i]), 2, 16)
+                                     .arg(uchar(lu[i]), 2, 16)));
+    }
+
+    // "Voulez vous enregistrer la fiche ?" answered Yes and the save left
+    // undone: "Nouveau" and "Ouvrir" stop there; the close goes on.
+    void enregistrement_non_abouti_data()
+    {
+        QTest::addColumn<QString>("commande");  // "nouveau", "ouvrir", "fermer"
+        QTest::addColumn<bool>("echec_ecriture");
+        QTest::newRow("nouveau, annulé") << "nouveau" << false;
+        QTest::newRow("nouveau, écriture en échec") << "nouveau" << true;
+        QTest::newRow("ouvrir, annulé") << "ouvrir" << false;
+        QTest::newRow("ouvrir, écriture en échec") << "ouvrir" << true;
+        QTest::newRow("fermer, annulé") << "fermer" << false;
+    }
+    void enregistrement_non_abouti()
+    {
+        QFETCH(QString, commande);
+        QFETCH(bool, echec_ecriture);
+        Programme p;
+        p.principal->Nouveau1Click();
+        taper(p.page->systeme, QStringLiteral("Alarme"));
+        p.memo(TACHES)->ajouter_ligne(QStringLiteral("A1-1"));
+        RepondeurScripte r;
+        r.oui().non().chemin(echec_ecriture ? p.dossier.chemin("absent/f.SEN") : QString());
+        if (echec_ecriture)
+            r.ok();
+        if (commande == "nouveau")
+            p.principal->Nouveau1Click();
+        else if (commande == "ouvrir")
+            p.principal->Ouvrir2Click();
+        else {
+            r.non();
+            QVERIFY(!p.page->close());
+        }
+        QStringList attendus{ENREGISTRER_FICHE, ASSOCIER};
+        if (echec_ecriture)
+            attendus << r.demandes().value(3).texte;
+        if (commande == "fermer")
+            attendus << FERMER;
+        QCOMPARE(r.textes(), attendus);
+        QCOMPARE(p.page->systeme->text(), QStringLiteral("Alarme"));
+        QCOMPARE(p.memo(TACHES)->lignes(), QStringList{"A1-1"});
+        QVERIFY(fiche_modifiee);
+    }
+
+    // In the program's style and in the Windows one: the page fits the
+    // smallest screen and opens at its top, every button can be scrolled into
+    // view, and the level box keeps its 81 pixels yet shows "Terminale" whole.
+    void page_sous_chaque_style_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("par défaut") << QString();
+        QTest::newRow("windows") << QStringLiteral("windows");
+    }
+    void page_sous_chaque_style()
+    {
+        QFETCH(QString, style);
+        const QString avant = QApplication::style()->name();
+        if (!style.isEmpty())
+            QApplication::setStyle(QStyleFactory::create(style));
+        {
+            Programme p;
+            p.page->afficher_fiche();
+            QCoreApplication::processEvents();
+            TForm7& f = *p.page;
+            QVERIFY(f.frameGeometry().width() <= 1021 && f.frameGeometry().height() <= 768);
+            QCOMPARE(f.defilement->verticalScrollBar()->value(), 0);
+            QWidget* vue = f.defilement->viewport();
+            const int bas_accessible = f.defilement->verticalScrollBar()->maximum() + vue->height();
+            for (QAbstractButton* b : f.panneau->findChildren<QAbstractButton*>()) {
+                const QRect r(b->mapTo(f.defilement->widget(), QPoint(0, 0)), b->size());
+                QVERIFY2(r.left() >= 0 && r.right() < vue->width() && r.bottom() < bas_accessible,
+                         qPrintable(b->objectName()));
+            }
+            QComboBox* c = f.niveau;
+            QCOMPARE(c->width(), 81);
+            for (int i = 0; i < c->count(); ++i) {
+                c->setCurrentIndex(i);
+                QStyleOptionComboBox opt;
+                opt.initFrom(c);
+                opt.editable = false;
+                opt.frame = c->hasFrame();
+                opt.currentText = c->currentText();
+                const QRect champ = c->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                              QStyle::SC_ComboBoxEditField, c);
+                // The label is drawn one pixel inside each side of the field.
+                QVERIFY2(c->fontMetrics().horizontalAdvance(c->itemText(i)) <= champ.width() - 2,
+                         qPrintable(c->itemText(i)));
+            }
+        }
+        QApplication::setStyle(QStyleFactory::create(avant));
     }
 
     void limites_de_lignes_data()
@@ -527,7 +814,7 @@ private slots:
         p.principal->Nouveau1Click();
         contenu_fiche c;
         c.repere = QStringLiteral("TP 12");
-        c.niveau = QStringLiteral("Première");
+        c.niveau = QStringLiteral("Terminale");
         c.systeme = QStringLiteral("Alarme intrusion");
         c.lieu = QStringLiteral("Atelier B");
         c.temps_prevu = QStringLiteral("4 h");

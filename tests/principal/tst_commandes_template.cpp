@@ -233,6 +233,42 @@ private slots:
         QVERIFY(!application_terminee());
     }
 
+    // "Voulez vous enregistrer la fiche ?" answered Yes: a sheet save that does
+    // not complete restarts nothing, and asks nothing more.
+    void redemarrage_apres_la_fiche_data()
+    {
+        QTest::addColumn<bool>("enregistree");
+        QTest::newRow("fiche enregistrée") << true;
+        QTest::newRow("fiche non enregistrée") << false;
+    }
+    void redemarrage_apres_la_fiche()
+    {
+        QFETCH(bool, enregistree);
+        DossierTest& d = *dossier;
+        effacer_template(d);
+        ecrire_source(d);
+        fiche_modifiee = true;
+        int enregistrements = 0;
+        commande_enregistrer_fiche = [&enregistrements, enregistree] {
+            ++enregistrements;
+            if (enregistree)
+                fiche_modifiee = false;
+        };
+        suivi_modifie = true;
+        RepondeurScripte r;
+        r.chemin(d.chemin("source/Template")).oui().oui();
+        QStringList attendus{REDEMARRER, QStringLiteral("Voulez vous enregistrer la fiche ?")};
+        if (enregistree) {
+            r.non();
+            attendus << ENREGISTRER;
+        }
+        declencher(principale->commandes().importer_template);
+        commande_enregistrer_fiche = [] {};
+        QCOMPARE(r.textes(), attendus);
+        QCOMPARE(enregistrements, 1);
+        QCOMPARE(lancements, enregistree ? QStringList{QCoreApplication::applicationFilePath()} : QStringList());
+    }
+
     // ---- export ---------------------------------------------------------------
 
     void exportation()

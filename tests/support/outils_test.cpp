@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMimeData>
@@ -24,6 +25,13 @@ void taper(QWidget* w, const QString& texte)
         QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(w, &relache);
     }
+}
+
+void saisir_par_methode(QWidget* w, const QString& texte)
+{
+    QInputMethodEvent e;
+    e.setCommitString(texte);
+    QApplication::sendEvent(w, &e);
 }
 
 InfosPdf lire_pdf(const QString& chemin)

@@ -12,6 +12,9 @@ class QWidget;
 
 // Types a text key by key, accents and other non-ASCII characters included.
 void taper(QWidget* w, const QString& texte);
+// Text an input method commits to the widget (a dead key's accent, a compose
+// sequence): no key press at all.
+void saisir_par_methode(QWidget* w, const QString& texte);
 
 // The pages of a PDF file as Qt writes them (uncompressed page dictionaries).
 struct InfosPdf {

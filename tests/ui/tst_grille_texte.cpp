@@ -842,6 +842,49 @@ private slots:
         QCOMPARE(f.g.cellule(2, 1), QStringLiteral("xab cd"));
     }
 
+    // Text an input method commits (a dead key's accent, a compose sequence)
+    // meets the same filters, limits and code page as typed keys.
+    void methode_de_saisie_passe_par_les_filtres_data()
+    {
+        QTest::addColumn<int>("colonne");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("attendu");
+        QTest::addColumn<QString>("refuse");
+        QTest::newRow("accent mis en majuscule") << 2 << "é" << "1É" << "";
+        QTest::newRow("hors code page") << 2 << "ŝĉ" << "1" << "ŝ";
+        QTest::newRow("lettre dans une colonne de chiffres") << 3 << "é" << "1" << "";
+        QTest::newRow("au-delà de la longueur") << 3 << "23456" << "1234" << "";
+    }
+    void methode_de_saisie_passe_par_les_filtres()
+    {
+        QFETCH(int, colonne);
+        QFETCH(QString, saisi);
+        QFETCH(QString, attendu);
+        QFETCH(QString, refuse);
+        Grille f;
+        f.g.show();
+        f.g.setFocus();
+        f.g.definir_edition(true);
+        f.g.definir_longueur_max(3, 4);
+        f.g.definir_filtre_colonne(3, [](const Frappe& k) -> QChar {
+            return k.touche.isDigit() || k.touche == QLatin1Char('\b') ? k.touche : QChar();
+        });
+        f.g.definir_filtre_colonne(2, [](const Frappe& k) { return k.touche.toUpper(); });
+        f.g.definir_cellule_courante(colonne, 1);
+        taper(&f.g, QStringLiteral("1"));
+        QVERIFY(f.g.edition_en_cours());
+        QVERIFY(f.g.editeur()->testAttribute(Qt::WA_InputMethodEnabled));
+        RepondeurScripte r;
+        if (!refuse.isEmpty())
+            r.ok();
+        saisir_par_methode(f.g.editeur(), saisi);
+        QCOMPARE(f.g.cellule(colonne, 1), attendu);
+        QCOMPARE(f.g.editeur()->text(), attendu);
+        QCOMPARE(r.textes().size(), refuse.isEmpty() ? 0 : 1);
+        if (!refuse.isEmpty())
+            QVERIFY(r.dernier_texte().contains(refuse));
+    }
+
     // A filter that moves the current cell (the TP editor's Enter adds a row and
     // selects it) leaves the grid consistent.
     void filtre_qui_change_la_grille()

@@ -1,0 +1,219 @@
+// The guard of a text field: what a change may bring in (Windows-1252, the
+// field's length, the length of a stored line), checked on the text itself
+// whether the change came from a key, an input method, a paste or a drop.
+#include <QtTest>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+
+#include "core/cp1252.h"
+#include "support/outils_test.h"
+#include "support/pages_test.h"
+#include "support/repondeur_scripte.h"
+#include "ui/garde_saisie.h"
+
+namespace {
+
+void deposer(QWidget* w, const QString& texte)
+{
+    QMimeData donnees;
+    donnees.setText(texte);
+    const QPoint ici(2, 2);
+    QDragEnterEvent entree(ici, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &entree);
+    QDragMoveEvent deplacement(ici, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &deplacement);
+    QDropEvent depot(QPointF(ici), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &depot);
+}
+
+}  // namespace
+
+class TestGardeSaisie : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { reinitialiser_globales(); }
+
+    void texte_retenu_data()
+    {
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<QString>("apres");
+        QTest::addColumn<int>("limite");
+        QTest::addColumn<int>("limite_ligne");
+        QTest::addColumn<QString>("retenu");
+        QTest::addColumn<QString>("refuse");
+        const QString sept = QStringLiteral("abcdefg");
+        QTest::newRow("accent") << "ab" << "aêb" << 10 << 0 << "aêb" << "";
+        QTest::newRow("euro, insécable, tiret") << "" << "€\u00A0—" << 10 << 0 << "€\u00A0—" << "";
+        QTest::newRow("hors code page") << "ab" << "aŝĉ∑b" << 10 << 0 << "ab" << "ŝ";
+        QTest::newRow("hors code page, sans limite") << "ab" << "ab∑" << 0 << 0 << "ab" << "∑";
+        QTest::newRow("hors du plan de base") << "a" << "a😀" << 0 << 0 << "a" << "😀";
+        QTest::newRow("coupé à la limite") << "abc" << "abXYZc" << 5 << 0 << "abXYc" << "";
+        QTest::newRow("champ plein") << "abcde" << "abcdef" << 5 << 0 << "abcde" << "";
+        QTest::newRow("sélection remplacée") << "abcd" << "aXYZd" << 4 << 0 << "aXYd" << "";
+        QTest::newRow("effacement") << "abcde" << "ace" << 5 << 0 << "ace" << "";
+        QTest::newRow("trop long, rétrécit") << sept << "abcdeg" << 5 << 0 << "abcdeg" << "";
+        QTest::newRow("trop long, ne grandit pas") << sept << sept + "h" << 5 << 0 << sept << "";
+        QTest::newRow("trop long, remplacement égal") << sept << "abXdefg" << 5 << 0 << "abXdefg" << "";
+        QTest::newRow("sans limite") << "" << QString(1000, u'x') << 0 << 0 << QString(1000, u'x') << "";
+        QTest::newRow("ligne coupée") << "aa\nbb" << "aa\nbbXYZ" << 0 << 4 << "aa\nbbXY" << "";
+        QTest::newRow("lignes jointes trop longues") << "aaa\nbbb" << "aaabbb" << 0 << 4 << "aaa\nbbb" << "";
+        QTest::newRow("nouvelle ligne") << "aaaa" << "aa\naa" << 0 << 4 << "aa\naa" << "";
+    }
+    void texte_retenu()
+    {
+        QFETCH(QString, avant);
+        QFETCH(QString, apres);
+        QFETCH(int, limite);
+        QFETCH(int, limite_ligne);
+        QFETCH(QString, retenu);
+        QFETCH(QString, refuse);
+        QString refus;
+        QCOMPARE(::texte_retenu(avant, apres, {limite, limite_ligne}, &refus), retenu);
+        QCOMPARE(refus, refuse);
+    }
+
+    // A line box: every way of bringing text in meets the same rule; the
+    // previous text and cursor come back; only kept changes are announced.
+    void champ_data()
+    {
+        QTest::addColumn<QString>("moyen");  // "methode", "collage", "touche"
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("apres");
+        QTest::addColumn<int>("curseur");
+        QTest::addColumn<QString>("refuse");
+        QTest::newRow("méthode, accent") << "methode" << "ê" << "abêcd" << 3 << "";
+        QTest::newRow("méthode, hors code page") << "methode" << "ŝĉ∑" << "abcd" << 2 << "ŝ";
+        QTest::newRow("méthode, trop long") << "methode" << "123456" << "ab12cd" << 4 << "";
+        QTest::newRow("collage, hors code page") << "collage" << "x∑" << "abcd" << 2 << "∑";
+        QTest::newRow("collage, trop long") << "collage" << "123456" << "ab12cd" << 4 << "";
+        QTest::newRow("touche, hors code page") << "touche" << "ж" << "abcd" << 2 << "ж";
+        QTest::newRow("touche, champ plein") << "touche" << "12z" << "ab12cd" << 4 << "";
+    }
+    void champ()
+    {
+        QFETCH(QString, moyen);
+        QFETCH(QString, saisi);
+        QFETCH(QString, apres);
+        QFETCH(int, curseur);
+        QFETCH(QString, refuse);
+        QLineEdit e;
+        auto* garde = new GardeSaisie(&e, {6, 0});
+        e.setText(QStringLiteral("abcd"));
+        e.setCursorPosition(2);
+        QSignalSpy modifie(garde, &GardeSaisie::modifie);
+        RepondeurScripte r;
+        if (!refuse.isEmpty())
+            r.ok();
+        if (moyen == "methode") {
+            saisir_par_methode(&e, saisi);
+        } else if (moyen == "collage") {
+            QApplication::clipboard()->setText(saisi);
+            e.paste();
+        } else {
+            taper(&e, saisi);
+        }
+        QCOMPARE(r.textes(), refuse.isEmpty() ? QStringList() : QStringList{message_caractere_refuse(refuse)});
+        QCOMPARE(e.text(), apres);
+        QCOMPARE(e.cursorPosition(), curseur);
+        QVERIFY(apres == "abcd" ? modifie.isEmpty() : !modifie.isEmpty());
+    }
+
+    // The program's own texts are taken whole, and announced.
+    void textes_du_programme()
+    {
+        QLineEdit e;
+        auto* garde_champ = new GardeSaisie(&e, {3, 0});
+        QSignalSpy champ_modifie(garde_champ, &GardeSaisie::modifie);
+        e.setText(QStringLiteral("abcdef"));
+        QCOMPARE(e.text(), QStringLiteral("abcdef"));
+        QCOMPARE(champ_modifie.size(), 1);
+        e.setCursorPosition(6);
+        taper(&e, QStringLiteral("g"));
+        QCOMPARE(e.text(), QStringLiteral("abcdef"));
+        e.backspace();
+        QCOMPARE(e.text(), QStringLiteral("abcde"));
+
+        QPlainTextEdit m;
+        auto* garde_memo = new GardeSaisie(&m, {3, 0});
+        QSignalSpy memo_modifie(garde_memo, &GardeSaisie::modifie);
+        garde_memo->sans_controle([&m] { m.setPlainText(QStringLiteral("abcdef")); });
+        QCOMPARE(m.toPlainText(), QStringLiteral("abcdef"));
+        QCOMPARE(memo_modifie.size(), 1);
+        m.moveCursor(QTextCursor::End);
+        saisir_par_methode(&m, QStringLiteral("g"));
+        QCOMPARE(m.toPlainText(), QStringLiteral("abcdef"));
+        QCOMPARE(memo_modifie.size(), 1);
+    }
+
+    void memo_data()
+    {
+        QTest::addColumn<QString>("moyen");  // "methode", "collage", "depot", "touche"
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("apres");
+        QTest::addColumn<QString>("refuse");
+        QTest::newRow("méthode, composition") << "methode" << "ô" << "un\ndôeux" << "";
+        QTest::newRow("méthode, hors code page") << "methode" << "ŝĉ∑" << "un\ndeux" << "ŝ";
+        QTest::newRow("méthode, trop long") << "methode" << "12345" << "un\nd1234eux" << "";
+        QTest::newRow("collage, lignes") << "collage" << "a\nb" << "un\nda\nbeux" << "";
+        QTest::newRow("collage, hors code page") << "collage" << "a\n∑" << "un\ndeux" << "∑";
+        QTest::newRow("dépôt, accent") << "depot" << "é" << "éun\ndeux" << "";
+        QTest::newRow("dépôt, hors code page") << "depot" << "ж" << "un\ndeux" << "ж";
+        QTest::newRow("touche, hors code page") << "touche" << "Ω" << "un\ndeux" << "Ω";
+        QTest::newRow("touche, trop long") << "touche" << "abcdef" << "un\ndabcdeux" << "";
+    }
+    void memo()
+    {
+        QFETCH(QString, moyen);
+        QFETCH(QString, saisi);
+        QFETCH(QString, apres);
+        QFETCH(QString, refuse);
+        QPlainTextEdit m;
+        auto* garde = new GardeSaisie(&m, {11, 8});
+        m.setPlainText(QStringLiteral("un\ndeux"));
+        QTextCursor c = m.textCursor();
+        c.setPosition(4);
+        m.setTextCursor(c);
+        QSignalSpy modifie(garde, &GardeSaisie::modifie);
+        RepondeurScripte r;
+        if (!refuse.isEmpty())
+            r.ok();
+        if (moyen == "methode") {
+            saisir_par_methode(&m, saisi);
+        } else if (moyen == "collage") {
+            QApplication::clipboard()->setText(saisi);
+            m.paste();
+        } else if (moyen == "depot") {
+            deposer(m.viewport(), saisi);
+        } else {
+            taper(&m, saisi);
+        }
+        QCOMPARE(r.textes(), refuse.isEmpty() ? QStringList() : QStringList{message_caractere_refuse(refuse)});
+        QCOMPARE(garde->texte(), apres);
+        QCOMPARE(modifie.isEmpty(), apres == QStringLiteral("un\ndeux"));
+        // A drop puts the cursor where the text fell.
+        if (apres == QStringLiteral("un\ndeux") && moyen != "depot")
+            QCOMPARE(m.textCursor().position(), 4);
+    }
+
+    // The stored text of a memo: a no-break space stays one, a line break
+    // inside a paragraph ends a line.
+    void texte_d_un_memo()
+    {
+        QPlainTextEdit m;
+        const GardeSaisie* garde = new GardeSaisie(&m, {});
+        m.setPlainText(QStringLiteral("a\u00A0b\nc\u00ADd"));
+        QTextCursor c = m.textCursor();
+        c.movePosition(QTextCursor::End);
+        c.insertText(QString(QChar::LineSeparator) + QStringLiteral("e"));
+        QCOMPARE(garde->texte(), QStringLiteral("a\u00A0b\nc\u00ADd\ne"));
+    }
+};
+
+QTEST_MAIN(TestGardeSaisie)
+#include "tst_garde_saisie.moc"
