@@ -336,15 +336,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    // An offscreen screen of the smallest size the program accepts.
-    QTemporaryDir dossier;
-    if (!ecran_1024_sur_768(dossier))
-        return 1;
-    QApplication app(argc, argv);
-    TestTaillePages t;
-    return QTest::qExec(&t, argc, argv);
-}
+TESSAVEL_MAIN_ECRAN_1024(TestTaillePages)
 
 #include "tst_taille_pages.moc"

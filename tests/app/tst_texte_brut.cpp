@@ -359,14 +359,6 @@ const TestTexteBrut::Cas TestTexteBrut::CAS[] = {
     {nullptr, nullptr},
 };
 
-int main(int argc, char** argv)
-{
-    QTemporaryDir dossier;
-    if (!ecran_1024_sur_768(dossier))
-        return 1;
-    QApplication app(argc, argv);
-    TestTexteBrut t;
-    return QTest::qExec(&t, argc, argv);
-}
+TESSAVEL_MAIN_ECRAN_1024(TestTexteBrut)
 
 #include "tst_texte_brut.moc"

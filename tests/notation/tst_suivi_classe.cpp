@@ -364,14 +364,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    // An offscreen screen of the smallest size the program accepts.
-    QTemporaryDir dossier;
-    if (!ecran_1024_sur_768(dossier))
-        return 1;
-    QApplication app(argc, argv);
-    TestSuiviClasse t;
-    return QTest::qExec(&t, argc, argv);
-}
+TESSAVEL_MAIN_ECRAN_1024(TestSuiviClasse)
 #include "tst_suivi_classe.moc"

@@ -254,16 +254,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    // An offscreen screen of the smallest size the program accepts, so that
-    // no page complains about the screen while every window is created.
-    QTemporaryDir dossier;
-    if (!ecran_1024_sur_768(dossier))
-        return 1;
-    QApplication app(argc, argv);
-    TestCommandesSansMenu t;
-    return QTest::qExec(&t, argc, argv);
-}
+TESSAVEL_MAIN_ECRAN_1024(TestCommandesSansMenu)
 
 #include "tst_commandes_sans_menu.moc"
