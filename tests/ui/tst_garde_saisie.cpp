@@ -290,6 +290,21 @@ private slots:
         QCOMPARE(r.genres(), QList<dialogues::Genre>(refuses.size(), dialogues::Genre::Avertissement));
     }
 
+    // A page may block a memo's signals while it loads it: the loaded text is
+    // still where the rules start from.
+    void charge_signaux_bloques()
+    {
+        MemoUneLigne m(10);
+        {
+            const QSignalBlocker bloque(&m);
+            m.charger(QStringLiteral("aΩ"));
+        }
+        m.moveCursor(QTextCursor::End);
+        RepondeurScripte r;
+        taper(&m, QStringLiteral("bc"));
+        QCOMPARE(texte_memo(&m), QStringLiteral("aΩbc"));
+    }
+
     // The stored text of a memo: a no-break space (as French puts before ":")
     // and a soft hyphen stay what they are, a line break inside a paragraph
     // ends a line; the one-line memo shows one line of it.
