@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "app/creation_fenetres.h"
 #include "core/cp1252.h"
 #include "support/dossier_test.h"
 #include "support/outils_test.h"
@@ -46,11 +45,7 @@ class TestChampsSaisis : public QObject {
 private slots:
     void initTestCase()
     {
-        dossier = std::make_unique<DossierTest>();
-        dossier->copier_template_livre();
-        reinitialiser_globales();
-        RepondeurScripte aucun_message;
-        creer_fenetres();
+        dossier = demarrer_programme();
     }
     void cleanupTestCase()
     {
