@@ -288,7 +288,7 @@ TForm11::TForm11()
     saisie->setObjectName(QStringLiteral("Edit1"));
     saisie->setGeometry(8, 24, 313, 21);
     saisie->setMaxLength(LONGUEUR_TYPE);
-    new GardeSaisie(saisie, {LONGUEUR_TYPE, 0});
+    new GardeSaisie(saisie, {.texte = LONGUEUR_TYPE});
     bouton_ok = bouton(this, "Button1", QStringLiteral("OK"), {160, 56, 75, 25});
     bouton_annuler = bouton(this, "Button2", QStringLiteral("Annuler"), {246, 56, 75, 25});
     bouton_ok->setDefault(true);

@@ -120,7 +120,7 @@ QStringList lignes_affichees(const QString& texte, const QFont& police, qreal la
 // ---------------------------------------------------------------- EditFiche
 
 EditFiche::EditFiche(int limite, QWidget* parent)
-    : QLineEdit(parent), garde_(new GardeSaisie(this, {limite, 0}))
+    : QLineEdit(parent), garde_(new GardeSaisie(this, {.texte = limite}))
 {
     setFrame(false);
     setAcceptDrops(false);
@@ -158,10 +158,9 @@ void EditFiche::contextMenuEvent(QContextMenuEvent* e)
 // ---------------------------------------------------------------- MemoFiche
 
 MemoFiche::MemoFiche(int limite, bool retour_automatique, QWidget* parent)
-    : QPlainTextEdit(parent),
-      retour_automatique_(retour_automatique),
-      // A wrapped block stores the lines it shows; an unwrapped one its own lines.
-      garde_(new GardeSaisie(this, {limite, retour_automatique ? 0 : LONGUEUR_LIGNE}))
+    // A wrapped block stores the lines it shows; an unwrapped one its own lines.
+    : MemoTexte(limites_saisie{.texte = limite, .ligne = retour_automatique ? 0 : LONGUEUR_LIGNE}, parent),
+      retour_automatique_(retour_automatique)
 {
     setFrameStyle(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -179,12 +178,12 @@ qreal MemoFiche::largeur_texte() const
 
 QStringList MemoFiche::lignes() const
 {
-    return lignes_affichees(garde_->texte(), font(), largeur_texte(), retour_automatique_);
+    return lignes_affichees(texte_memo(this), font(), largeur_texte(), retour_automatique_);
 }
 
 void MemoFiche::ajouter_ligne(const QString& ligne)
 {
-    garde_->sans_controle([this, &ligne] {
+    garde()->sans_controle([this, &ligne] {
         QTextCursor c(document());
         c.movePosition(QTextCursor::End);
         c.beginEditBlock();
@@ -193,11 +192,6 @@ void MemoFiche::ajouter_ligne(const QString& ligne)
         c.insertText(ligne);
         c.endEditBlock();
     });
-}
-
-void MemoFiche::montrer(const QString& texte)
-{
-    garde_->sans_controle([this, &texte] { setPlainText(texte); });
 }
 
 // ---------------------------------------------------------------- TForm7
@@ -486,7 +480,7 @@ void TForm7::montrer_contenu(const contenu_fiche& c)
         index_type_activite_precedent = type_activite->currentIndex();
     afficher_type();
     for (int b = 0; b < NB_BLOCS_FICHE; ++b)
-        memos[b]->montrer(c.blocs[b].join(QLatin1Char('\n')));
+        memos[b]->charger(c.blocs[b].join(QLatin1Char('\n')));
     remplissage_ = avant;
 }
 

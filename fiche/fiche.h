@@ -43,8 +43,8 @@ private:
 };
 
 // A block of the sheet, kept to its length and to Windows-1252 whatever brings
-// the text in.
-class MemoFiche : public QPlainTextEdit, public LignesFiche {
+// the text in; charger() shows a text the program gives (an opened sheet) whole.
+class MemoFiche : public MemoTexte, public LignesFiche {
     Q_OBJECT
 public:
     MemoFiche(int limite, bool retour_automatique, QWidget* parent);
@@ -54,13 +54,9 @@ public:
     qreal largeur_texte() const;
     // Appends a line as one change (the pickers' addition, which no limit binds).
     void ajouter_ligne(const QString& ligne) override;
-    // Shows a text the program gives (an opened sheet), whole.
-    void montrer(const QString& texte);
-    GardeSaisie* garde() const { return garde_; }
 
 private:
     bool retour_automatique_;
-    GardeSaisie* garde_;
 };
 
 class TForm7 : public QMainWindow {

@@ -20,6 +20,7 @@
 #include "ui/couleurs.h"
 #include "principal/importer_competences.h"
 #include "ui/dialogues.h"
+#include "ui/garde_saisie.h"
 #include "ui/pages.h"
 
 TForm16* Form16 = nullptr;
@@ -122,6 +123,7 @@ void TForm16::construire_boite(int c, int x)
     b.nom = new QLineEdit(g);
     b.nom->setObjectName(QString::fromLatin1(NOMS_CHAMPS[c - 1]));
     b.nom->setMaxLength(LONGUEUR_NOM_SAISI);
+    new GardeSaisie(b.nom, {.texte = LONGUEUR_NOM_SAISI});
     b.nom->setGeometry(10, 42, 200, 25);
     b.plus = bouton(g, n + 1, QStringLiteral("+"), 216, 42, 35);
     b.moins = bouton(g, n + 2, QStringLiteral("-"), 256, 42, 35);

@@ -11,7 +11,7 @@
 #include "core/referentiel/titre.h"
 #include "principal/Ecran_principal.h"
 #include "ui/dialogues.h"
-#include "ui/memo_texte.h"
+#include "ui/garde_saisie.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
 

@@ -14,6 +14,7 @@
 #include "principal/Ecran_principal.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
+#include "ui/garde_saisie.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
 
@@ -72,6 +73,7 @@ void TForm62::construire()
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setValidator(new Majuscules(Edit1));
     Edit1->setMaxLength(LONGUEUR_SAISIE_EPREUVE);
+    new GardeSaisie(Edit1, {.texte = LONGUEUR_SAISIE_EPREUVE});
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
 

@@ -17,7 +17,7 @@
 #include "referentiel/choisir_competence_epreuve.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
-#include "ui/memo_texte.h"
+#include "ui/garde_saisie.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
 

@@ -13,7 +13,7 @@
 #include "principal/Ecran_principal.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
-#include "ui/memo_texte.h"
+#include "ui/garde_saisie.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
 

@@ -27,6 +27,7 @@
 #include "core/echelles.h"
 #include "core/nombres.h"
 #include "ui/dialogues.h"
+#include "ui/garde_saisie.h"
 #include "ui/grille_texte.h"
 #include "ui/pages.h"
 #include "core/variables.h"
@@ -74,6 +75,7 @@ TForm18::TForm18(QWidget* parent) : QWidget(parent)
     champ_intitule = new QLineEdit(this);
     champ_intitule->setObjectName(QStringLiteral("Edit2"));
     champ_intitule->setMaxLength(decltype(enregistrement_TP::titre)::capacite);  // the stored title's length
+    new GardeSaisie(champ_intitule, {.texte = decltype(enregistrement_TP::titre)::capacite});
 
     construire_tableau();
     construire_commandes();

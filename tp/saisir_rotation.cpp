@@ -15,6 +15,7 @@
 #include "ui/couleurs.h"
 #include "core/cp1252.h"
 #include "ui/dialogues.h"
+#include "ui/garde_saisie.h"
 #include "ui/pages.h"
 #include "tp/agenda.h"
 
@@ -77,6 +78,7 @@ TForm23::TForm23()
     champ_nom->setObjectName(QStringLiteral("Edit1"));
     champ_nom->setGeometry(8, 18, 209, 23);
     champ_nom->setMaxLength(decltype(rotation::nom)::capacite);  // the stored name's length
+    new GardeSaisie(champ_nom, {.texte = decltype(rotation::nom)::capacite});
 
     for (int g = 1; g <= 2; ++g) {
         boites_TP_[g] = boite(QStringLiteral("GroupBox_TP_%1").arg(g), QString(), this, 256, g == 1 ? 64 : 208, 225, 137);

@@ -1,10 +1,10 @@
 #include "ui/garde_saisie.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScopedValueRollback>
-#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "core/cp1252.h"
 #include "ui/dialogues.h"
@@ -43,22 +43,9 @@ bool dans_limites(const QString& avant, const QString& t, limites_saisie limites
 {
     if (limites.texte > 0 && t.size() > qMax(qsizetype(limites.texte), avant.size()))
         return false;
+    if (limites.une_ligne && t.count(u'\n') > avant.count(u'\n'))
+        return false;
     return limites.ligne <= 0 || ligne_la_plus_longue(t) <= qMax(qsizetype(limites.ligne), ligne_la_plus_longue(avant));
-}
-
-// A memo's lines joined by "\n", every other character as it is.
-QString texte_du_memo(const QPlainTextEdit* memo)
-{
-    QString texte;
-    const QTextDocument* document = memo->document();
-    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
-        if (b != document->begin())
-            texte += u'\n';
-        texte += b.text();
-    }
-    // A line break inside a paragraph (Shift+Return) ends a line too.
-    texte.replace(QChar::LineSeparator, u'\n');
-    return texte;
 }
 
 }  // namespace
@@ -79,6 +66,8 @@ QString texte_retenu(const QString& avant, const QString& apres, limites_saisie 
     }
     if (dans_limites(avant, apres, limites))
         return apres;
+    if (limites.entier)
+        return avant;
     // The longest start of the inserted text that still fits.
     qsizetype bas = -1;  // -1: not even the change without its insertion
     qsizetype haut = insere.size() - 1;
@@ -92,6 +81,16 @@ QString texte_retenu(const QString& avant, const QString& apres, limites_saisie 
     return bas < 0 ? avant : debut + insere.left(bas) + fin;
 }
 
+QString texte_memo(const QPlainTextEdit* memo)
+{
+    QString t = memo->document()->toRawText();
+    // Paragraphs end lines, and so does a line break inside one (Shift+Return).
+    for (QChar& c : t)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    return t;
+}
+
 // ---------------------------------------------------------------- GardeSaisie
 
 GardeSaisie::GardeSaisie(QLineEdit* champ, limites_saisie limites)
@@ -103,7 +102,7 @@ GardeSaisie::GardeSaisie(QLineEdit* champ, limites_saisie limites)
 }
 
 GardeSaisie::GardeSaisie(QPlainTextEdit* memo, limites_saisie limites)
-    : QObject(memo), memo_(memo), limites_(limites), admis_(texte_du_memo(memo))
+    : QObject(memo), memo_(memo), limites_(limites), admis_(texte_memo(memo))
 {
     connect(memo, &QPlainTextEdit::textChanged, this, [this] {
         controler();
@@ -113,13 +112,17 @@ GardeSaisie::GardeSaisie(QPlainTextEdit* memo, limites_saisie limites)
 
 void GardeSaisie::sans_controle(const std::function<void()>& changement)
 {
-    const QScopedValueRollback<bool> libre(libre_, true);
-    changement();
+    {
+        const QScopedValueRollback<bool> libre(libre_, true);
+        changement();
+    }
+    // Taken even when the page blocked the field's signals while it loaded it.
+    noter();
 }
 
 QString GardeSaisie::texte() const
 {
-    return champ_ ? champ_->text() : texte_du_memo(memo_);
+    return champ_ ? champ_->text() : texte_memo(memo_);
 }
 
 void GardeSaisie::controler()
@@ -162,4 +165,49 @@ void GardeSaisie::noter()
         return;
     admis_ = t;
     emit modifie();
+}
+
+// ---------------------------------------------------------------- MemoTexte
+
+MemoTexte::MemoTexte(QWidget* parent) : MemoTexte(limites_saisie{}, parent) {}
+
+MemoTexte::MemoTexte(limites_saisie limites, QWidget* parent)
+    : QPlainTextEdit(parent), garde_(new GardeSaisie(this, limites))
+{
+}
+
+void MemoTexte::charger(const QString& texte)
+{
+    garde_->sans_controle([this, &texte] { setPlainText(texte); });
+}
+
+MemoUneLigne::MemoUneLigne(int limite, QWidget* parent)
+    : MemoTexte(limites_saisie{.texte = limite, .une_ligne = true, .entier = true}, parent)
+{
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(2);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize MemoUneLigne::sizeHint() const
+{
+    // The first line and the margin above it: a second line loaded from a file
+    // starts just below the box, reached with the arrow keys.
+    const int hauteur = fontMetrics().height() + int(document()->documentMargin()) + 2 * frameWidth();
+    return {QPlainTextEdit::sizeHint().width(), hauteur};
+}
+
+QSize MemoUneLigne::minimumSizeHint() const { return {40, sizeHint().height()}; }
+
+void MemoUneLigne::keyPressEvent(QKeyEvent* e)
+{
+    // Return adds no line: it goes to the window, as in a one-line field.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
 }

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <memory>
 
-#include "app/creation_fenetres.h"
 #include "core/fichier_suivi.h"
 #include "principal/Ecran_principal.h"
 #include "principal/page_accueil.h"
@@ -78,12 +77,7 @@ class TestCommandesSansMenu : public QObject {
 private slots:
     void initTestCase()
     {
-        dossier = std::make_unique<DossierTest>();
-        dossier->copier_template_livre();
-        reinitialiser_globales();
-        // Creation shows nothing.
-        RepondeurScripte r;
-        creer_fenetres();
+        dossier = demarrer_programme();  // creation shows nothing
         QVERIFY(Form1);
         QVERIFY(Form2);
     }

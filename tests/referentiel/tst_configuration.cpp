@@ -13,7 +13,7 @@
 #include "support/dossier_test.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
-#include "ui/memo_texte.h"
+#include "ui/garde_saisie.h"
 #include "ui/pages.h"
 
 class TestConfiguration : public QObject {

@@ -20,7 +20,7 @@
 #include "support/outils_test.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
-#include "ui/memo_texte.h"
+#include "ui/garde_saisie.h"
 
 namespace {
 

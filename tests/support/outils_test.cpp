@@ -27,8 +27,12 @@ void taper(QWidget* w, const QString& texte)
     }
 }
 
-void saisir_par_methode(QWidget* w, const QString& texte)
+void saisir_par_methode(QWidget* w, const QString& texte, const QString& composition)
 {
+    if (!composition.isEmpty()) {
+        QInputMethodEvent en_cours(composition, {});
+        QApplication::sendEvent(w, &en_cours);
+    }
     QInputMethodEvent e;
     e.setCommitString(texte);
     QApplication::sendEvent(w, &e);

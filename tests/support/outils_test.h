@@ -13,8 +13,9 @@ class QWidget;
 // Types a text key by key, accents and other non-ASCII characters included.
 void taper(QWidget* w, const QString& texte);
 // Text an input method commits to the widget (a dead key's accent, a compose
-// sequence): no key press at all.
-void saisir_par_methode(QWidget* w, const QString& texte);
+// sequence): no key press at all. With `composition`, the method first shows
+// it as text being composed (a dead key's "^"), as it does while it waits.
+void saisir_par_methode(QWidget* w, const QString& texte, const QString& composition = QString());
 
 // The pages of a PDF file as Qt writes them (uncompressed page dictionaries).
 struct InfosPdf {

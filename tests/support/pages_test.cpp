@@ -13,11 +13,14 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "app/creation_fenetres.h"
 #include "notation/notation_TP.h"
 #include "notation/suivi_classe.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
+#include "support/dossier_test.h"
 #include "support/globales_test.h"
+#include "support/repondeur_scripte.h"
 
 void reinitialiser_globales()
 {
@@ -105,4 +108,14 @@ StyleApplication::StyleApplication(const QString& nom) : avant_(QApplication::st
 StyleApplication::~StyleApplication()
 {
     QApplication::setStyle(QStyleFactory::create(avant_));
+}
+
+std::unique_ptr<DossierTest> demarrer_programme()
+{
+    auto dossier = std::make_unique<DossierTest>();
+    dossier->copier_template_livre();
+    reinitialiser_globales();
+    RepondeurScripte aucun_message;
+    creer_fenetres();
+    return dossier;
 }

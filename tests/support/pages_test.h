@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
+
+class DossierTest;
 
 class QMenuBar;
 class QWidget;
@@ -31,6 +34,11 @@ bool ecran_1024_sur_768(const QTemporaryDir& dossier);
 
 // Deletes every window left (not the popups their widgets own).
 void detruire_fenetres();
+
+// The program as it starts on the shipped template: a test folder holding a
+// copy of it, every global reset, every window created, and no message shown
+// (one fails the test). detruire_fenetres() goes before the folder.
+std::unique_ptr<DossierTest> demarrer_programme();
 
 // What keeps the menus shown by these menu bars (a window's bar, or each row
 // of a bar on several rows) from the user: an overflow button in sight, a

@@ -1,6 +1,9 @@
 // The guard of a text field: what a change may bring in (Windows-1252, the
 // field's length, the length of a stored line), checked on the text itself
-// whether the change came from a key, an input method, a paste or a drop.
+// whether the change came from a key, an input method, a paste or a drop. The
+// memos of the referential editors built on it: a loaded text is shown whole,
+// while typing, pasting and input methods keep to Windows-1252 and, in a
+// one-line memo, to one line and to the limit. And the exact text of a memo.
 #include <QtTest>
 
 #include <QApplication>
@@ -9,6 +12,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <memory>
 
 #include "core/cp1252.h"
 #include "support/outils_test.h"
@@ -17,6 +21,30 @@
 #include "ui/garde_saisie.h"
 
 namespace {
+
+// Plays steps on a memo: "t:abc" typed key by key, "m:abc" committed by an
+// input method after a dead key's "^", "c:abc" pasted, "r" Return,
+// "b" Backspace, "f" caret to the end.
+void jouer(MemoTexte& m, const QStringList& etapes)
+{
+    for (const QString& etape : etapes) {
+        const QString texte = etape.mid(2);
+        if (etape.startsWith(u"t:")) {
+            taper(&m, texte);
+        } else if (etape.startsWith(u"m:")) {
+            saisir_par_methode(&m, texte, QStringLiteral("^"));
+        } else if (etape.startsWith(u"c:")) {
+            QGuiApplication::clipboard()->setText(texte);
+            m.paste();
+        } else if (etape == u"r") {
+            QTest::keyClick(&m, Qt::Key_Return);
+        } else if (etape == u"b") {
+            QTest::keyClick(&m, Qt::Key_Backspace);
+        } else if (etape == u"f") {
+            m.moveCursor(QTextCursor::End);
+        }
+    }
+}
 
 void deposer(QWidget* w, const QString& texte)
 {
@@ -201,17 +229,104 @@ private slots:
             QCOMPARE(m.textCursor().position(), 4);
     }
 
-    // The stored text of a memo: a no-break space stays one, a line break
-    // inside a paragraph ends a line.
-    void texte_d_un_memo()
+    // A memo loaded by the program, then changed by the user: the loaded text
+    // stays whole; what is typed keeps to Windows-1252 and, in a one-line memo,
+    // to one line and to the limit, a change beyond it refused whole.
+    void memo_charge_data()
     {
-        QPlainTextEdit m;
-        const GardeSaisie* garde = new GardeSaisie(&m, {});
-        m.setPlainText(QStringLiteral("a\u00A0b\nc\u00ADd"));
-        QTextCursor c = m.textCursor();
+        QTest::addColumn<int>("limite");  // 0: a memo of free lines
+        QTest::addColumn<QString>("charge");
+        QTest::addColumn<QStringList>("etapes");
+        QTest::addColumn<QString>("attendu");
+        QTest::addColumn<QStringList>("refuses");  // the characters warnings name
+        QTest::newRow("touches sous la limite") << 6 << "abc" << QStringList{"f", "t:dé"} << "abcdé" << QStringList{};
+        QTest::newRow("touches au-delà") << 5 << "abc" << QStringList{"f", "t:defg"} << "abcde" << QStringList{};
+        QTest::newRow("méthode d'entrée") << 5 << "abc" << QStringList{"f", "m:ê", "m:ï"} << "abcêï" << QStringList{};
+        QTest::newRow("méthode d'entrée au-delà") << 4 << "abc" << QStringList{"f", "m:ê", "m:ï"} << "abcê" << QStringList{};
+        QTest::newRow("méthode d'entrée trop longue") << 4 << "abc" << QStringList{"f", "m:êï"} << "abc" << QStringList{};
+        QTest::newRow("hors Windows-1252") << 10 << "abc" << QStringList{"f", "m:Ω", "t:€"} << "abc€" << QStringList{"Ω"};
+        QTest::newRow("hors Windows-1252, paire") << 10 << "abc" << QStringList{"f", "c:x😀"} << "abc" << QStringList{"😀"};
+        QTest::newRow("Entrée") << 10 << "abc" << QStringList{"f", "r", "t:d"} << "abcd" << QStringList{};
+        QTest::newRow("collage de deux lignes") << 10 << "abc" << QStringList{"f", "c:x\ny"} << "abc" << QStringList{};
+        QTest::newRow("collage au-delà") << 5 << "abc" << QStringList{"f", "c:xyz"} << "abc" << QStringList{};
+        QTest::newRow("chargé plus long, entier") << 3 << "abcdef\nghi" << QStringList{} << "abcdef\nghi" << QStringList{};
+        QTest::newRow("chargé plus long, ne grandit pas")
+            << 3 << "abcdef" << QStringList{"f", "t:x", "m:é"} << "abcdef" << QStringList{};
+        QTest::newRow("chargé plus long, raccourci") << 3 << "abcdef" << QStringList{"f", "b", "b", "b", "b", "t:xyz"}
+                                                    << "abx" << QStringList{};
+        QTest::newRow("chargé sur deux lignes, ligne ôtée")
+            << 20 << "ab\ncd" << QStringList{"f", "b", "b", "b", "r", "t:x"} << "abx" << QStringList{};
+        QTest::newRow("caractère étranger chargé") << 10 << "aΩ" << QStringList{"f", "t:b"} << "aΩb" << QStringList{};
+        QTest::newRow("lignes libres") << 0 << QString(300, u'a') << QStringList{"f", "r", "t:bc", "c:d\ne"}
+                                       << QString(300, u'a') + "\nbcd\ne" << QStringList{};
+        QTest::newRow("lignes libres, hors Windows-1252")
+            << 0 << "a" << QStringList{"f", "m:Ω", "c:ω", "t:é"} << "aé" << QStringList{"Ω", "ω"};
+    }
+    void memo_charge()
+    {
+        QFETCH(int, limite);
+        QFETCH(QString, charge);
+        QFETCH(QStringList, etapes);
+        QFETCH(QString, attendu);
+        QFETCH(QStringList, refuses);
+        std::unique_ptr<MemoTexte> memo;
+        if (limite > 0)
+            memo = std::make_unique<MemoUneLigne>(limite);
+        else
+            memo = std::make_unique<MemoTexte>();
+        MemoTexte& m = *memo;
+        m.show();
+        m.setFocus();
+        m.charger(charge);
+        RepondeurScripte r;
+        for (int i = 0; i < refuses.size(); ++i)
+            r.ok();
+        jouer(m, etapes);
+        QCOMPARE(texte_memo(&m), attendu);
+        QStringList messages;
+        for (const QString& c : refuses)
+            messages << message_caractere_refuse(c);
+        QCOMPARE(r.textes(), messages);
+        QCOMPARE(r.genres(), QList<dialogues::Genre>(refuses.size(), dialogues::Genre::Avertissement));
+    }
+
+    // A page may block a memo's signals while it loads it: the loaded text is
+    // still where the rules start from.
+    void charge_signaux_bloques()
+    {
+        MemoUneLigne m(10);
+        {
+            const QSignalBlocker bloque(&m);
+            m.charger(QStringLiteral("aΩ"));
+        }
+        m.moveCursor(QTextCursor::End);
+        RepondeurScripte r;
+        taper(&m, QStringLiteral("bc"));
+        QCOMPARE(texte_memo(&m), QStringLiteral("aΩbc"));
+    }
+
+    // The stored text of a memo: a no-break space (as French puts before ":")
+    // and a soft hyphen stay what they are, a line break inside a paragraph
+    // ends a line; the one-line memo shows one line of it.
+    void texte_exact()
+    {
+        MemoUneLigne m(100);
+        const QString texte = QStringLiteral("Épreuve\u00A0: EP2\nsuite");
+        m.charger(texte);
+        QCOMPARE(texte_memo(&m), texte);
+        QCOMPARE(m.garde()->texte(), texte);
+        QPlainTextEdit libre;
+        libre.setPlainText(texte);
+        QCOMPARE(texte_memo(&libre), texte);
+        QVERIFY(m.sizeHint().height() < 2 * m.fontMetrics().lineSpacing());
+
+        QPlainTextEdit garde;
+        const GardeSaisie* g = new GardeSaisie(&garde, {});
+        garde.setPlainText(QStringLiteral("a\u00A0b\nc\u00ADd"));
+        QTextCursor c = garde.textCursor();
         c.movePosition(QTextCursor::End);
         c.insertText(QString(QChar::LineSeparator) + QStringLiteral("e"));
-        QCOMPARE(garde->texte(), QStringLiteral("a\u00A0b\nc\u00ADd\ne"));
+        QCOMPARE(g->texte(), QStringLiteral("a\u00A0b\nc\u00ADd\ne"));
     }
 };
 
