@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -19,6 +18,7 @@
 #include "ui/dialogues.h"
 #include "ui/lecteur_rtf.h"
 #include "ui/pages.h"
+#include "ui/place_ecran.h"
 
 namespace {
 
@@ -41,8 +41,7 @@ NavigateurReferentiel::NavigateurReferentiel(QLatin1String nom, const QString& t
     setWindowTitle(titre);
     menu_propre_ = creer_menu_referentiel(this);
     setFixedSize(LARGEUR, HAUTEUR);
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
+    centrer_sur_ecran(this);
     enregistrer_page(this);
 }
 

@@ -216,7 +216,8 @@ private slots:
     // On a 1024 × 768 screen, under both styles and with the largest
     // referential, the page's menus and the main window's all show: no
     // overflow button, every title inside the page, each opening its menu or
-    // running its command at a click; the page fits and no pane covers another.
+    // running its command at a click; the page lies on the screen and no pane
+    // covers another.
     void barre_de_menus_a_1024_data()
     {
         QTest::addColumn<QString>("style");
@@ -245,7 +246,13 @@ private slots:
         QCoreApplication::processEvents();
 
         const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY(p->frameGeometry().width() <= ecran.width() && p->frameGeometry().height() <= ecran.height());
+        // Frame included, the page lies wholly on the screen.
+        QVERIFY2(ecran.contains(p->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3 × %4")
+                                .arg(p->frameGeometry().x())
+                                .arg(p->frameGeometry().y())
+                                .arg(p->frameGeometry().width())
+                                .arg(p->frameGeometry().height())));
         auto* barre = qobject_cast<BarreMenusRangees*>(p->menuBar());
         const QList<QMenuBar*> rangees = barre ? barre->rangees() : QList<QMenuBar*>{p->menuBar()};
         QList<QAction*> vues;
