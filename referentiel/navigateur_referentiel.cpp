@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTextEdit>
@@ -136,6 +137,9 @@ QTreeWidget* NavigateurReferentiel::creer_arbre(QWidget* parent, bool blanc)
     arbre->setHeaderHidden(true);
     arbre->setColumnCount(1);
     arbre->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Long texts scroll sideways rather than being cut.
+    arbre->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    arbre->header()->setStretchLastSection(false);
     if (blanc) {
         QPalette p = arbre->palette();
         p.setColor(QPalette::Base, Qt::white);

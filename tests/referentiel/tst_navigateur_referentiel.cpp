@@ -267,11 +267,28 @@ private slots:
 
         const QStringList fautes = chevauchements(p.get());
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(", "))));
-        // The pictures show whole; the trees open on their first row.
+        // The pictures show whole; the trees open on their first row and
+        // column, and each node's text shows whole, scrolled sideways when
+        // longer than the tree is wide.
         if (auto* panneau = p->findChild<QWidget*>(QStringLiteral("Panel1")); panneau && page >= 5)
             QVERIFY(p->centralWidget()->rect().contains(panneau->geometry()));
-        if (auto* arbre = p->findChild<QTreeWidget*>(QStringLiteral("TreeView1")))
+        if (auto* arbre = p->findChild<QTreeWidget*>(QStringLiteral("TreeView1"))) {
             QCOMPARE(arbre->verticalScrollBar()->value(), 0);
+            QCOMPARE(arbre->horizontalScrollBar()->value(), 0);
+            arbre->expandAll();
+            QCoreApplication::processEvents();
+            for (QTreeWidgetItemIterator i(arbre); *i; ++i) {
+                int profondeur = 1;
+                for (QTreeWidgetItem* parent = (*i)->parent(); parent; parent = parent->parent())
+                    ++profondeur;
+                const int voulu =
+                    profondeur * arbre->indentation() + arbre->fontMetrics().horizontalAdvance((*i)->text(0));
+                QVERIFY2(arbre->columnWidth(0) >= voulu, qPrintable((*i)->text(0)));
+            }
+            if (arbre->columnWidth(0) > arbre->viewport()->width())
+                QVERIFY(arbre->horizontalScrollBar()->maximum() >= arbre->columnWidth(0) - arbre->viewport()->width());
+            arbre->collapseAll();
+        }
         sauver_capture(p.get(), QStringLiteral("menus_%1_TForm%2.png").arg(style).arg(page));
     }
 
