@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include "fiche/dessin_fiche.h"
@@ -230,16 +231,19 @@ void TForm7::construire_fenetre()
     defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     defilement->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     defilement->setFrameStyle(QFrame::NoFrame);
-    defilement->setWidgetResizable(false);
+    // The background takes the view's width, whatever the window's frame
+    // leaves of it: nothing lies beyond the view, which only scrolls down.
+    defilement->setWidgetResizable(true);
     auto* fond = new QWidget;
     fond->setObjectName(QStringLiteral("fond"));
-    const int largeur_fond = LARGEUR - defilement->verticalScrollBar()->sizeHint().width();
-    fond->setFixedSize(largeur_fond, HAUT_PANNEAU + HAUTEUR_PAGE + HAUT_PANNEAU);
     fond->setAutoFillBackground(true);
     fond->setPalette(p);
+    auto* disposition = new QVBoxLayout(fond);
+    disposition->setContentsMargins(0, HAUT_PANNEAU, 0, HAUT_PANNEAU);
     panneau = new QWidget(fond);
     panneau->setObjectName(QStringLiteral("Panel1"));
-    panneau->setGeometry((largeur_fond - LARGEUR_PAGE) / 2, HAUT_PANNEAU, LARGEUR_PAGE, HAUTEUR_PAGE);
+    panneau->setFixedSize(LARGEUR_PAGE, HAUTEUR_PAGE);
+    disposition->addWidget(panneau, 0, Qt::AlignHCenter | Qt::AlignTop);
     image = new QLabel(panneau);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(0, 0, LARGEUR_PAGE, HAUTEUR_PAGE);

@@ -1,15 +1,14 @@
 #include "fiche/menu_referentiel.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
 #include "principal/Ecran_principal.h"
 #include "ui/barre_menus_rangees.h"
 #include "ui/pages.h"
+#include "ui/place_ecran.h"
 
 namespace {
 
@@ -62,17 +61,17 @@ void installer_menu_referentiel(QMainWindow* page, const QList<QAction*>& propre
 
 bool ajuster_page_referentiel(QWidget* page, bool taille_fixe)
 {
-    const QSize taille_page(1024, 768);
     const QSize cadre = page->frameGeometry().size() - page->size();
-    if (cadre.isEmpty())
+    if (cadre.width() <= 0 && cadre.height() <= 0)
         return false;
-    const QSize interieur = taille_page - cadre;
+    // On a screen whose free area is smaller (a task bar), the page takes it all.
+    const QRect place = place_centree(zone_ecran(page), QSize(1024, 768));
+    const QSize interieur = place.size() - cadre;
     if (taille_fixe)
         page->setFixedSize(interieur);
     else
         page->resize(interieur);
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        page->move(ecran->availableGeometry().center() - QPoint(taille_page.width() / 2, taille_page.height() / 2));
+    page->move(place.topLeft());
     return true;
 }
 

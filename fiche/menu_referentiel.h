@@ -17,8 +17,9 @@ QList<QAction*> creer_menu_referentiel(QMainWindow* page);
 void installer_menu_referentiel(QMainWindow* page, const QList<QAction*>& propres);
 
 // The page takes 1,024 × 768 with its frame (kept at that size when
-// `taille_fixe`), centred on the screen. The frame is known once the page is
-// shown: false before (nothing changed), true once done.
+// `taille_fixe`), or the screen's whole free area when that is smaller, and
+// stands centred on it, wholly on the screen. The frame is known once the page
+// is shown: false before (nothing changed), true once done.
 bool ajuster_page_referentiel(QWidget* page, bool taille_fixe);
 
 // The close of such a page: the main window's close protocol (sheet question,

@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPixmap>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "fiche/menu_referentiel.h"
 #include "ui/pages.h"
+#include "ui/place_ecran.h"
 
 namespace {
 
@@ -45,8 +45,7 @@ PageImageFixe::PageImageFixe(QLatin1String nom, const QString& titre, std::funct
     resize(TAILLE_PAGE);
     if (taille_fixe_)
         setFixedSize(TAILLE_PAGE);
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
+    centrer_sur_ecran(this);
     enregistrer_page(this);
 }
 

@@ -52,7 +52,7 @@ TForm64::TForm64()
     cadre_resultats->setGeometry(MARGE, HAUT_GROUPE, largeur_grille + 2 * MARGE, 0);
     libelle_eleve->setGeometry(MARGE, 14, largeur_grille, 20);
     grille_niveaux->move(MARGE, HAUT_GRILLE);
-    setFixedWidth(largeur_grille + 4 * MARGE);
+    ajuster_taille();
     enregistrer_page(this);
 }
 
@@ -115,8 +115,18 @@ void TForm64::remplir(const QString& eleve, const QList<ligne_grille_epreuve>& l
         grille_niveaux->definir_nombre_lignes(2);
         grille_niveaux->vider_ligne(1);
     }
+    ajuster_taille();
+    libelle_eleve->setText(eleve);
+    grille_niveaux->definir_ligne_courante(1);
+}
+
+void TForm64::ajuster_taille()
+{
+    // Every row shows, up to the grid's limit, and every column always: a
+    // grid that scrolls down is widened by its scroll bar.
+    const int rangs = grille_niveaux->nombre_lignes();
     const QSize totale = grille_niveaux->taille_totale();
-    const int cadre = totale.height() - grille_niveaux->nombre_lignes() * HAUTEUR_RANG;
+    const int cadre = totale.height() - rangs * HAUTEUR_RANG;
     const bool defile = rangs * HAUTEUR_RANG > HAUTEUR_GRILLE_MAX;
     const int hauteur_grille = std::min(rangs * HAUTEUR_RANG, HAUTEUR_GRILLE_MAX) + cadre;
     const int barre = defile ? grille_niveaux->verticalScrollBar()->sizeHint().width() : 0;
@@ -124,8 +134,6 @@ void TForm64::remplir(const QString& eleve, const QList<ligne_grille_epreuve>& l
     cadre_resultats->resize(grille_niveaux->width() + 2 * MARGE, hauteur_grille + 50);
     hauteur_ = cadre_resultats->height() + 80;
     setFixedSize(cadre_resultats->width() + 2 * MARGE, hauteur_);
-    libelle_eleve->setText(eleve);
-    grille_niveaux->definir_ligne_courante(1);
 }
 
 QStringList TForm64::montrer(const QString& eleve, const QString& titre, const QStringList& lignes_E2)

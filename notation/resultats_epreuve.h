@@ -32,6 +32,8 @@ protected:
 
 private:
     void construire_grille();
+    // Sizes the grid, its group box and the window for the rows the grid holds.
+    void ajuster_taille();
 
     QGroupBox* cadre_resultats = nullptr;
     QLabel* libelle_eleve = nullptr;

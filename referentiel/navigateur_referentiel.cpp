@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -19,6 +19,7 @@
 #include "ui/dialogues.h"
 #include "ui/lecteur_rtf.h"
 #include "ui/pages.h"
+#include "ui/place_ecran.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ NavigateurReferentiel::NavigateurReferentiel(QLatin1String nom, const QString& t
     setWindowTitle(titre);
     menu_propre_ = creer_menu_referentiel(this);
     setFixedSize(LARGEUR, HAUTEUR);
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
+    centrer_sur_ecran(this);
     enregistrer_page(this);
 }
 
@@ -137,6 +137,9 @@ QTreeWidget* NavigateurReferentiel::creer_arbre(QWidget* parent, bool blanc)
     arbre->setHeaderHidden(true);
     arbre->setColumnCount(1);
     arbre->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Long texts scroll sideways rather than being cut.
+    arbre->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    arbre->header()->setStretchLastSection(false);
     if (blanc) {
         QPalette p = arbre->palette();
         p.setColor(QPalette::Base, Qt::white);

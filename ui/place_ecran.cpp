@@ -6,15 +6,36 @@
 
 #include "ui/grille_texte.h"
 
-QSize place_sur_ecran(const QWidget* fenetre)
+QRect zone_ecran(const QWidget* fenetre)
 {
     const QScreen* ecran = fenetre && fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
-    if (!ecran)
+    return ecran ? ecran->availableGeometry() : QRect();
+}
+
+QSize place_sur_ecran(const QWidget* fenetre)
+{
+    const QRect zone = zone_ecran(fenetre);
+    if (zone.isEmpty())
         return QSize();
     QSize cadre = fenetre ? fenetre->frameGeometry().size() - fenetre->geometry().size() : QSize();
     if (cadre.width() <= 0 && cadre.height() <= 0)
         cadre = QSize(2 * 8, 31 + 8);
-    return ecran->availableGeometry().size() - cadre;
+    return zone.size() - cadre;
+}
+
+QRect place_centree(const QRect& zone, QSize exterieure)
+{
+    const QSize taille = exterieure.boundedTo(zone.size()).expandedTo(QSize(0, 0));
+    return {zone.topLeft() + QPoint((zone.width() - taille.width()) / 2, (zone.height() - taille.height()) / 2),
+            taille};
+}
+
+void centrer_sur_ecran(QWidget* fenetre)
+{
+    const QRect zone = zone_ecran(fenetre);
+    if (!fenetre || zone.isEmpty())
+        return;
+    fenetre->move(place_centree(zone, fenetre->frameGeometry().size()).topLeft());
 }
 
 int decalage_colonnes(const GrilleTexte* grille)

@@ -149,26 +149,13 @@ QWidget* contenu_defilant(QWidget* w, QWidget* page)
     return nullptr;
 }
 
-// Pages reshaped elsewhere at the same time (the referential browsers' place,
-// the work sheet's scroll box, the student sheet's grid, an exam's results
-// grid): checked for their size, and for their buttons once the page is moved
-// to the screen's corner, not for where they open nor for their scrolling.
-const QStringList PAGES_REVUES_AILLEURS = {"TForm3", "TForm4", "TForm5", "TForm6", "TForm7", "TForm13", "TForm31",
-                                            "TForm64"};
-
 // Every fault of a shown window on the screen.
 QStringList fautes_fenetre(QWidget* page, const QRect& ecran)
 {
     QStringList fautes;
     const QString p = nom(page);
     const QRect cadre = page->frameGeometry();
-    const bool revue_ailleurs = PAGES_REVUES_AILLEURS.contains(p);
-    if (revue_ailleurs) {
-        if (cadre.width() > ecran.width() || cadre.height() > ecran.height())
-            fautes << QStringLiteral("%1 : %2 × %3").arg(p).arg(cadre.width()).arg(cadre.height());
-        page->move(ecran.topLeft());
-        QCoreApplication::processEvents();
-    } else if (!ecran.contains(cadre))
+    if (!ecran.contains(cadre))
         fautes << QStringLiteral("%1 : %2 × %3 en (%4, %5)")
                       .arg(p)
                       .arg(cadre.width())
@@ -189,8 +176,6 @@ QStringList fautes_fenetre(QWidget* page, const QRect& ecran)
         if (!ecran.contains(r) || !page->geometry().contains(r))
             fautes << QStringLiteral("%1.%2 hors de l'écran").arg(p, b->objectName());
     }
-    if (revue_ailleurs)
-        return fautes;
     for (GrilleTexte* g : page->findChildren<GrilleTexte*>()) {
         if (!g->isVisibleTo(page))
             continue;

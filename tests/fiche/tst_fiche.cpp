@@ -385,8 +385,8 @@ private slots:
     }
 
     // In the program's style and in the Windows one: the page fits the
-    // smallest screen and opens at its top, every button can be scrolled into
-    // view, and the level box keeps its 81 pixels yet shows "Terminale" whole.
+    // smallest screen and opens at its top, its sheet lies within the view's
+    // width, every button can be scrolled into view, and the level box keeps its 81 pixels yet shows "Terminale" whole.
     void page_sous_chaque_style_data()
     {
         QTest::addColumn<QString>("style");
@@ -407,6 +407,13 @@ private slots:
             QVERIFY(f.frameGeometry().width() <= 1021 && f.frameGeometry().height() <= 768);
             QCOMPARE(f.defilement->verticalScrollBar()->value(), 0);
             QWidget* vue = f.defilement->viewport();
+            // Nothing lies beyond the view sideways, where no bar scrolls; the
+            // sheet stands in its middle.
+            QVERIFY2(f.defilement->widget()->width() <= vue->width(),
+                     qPrintable(QStringLiteral("%1 > %2").arg(f.defilement->widget()->width()).arg(vue->width())));
+            const QRect feuille(f.panneau->mapTo(vue, QPoint(0, 0)), f.panneau->size());
+            QVERIFY(feuille.left() >= 0 && feuille.right() < vue->width());
+            QVERIFY(std::abs(feuille.left() - (vue->width() - 1 - feuille.right())) <= 1);
             const int bas_accessible = f.defilement->verticalScrollBar()->maximum() + vue->height();
             for (QAbstractButton* b : f.panneau->findChildren<QAbstractButton*>()) {
                 const QRect r(b->mapTo(f.defilement->widget(), QPoint(0, 0)), b->size());

@@ -178,7 +178,7 @@ private slots:
         afficher_tableau_croise_savoirs();
         QVERIFY(f5.isVisible());
         QCoreApplication::processEvents();
-        QCOMPARE(f5.frameGeometry().size(), QSize(1024, 768));
+        QCOMPARE(f5.frameGeometry(), QRect(0, 0, 1024, 768));  // the whole screen
         QCOMPARE(f5.windowTitle(),
                  QStringLiteral("Bac Pro Systèmes Electroniques Numériques - Tableau croisé Compétences/Savoirs"));
         auto* image5 = f5.findChild<QLabel*>("Image1");
@@ -194,7 +194,7 @@ private slots:
         QVERIFY(f6.isVisible());
         QVERIFY(!f5.isVisible());
         QCoreApplication::processEvents();
-        QCOMPARE(f6.frameGeometry().size(), QSize(1024, 768));
+        QCOMPARE(f6.frameGeometry(), QRect(0, 0, 1024, 768));  // the whole screen
         QCOMPARE(f6.minimumSize(), f6.maximumSize());
         auto* image6 = f6.findChild<QLabel*>("Image1");
         auto* panneau6 = f6.findChild<QWidget*>("Panel1");
@@ -293,5 +293,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTableauxCroises)
+TESSAVEL_MAIN_ECRAN_1024(TestTableauxCroises)
 #include "tst_tableaux_croises.moc"

@@ -5,9 +5,11 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTimer>
 #include <memory>
 
+#include "core/notation/calcul_resultats.h"
 #include "core/variables.h"
 #include "notation/resultats_epreuve.h"
 #include "ui/grille_texte.h"
@@ -192,6 +194,54 @@ private slots:
         QCOMPARE(pendant, 18.0);
         QCOMPARE(slot(1, 1).notes_competences[1], -1.0);
         QCOMPARE(slot(1, 1).note_TP, -1.0);
+    }
+
+    // In the program's style and in the Windows one (2-pixel frames), as
+    // created and filled with no row, a few, or more than the grid shows at
+    // once: every column in view without scrolling sideways, every row within
+    // reach, rows of 26 pixels while they all show, the window within a
+    // 1024 × 768 screen.
+    void tout_se_voit_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("lignes");  // -1: as created
+        for (const char* style : {"fusion", "windows"})
+            for (int n : {-1, 0, 3, 15, 30})
+                QTest::addRow("%s, %d lignes", style, n) << QString::fromLatin1(style) << n;
+    }
+    void tout_se_voit()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, lignes);
+        StyleApplication style_page(style);
+        TForm64 f;
+        if (lignes >= 0) {
+            QList<ligne_grille_epreuve> l;
+            for (int i = 1; i <= lignes; ++i)
+                l.append({QStringLiteral("C%1").arg(i), 1 + i % 5});
+            f.remplir(DUPONT, l);
+        }
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* g = f.findChild<GrilleTexte*>(QStringLiteral("grille_1"));
+        auto* groupe = f.findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+        const int cadre = 2 * g->frameWidth();
+        const QSize contenu = g->taille_totale() - QSize(cadre, cadre);
+        QVERIFY2(contenu.width() <= g->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(contenu.width()).arg(g->viewport()->width())));
+        QCOMPARE(g->largeur_colonne(5), 82);
+        const int rangs = g->nombre_lignes();
+        if (rangs * 26 <= g->viewport()->height())
+            QCOMPARE(g->height() - cadre, rangs * 26);
+        g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+        const QRect derniere = g->rectangle_cellule(5, rangs - 1);
+        QVERIFY(!derniere.isEmpty() && g->viewport()->rect().contains(derniere));
+        QVERIFY(groupe->rect().contains(g->geometry()));
+        QVERIFY(f.rect().contains(groupe->geometry()));
+        QVERIFY(f.frameGeometry().width() <= 1024 && f.frameGeometry().height() <= 768);
+        g->verticalScrollBar()->setValue(0);
+        if (const QString captures = qEnvironmentVariable("TESSAVEL_CAPTURES"); !captures.isEmpty())
+            QVERIFY(f.grab().save(QStringLiteral("%1/resultats_epreuve_%2_%3.png").arg(captures, style).arg(lignes)));
     }
 
     void bouton_imprimer_desactive()

@@ -216,7 +216,8 @@ private slots:
     // On a 1024 × 768 screen, under both styles and with the largest
     // referential, the page's menus and the main window's all show: no
     // overflow button, every title inside the page, each opening its menu or
-    // running its command at a click; the page fits and no pane covers another.
+    // running its command at a click; the page lies on the screen and no pane
+    // covers another.
     void barre_de_menus_a_1024_data()
     {
         QTest::addColumn<QString>("style");
@@ -245,7 +246,13 @@ private slots:
         QCoreApplication::processEvents();
 
         const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY(p->frameGeometry().width() <= ecran.width() && p->frameGeometry().height() <= ecran.height());
+        // Frame included, the page lies wholly on the screen.
+        QVERIFY2(ecran.contains(p->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3 × %4")
+                                .arg(p->frameGeometry().x())
+                                .arg(p->frameGeometry().y())
+                                .arg(p->frameGeometry().width())
+                                .arg(p->frameGeometry().height())));
         auto* barre = qobject_cast<BarreMenusRangees*>(p->menuBar());
         const QList<QMenuBar*> rangees = barre ? barre->rangees() : QList<QMenuBar*>{p->menuBar()};
         QList<QAction*> vues;
@@ -260,11 +267,28 @@ private slots:
 
         const QStringList fautes = chevauchements(p.get());
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(", "))));
-        // The pictures show whole; the trees open on their first row.
+        // The pictures show whole; the trees open on their first row and
+        // column, and each node's text shows whole, scrolled sideways when
+        // longer than the tree is wide.
         if (auto* panneau = p->findChild<QWidget*>(QStringLiteral("Panel1")); panneau && page >= 5)
             QVERIFY(p->centralWidget()->rect().contains(panneau->geometry()));
-        if (auto* arbre = p->findChild<QTreeWidget*>(QStringLiteral("TreeView1")))
+        if (auto* arbre = p->findChild<QTreeWidget*>(QStringLiteral("TreeView1"))) {
             QCOMPARE(arbre->verticalScrollBar()->value(), 0);
+            QCOMPARE(arbre->horizontalScrollBar()->value(), 0);
+            arbre->expandAll();
+            QCoreApplication::processEvents();
+            for (QTreeWidgetItemIterator i(arbre); *i; ++i) {
+                int profondeur = 1;
+                for (QTreeWidgetItem* parent = (*i)->parent(); parent; parent = parent->parent())
+                    ++profondeur;
+                const int voulu =
+                    profondeur * arbre->indentation() + arbre->fontMetrics().horizontalAdvance((*i)->text(0));
+                QVERIFY2(arbre->columnWidth(0) >= voulu, qPrintable((*i)->text(0)));
+            }
+            if (arbre->columnWidth(0) > arbre->viewport()->width())
+                QVERIFY(arbre->horizontalScrollBar()->maximum() >= arbre->columnWidth(0) - arbre->viewport()->width());
+            arbre->collapseAll();
+        }
         sauver_capture(p.get(), QStringLiteral("menus_%1_TForm%2.png").arg(style).arg(page));
     }
 

@@ -36,7 +36,7 @@ private slots:
         afficher_referentiel_activites();
         QVERIFY(page->isVisible());
         QCoreApplication::processEvents();
-        QCOMPARE(page->frameGeometry().size(), QSize(1024, 768));
+        QCOMPARE(page->frameGeometry(), QRect(0, 0, 1024, 768));  // the whole screen
         QCOMPARE(page->minimumSize(), page->maximumSize());
         QCOMPARE(
             page->windowTitle(),
@@ -243,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReferentielActivites)
+TESSAVEL_MAIN_ECRAN_1024(TestReferentielActivites)
 #include "tst_referentiel_activites.moc"

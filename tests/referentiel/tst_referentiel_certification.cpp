@@ -35,7 +35,7 @@ private slots:
         afficher_referentiel_certification();
         QVERIFY(page->isVisible());
         QCoreApplication::processEvents();
-        QCOMPARE(page->frameGeometry().size(), QSize(1024, 768));
+        QCOMPARE(page->frameGeometry(), QRect(0, 0, 1024, 768));  // the whole screen
         QCOMPARE(page->minimumSize(), page->maximumSize());
         QCOMPARE(page->windowTitle(),
                  QStringLiteral("Bac Pro Systèmes Electroniques Numériques - Référentiel de certification"));
@@ -120,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReferentielCertification)
+TESSAVEL_MAIN_ECRAN_1024(TestReferentielCertification)
 #include "tst_referentiel_certification.moc"

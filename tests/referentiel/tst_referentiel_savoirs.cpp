@@ -110,7 +110,7 @@ private slots:
         afficher_referentiel_savoirs();
         QVERIFY(page->isVisible());
         QCoreApplication::processEvents();
-        QCOMPARE(page->frameGeometry().size(), QSize(1024, 768));
+        QCOMPARE(page->frameGeometry(), QRect(0, 0, 1024, 768));  // the whole screen
         QCOMPARE(page->minimumSize(), page->maximumSize());
         QCOMPARE(page->windowTitle(), QStringLiteral("Bac Pro Systèmes Electroniques Numériques - Savoirs"));
         QStringList textes;
@@ -388,5 +388,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReferentielSavoirs)
+TESSAVEL_MAIN_ECRAN_1024(TestReferentielSavoirs)
 #include "tst_referentiel_savoirs.moc"
