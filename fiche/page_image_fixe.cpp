@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "fiche/menu_referentiel.h"
@@ -26,7 +27,13 @@ PageImageFixe::PageImageFixe(QLatin1String nom, const QString& titre, std::funct
     setObjectName(nom);
     setWindowTitle(titre);
 
-    auto* fond = new QWidget(this);
+    // The picture scrolls when the window's frame and menu rows leave less
+    // room than it needs; otherwise no scroll bar shows.
+    auto* zone = new QScrollArea(this);
+    zone->setObjectName(QStringLiteral("zone_image"));
+    zone->setFrameShape(QFrame::NoFrame);
+    zone->setWidgetResizable(true);
+    auto* fond = new QWidget(zone);
     fond->setObjectName(QStringLiteral("fond"));
     auto* disposition = new QVBoxLayout(fond);
     disposition->setContentsMargins(0, haut, 0, 0);
@@ -39,7 +46,8 @@ PageImageFixe::PageImageFixe(QLatin1String nom, const QString& titre, std::funct
     dans_panneau->addWidget(image_);
     disposition->addWidget(panneau, 0, Qt::AlignHCenter | Qt::AlignTop);
     disposition->addStretch(1);
-    setCentralWidget(fond);
+    zone->setWidget(fond);
+    setCentralWidget(zone);
 
     menu_propre_ = creer_menu_referentiel(this);
     resize(TAILLE_PAGE);
@@ -55,7 +63,8 @@ void PageImageFixe::dessiner()
     image_->setFixedSize(dessin.size());
     image_->setPixmap(QPixmap::fromImage(dessin));
     image_->parentWidget()->layout()->activate();
-    centralWidget()->layout()->activate();
+    if (auto* zone = qobject_cast<QScrollArea*>(centralWidget()))
+        zone->widget()->layout()->activate();
 }
 
 QImage PageImageFixe::picture()

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMenuBar>
 #include <memory>
 
@@ -15,6 +17,7 @@
 #include "fiche/tableau_croise_savoirs.h"
 #include "principal/Ecran_principal.h"
 #include "support/dossier_test.h"
+#include "support/outils_test.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
 
@@ -33,14 +36,6 @@ const Images& images()
     static const Images i{dessiner_tableau_savoirs(false), dessiner_tableau_savoirs(true),
                           dessiner_tableau_activites(false), dessiner_tableau_activites(true)};
     return i;
-}
-
-void sauver_capture(QWidget* page, const QString& nom)
-{
-    const QString dossier = qEnvironmentVariable("TESSAVEL_CAPTURE");
-    QCoreApplication::processEvents();
-    if (!dossier.isEmpty())
-        QVERIFY(page->grab().save(QDir(dossier).filePath(nom)));
 }
 
 }  // namespace
@@ -205,6 +200,20 @@ private slots:
         QVERIFY(panneau6->geometry().bottom() < f6.centralWidget()->height());
         QVERIFY(std::abs(panneau6->x() + panneau6->width() / 2 - f6.centralWidget()->width() / 2) <= 1);
         sauver_capture(&f6, QStringLiteral("TForm6.png"));
+        auto* zone6 = f6.findChild<QScrollArea*>("zone_image");
+        QVERIFY(zone6);
+        QVERIFY(!zone6->verticalScrollBar()->isVisible());
+        QVERIFY(!zone6->horizontalScrollBar()->isVisible());
+
+        // A window manager whose title bar and menu rows leave less room than
+        // the picture needs: the picture scrolls, and its bottom is reached.
+        f6.setFixedSize(1024, 600);
+        QCoreApplication::processEvents();
+        QVERIFY(zone6->verticalScrollBar()->isVisible());
+        QVERIFY(!zone6->horizontalScrollBar()->isVisible());
+        zone6->verticalScrollBar()->setValue(zone6->verticalScrollBar()->maximum());
+        const QPoint bas = panneau6->mapTo(zone6->viewport(), QPoint(0, panneau6->height()));
+        QVERIFY(bas.y() <= zone6->viewport()->height());
     }
 
     void menus_propres()

@@ -276,10 +276,9 @@ private slots:
         QCOMPARE(g->cellule(3, 2), QStringLiteral("0.0"));
         QVERIFY(!suivi_modifie);
 
-        if (!qEnvironmentVariableIsEmpty("TESSAVEL_CAPTURE")) {
+        if (!qEnvironmentVariableIsEmpty("TESSAVEL_CAPTURES")) {
             f33->resize(f33->sizeHint());
-            QCoreApplication::processEvents();
-            QVERIFY(f33->grab().save(qEnvironmentVariable("TESSAVEL_CAPTURE")));
+            sauver_capture(f33.get(), QStringLiteral("notes_classe.png"));
         }
     }
 

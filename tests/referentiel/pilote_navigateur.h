@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "support/dossier_test.h"
+#include "support/outils_test.h"
 #include "ui/arbre_fixe.h"
 
 namespace pilote_navigateur {
@@ -70,12 +71,4 @@ inline QString resume_volet(const QTextEdit* volet)
 }
 
 // Saves a grab of the page into the folder TESSAVEL_CAPTURES names, if any.
-inline void sauver_capture(QWidget* page, const QString& nom)
-{
-    const QString dossier = qEnvironmentVariable("TESSAVEL_CAPTURES");
-    QCoreApplication::processEvents();
-    if (!dossier.isEmpty())
-        QVERIFY(page->grab().save(QDir(dossier).filePath(nom)));
-}
-
 }  // namespace pilote_navigateur

@@ -1,6 +1,7 @@
 #include "support/outils_test.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QTest>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -243,6 +245,14 @@ QList<QRectF> images_pdf(const QString& chemin)
             nombres.clear();
     }
     return images;
+}
+
+void sauver_capture(QWidget* w, const QString& nom)
+{
+    const QString dossier = qEnvironmentVariable("TESSAVEL_CAPTURES");
+    QCoreApplication::processEvents();
+    if (!dossier.isEmpty())
+        QVERIFY(w->grab().save(QDir(dossier).filePath(nom)));
 }
 
 bool deposer_sur(QListWidget* cible, int source, const QList<int>& lignes, int sur)

@@ -34,6 +34,10 @@ QStringList textes_pages_pdf(const QString& chemin);
 // bottom-left corner (as its MediaBox counts them).
 QList<QRectF> images_pdf(const QString& chemin);
 
+// Saves a grab of the widget as `nom` in the folder TESSAVEL_CAPTURES names,
+// for a look by eye; does nothing when the variable is not set.
+void sauver_capture(QWidget* w, const QString& nom);
+
 // A drop on a list of the program's drag-and-drop windows of rows of list
 // `source`, over the target's row `sur` (-1: below the last item). False when
 // the list refuses the drag or the drop.
