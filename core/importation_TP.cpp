@@ -18,23 +18,6 @@ const QList<etat_import_TP::TP_ajoute> AUCUN_AJOUT;
 
 }  // namespace
 
-QByteArray coder_glisser_import_TP(int semestre, int place)
-{
-    return coder_glisser(semestre, {place});
-}
-
-bool decoder_glisser_import_TP(const QByteArray& donnees, int* semestre, int* place)
-{
-    int s = 0;
-    QList<int> lignes;
-    if (!decoder_glisser(donnees, &s, &lignes) || !semestre_valide(s) || lignes.size() != 1 || lignes.first() < 1
-        || lignes.first() > NB_TP)
-        return false;
-    *semestre = s;
-    *place = lignes.first();
-    return true;
-}
-
 QString message_TP_meme_nom()
 {
     return QStringLiteral("Un TP porte déjà le même nom...");

@@ -10,12 +10,8 @@
 
 #include "core/variables.h"
 
-// Drag data of the import page: the source semester (1..6) and the place (1..28)
-// of the dragged title, coded by coder_glisser (core/tp/operations_rotations.h).
+// Drag data format of the import page's lists (ui/liste_glisser.h).
 inline constexpr char FORMAT_GLISSER_IMPORT_TP[] = "application/x-tessavel-import-tp";
-QByteArray coder_glisser_import_TP(int semestre, int place);
-// False unless the data name a semester 1..6 and a place 1..28.
-bool decoder_glisser_import_TP(const QByteArray& donnees, int* semestre, int* place);
 
 // "Un TP porte déjà le même nom..."
 QString message_TP_meme_nom();

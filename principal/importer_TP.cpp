@@ -3,16 +3,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDrag>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 
 #include "principal/Ecran_principal.h"
-#include "ui/liste_glisser.h"
 #include "principal/importer_competences.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
@@ -55,85 +52,6 @@ void ajuster_police(QLabel* l)
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------
-
-ListeImportTP::ListeImportTP(bool source, int semestre, TForm51* page, QWidget* parent)
-    : QListWidget(parent), source_(source), semestre_(semestre), page_(page)
-{
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setDragEnabled(source);
-    setAcceptDrops(!source);
-    setDragDropMode(source ? QAbstractItemView::DragOnly : QAbstractItemView::DropOnly);
-    setDefaultDropAction(Qt::CopyAction);
-}
-
-QMimeData* ListeImportTP::donnees_glisser() const
-{
-    const QListWidgetItem* choisi = currentItem();
-    if (!source_ || !choisi || !choisi->isSelected())
-        return nullptr;
-    auto* donnees = new QMimeData;
-    donnees->setData(QString::fromLatin1(FORMAT_GLISSER_IMPORT_TP),
-                     marquer_glisser(coder_glisser_import_TP(semestre_, choisi->data(Qt::UserRole).toInt())));
-    return donnees;
-}
-
-void ListeImportTP::startDrag(Qt::DropActions)
-{
-    QMimeData* donnees = donnees_glisser();
-    if (!donnees)
-        return;
-    auto* glisser = new QDrag(this);
-    glisser->setMimeData(donnees);
-    glisser->exec(Qt::CopyAction, Qt::CopyAction);
-}
-
-bool ListeImportTP::lire_glisser(const QMimeData* donnees, int* s, int* j) const
-{
-    if (source_ || !donnees)
-        return false;
-    const std::optional<QByteArray> contenu = contenu_glisser(donnees->data(QString::fromLatin1(FORMAT_GLISSER_IMPORT_TP)));
-    return contenu && decoder_glisser_import_TP(*contenu, s, j);
-}
-
-void ListeImportTP::repondre_survol(QDragMoveEvent* e)
-{
-    int s = 0;
-    int j = 0;
-    if (lire_glisser(e->mimeData(), &s, &j)) {
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-    } else {
-        e->ignore();
-    }
-}
-
-void ListeImportTP::dragEnterEvent(QDragEnterEvent* e)
-{
-    repondre_survol(e);
-}
-
-void ListeImportTP::dragMoveEvent(QDragMoveEvent* e)
-{
-    repondre_survol(e);
-}
-
-void ListeImportTP::dropEvent(QDropEvent* e)
-{
-    int s = 0;
-    int j = 0;
-    if (!lire_glisser(e->mimeData(), &s, &j)) {
-        e->ignore();
-        return;
-    }
-    // A copy: the title stays in its source list.
-    e->setDropAction(Qt::CopyAction);
-    e->accept();
-    page_->deposer(semestre_, s, j);
-}
-
-// ---------------------------------------------------------------------------
 
 TForm51::TForm51()
 {
@@ -185,7 +103,10 @@ void TForm51::construire_listes(QGroupBox* groupe, bool source)
         l->setObjectName(QStringLiteral("Label%1").arg(premier_label + NB_CLASSES + s - 1));
         l->setGeometry(x_liste(s), Y_SEMESTRE, LARGEUR_LISTE, 16);
 
-        auto* liste = new ListeImportTP(source, s, this, groupe);
+        auto* liste = new ListeGlisser(source ? s : NB_SEMESTRES + s, this, FORMAT_GLISSER_IMPORT_TP, groupe);
+        liste->setDragEnabled(source);
+        liste->setAcceptDrops(!source);
+        liste->setDragDropMode(source ? QAbstractItemView::DragOnly : QAbstractItemView::DropOnly);
         liste->setObjectName(QStringLiteral("ListBox%1").arg(source ? s : NB_SEMESTRES + s));
         liste->setGeometry(x_liste(s), Y_LISTES, LARGEUR_LISTE, source ? HAUTEUR_SOURCES : HAUTEUR_CIBLES);
         (source ? listes_sources : listes_cibles)[s] = liste;
@@ -211,14 +132,27 @@ void TForm51::construire_boutons()
     connect(bouton_valider, &QPushButton::clicked, this, &TForm51::valider);
 }
 
-ListeImportTP* TForm51::liste_source(int s) const
+ListeGlisser* TForm51::liste_source(int s) const
 {
     return s >= 1 && s <= NB_SEMESTRES ? listes_sources[s] : nullptr;
 }
 
-ListeImportTP* TForm51::liste_cible(int t) const
+ListeGlisser* TForm51::liste_cible(int t) const
 {
     return t >= 1 && t <= NB_SEMESTRES ? listes_cibles[t] : nullptr;
+}
+
+bool TForm51::accepte(int cible, int source, const QList<int>& lignes) const
+{
+    return cible > NB_SEMESTRES && cible <= 2 * NB_SEMESTRES && source >= 1 && source <= NB_SEMESTRES
+           && lignes.size() == 1 && liste_source(source)->item(lignes.first());
+}
+
+void TForm51::deposer(int cible, int source, const QList<int>& lignes, int)
+{
+    // A copy: the title stays in its source list. The item holds its place.
+    if (accepte(cible, source, lignes))
+        deposer(cible - NB_SEMESTRES, source, liste_source(source)->item(lignes.first())->data(Qt::UserRole).toInt());
 }
 
 void TForm51::showEvent(QShowEvent* e)

@@ -42,16 +42,24 @@ ListeGlisser::ListeGlisser(int numero, HoteGlisser* hote, const char* format, QW
     setDefaultDropAction(Qt::CopyAction);
 }
 
-void ListeGlisser::startDrag(Qt::DropActions)
+QMimeData* ListeGlisser::donnees_glisser() const
 {
     QList<int> lignes;
     for (int i = 0; i < count(); ++i)
         if (item(i)->isSelected())
             lignes << i;
     if (lignes.isEmpty())
-        return;
+        return nullptr;
     auto* donnees = new QMimeData;
     donnees->setData(format_, marquer_glisser(coder_glisser(numero_, lignes)));
+    return donnees;
+}
+
+void ListeGlisser::startDrag(Qt::DropActions)
+{
+    QMimeData* donnees = donnees_glisser();
+    if (!donnees)
+        return;
     auto* glisser = new QDrag(this);
     glisser->setMimeData(donnees);
     glisser->exec(Qt::CopyAction, Qt::CopyAction);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+class QMimeData;
+
 // Every drag between the program's lists carries a number drawn once per run:
 // a drop from another copy of the program names rows of another file and is
 // refused. `marquer_glisser` puts the number before a drag's content;
@@ -35,6 +37,9 @@ class ListeGlisser : public QListWidget {
 public:
     ListeGlisser(int numero, HoteGlisser* hote, const char* format, QWidget* parent);
     int numero() const { return numero_; }
+    // What a drag from this list carries: its selected rows; nullptr when no
+    // row is selected.
+    QMimeData* donnees_glisser() const;
 
 protected:
     void startDrag(Qt::DropActions actions) override;

@@ -178,37 +178,6 @@ private slots:
         }
     }
 
-    void donnees_de_glisser_data()
-    {
-        QTest::addColumn<QByteArray>("donnees");
-        QTest::addColumn<bool>("valides");
-        QTest::addColumn<int>("s");
-        QTest::addColumn<int>("j");
-        QTest::newRow("codees") << coder_glisser_import_TP(3, 2) << true << 3 << 2;
-        QTest::newRow("dernieres") << coder_glisser_import_TP(6, 28) << true << 6 << 28;
-        QTest::newRow("liste cible") << QByteArray("7 1") << false << 0 << 0;
-        QTest::newRow("semestre 0") << QByteArray("0 1") << false << 0 << 0;
-        QTest::newRow("place 0") << QByteArray("1 0") << false << 0 << 0;
-        QTest::newRow("place 29") << QByteArray("1 29") << false << 0 << 0;
-        QTest::newRow("deux places") << QByteArray("1 1 2") << false << 0 << 0;
-        QTest::newRow("sans place") << QByteArray("1") << false << 0 << 0;
-        QTest::newRow("vides") << QByteArray() << false << 0 << 0;
-        QTest::newRow("texte") << QByteArray("un deux") << false << 0 << 0;
-    }
-
-    void donnees_de_glisser()
-    {
-        QFETCH(QByteArray, donnees);
-        QFETCH(bool, valides);
-        QFETCH(int, s);
-        QFETCH(int, j);
-        int semestre = 0;
-        int place = 0;
-        QCOMPARE(decoder_glisser_import_TP(donnees, &semestre, &place), valides);
-        QCOMPARE(semestre, s);
-        QCOMPARE(place, j);
-    }
-
     void valider_copie_le_TP_entier()
     {
         const enregistrement_TP& source = poser_TP(suivi_import, 3, 2, QStringLiteral("Variateur"), 32);

@@ -14,6 +14,7 @@
 
 #include "core/fichier_suivi.h"
 #include "core/importation_TP.h"
+#include "core/tp/operations_rotations.h"
 #include "principal/Ecran_principal.h"
 #include "principal/importer_TP.h"
 #include "support/dossier_test.h"
@@ -90,7 +91,7 @@ class TestImporterTP : public QObject {
     // title of place j is chosen there (the platform of the tests runs no real drag).
     bool deposer(QListWidget* cible, int s, int j)
     {
-        ListeImportTP* source = page->liste_source(s);
+        ListeGlisser* source = page->liste_source(s);
         for (int i = 0; i < source->count(); ++i)
             if (source->item(i)->data(Qt::UserRole).toInt() == j)
                 source->setCurrentRow(i);
@@ -196,9 +197,9 @@ private slots:
         // Only the six source lists of this page are dragged from: a drag of
         // another copy of the program names a TP of another file.
         const QString format = QString::fromLatin1(FORMAT_GLISSER_IMPORT_TP);
-        const QByteArray autre_copie = QByteArray::number(jeton_glisser() + 1) + ' ' + coder_glisser_import_TP(1, 2);
+        const QByteArray autre_copie = QByteArray::number(jeton_glisser() + 1) + ' ' + coder_glisser(1, {2});
         QVERIFY(!deposer_donnees(liste(9), format, autre_copie));
-        QVERIFY(!deposer_donnees(liste(9), format, coder_glisser_import_TP(1, 2)));
+        QVERIFY(!deposer_donnees(liste(9), format, coder_glisser(1, {2})));
         QVERIFY(!deposer_donnees(liste(9), format, marquer_glisser("7 1")));
         QVERIFY(!deposer_donnees(liste(9), QStringLiteral("application/x-qabstractitemmodeldatalist"),
                                  QByteArray("1")));
