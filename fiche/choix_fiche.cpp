@@ -1,13 +1,11 @@
 #include "fiche/choix_fiche.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -19,6 +17,7 @@
 #include "ui/lecteur_rtf.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
+#include "ui/place_ecran.h"
 
 TForm8* Form8 = nullptr;
 TForm9* Form9 = nullptr;
@@ -46,12 +45,6 @@ void prendre_taille_exterieure(QWidget* w, QSize taille, bool fixe)
         w->setFixedSize(client);
     else
         w->resize(client);
-}
-
-void centrer(QWidget* w)
-{
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        w->move(ecran->availableGeometry().center() - w->rect().center());
 }
 
 // The bottom panel of a picker: 30 pixels high, "Ajouter" at (8, 4), 97 x 21.
@@ -272,7 +265,7 @@ void TForm38::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     prendre_taille_exterieure(this, {485, 371}, true);
-    centrer(this);
+    centrer_sur_ecran(this);
 }
 
 // ---------------------------------------------------------------- TForm11
@@ -294,7 +287,7 @@ TForm11::TForm11()
     bouton_ok->setDefault(true);
     connect(bouton_ok, &QPushButton::clicked, this, [this] { valider(); });
     connect(bouton_annuler, &QPushButton::clicked, this, &QDialog::reject);
-    centrer(this);
+    centrer_sur_ecran(this);
     enregistrer_page(this);
 }
 

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -29,6 +28,7 @@
 #include "fiche/choix_fiche.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
+#include "ui/place_ecran.h"
 
 TForm7* Form7 = nullptr;
 
@@ -253,8 +253,7 @@ void TForm7::construire_fenetre()
     defilement->setWidget(fond);
     setCentralWidget(defilement);
     defiler_par_crans(defilement, PAS_MOLETTE);
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
+    centrer_sur_ecran(this);
 }
 
 void TForm7::construire_entete()

@@ -13,13 +13,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QThread>
 
 #include "ui/couleurs.h"
 #include "core/textes_programme.h"
 #include "ui/dialogues.h"
 #include "ui/pages.h"
+#include "ui/place_ecran.h"
 #include "core/referentiel/template_fichiers.h"
 
 QString libelle_groupe_1 = QStringLiteral("1");
@@ -196,8 +196,7 @@ TForm1::TForm1()
     dialogues::apres_dialogue_commun([] { activer_minuteries(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
+    centrer_sur_ecran(this);
 }
 
 void revenir_fenetre_principale()

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "core/cp1252.h"
 #include "ui/couleurs.h"
@@ -11,6 +10,7 @@
 #include "ui/grille_texte.h"
 #include "ui/impression.h"
 #include "ui/noms_pages.h"
+#include "ui/place_ecran.h"
 #include "tp/export_planning.h"
 
 namespace {
@@ -94,8 +94,7 @@ void TForm75::preparer(int g)
 
     planning_ = lire_planning(suivi, semestre_rotation, g, rotation_editee, n);
     remplir_planning();
-    if (const QScreen* ecran = screen())
-        move(ecran->availableGeometry().center() - rect().center());
+    centrer_sur_ecran(this);
 }
 
 void TForm75::remplir_planning()

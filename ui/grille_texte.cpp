@@ -523,9 +523,9 @@ QSize GrilleTexte::taille_totale() const
 
 QSize GrilleTexte::taille_ajustee(QSize maximum) const
 {
-    const int cadre = 2 * frameWidth();
-    const int largeur = axe_colonnes().longueur_totale() + cadre;
-    const int hauteur = axe_lignes().longueur_totale() + cadre;
+    const QSize totale = taille_totale();
+    const int largeur = totale.width();
+    const int hauteur = totale.height();
     const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int barre_v = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : barre;
     const int barre_h = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : barre;
