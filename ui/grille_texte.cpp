@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -1097,6 +1098,31 @@ StyleCellule GrilleTexte::style_cellule(int c, int r) const
     if (dessin_)
         dessin_(etat, style);
     return style;
+}
+
+int GrilleTexte::longueur_texte(const StyleCellule& style)
+{
+    if (style.texte.isEmpty() || style.plusieurs_lignes || style.dessin)
+        return 0;
+    return QFontMetrics(style.police).horizontalAdvance(style.texte) + 2 * MARGE_TEXTE;
+}
+
+bool GrilleTexte::texte_entier(int c, int r) const
+{
+    const StyleCellule style = style_cellule(c, r);
+    const int place = style.texte_tourne ? hauteur_ligne(r) : largeur_colonne(c);
+    return longueur_texte(style) <= place;
+}
+
+int GrilleTexte::largeur_necessaire(int c) const
+{
+    int largeur = 0;
+    for (int r = 0; r < nb_lignes_; ++r) {
+        const StyleCellule style = style_cellule(c, r);
+        if (!style.texte_tourne)
+            largeur = std::max(largeur, longueur_texte(style));
+    }
+    return largeur;
 }
 
 void GrilleTexte::dessiner_texte(QPainter& p, const QRect& rect, const StyleCellule& style)

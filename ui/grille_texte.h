@@ -203,6 +203,15 @@ public:
     static QColor couleur_selection();  // $DEDEBC
     // Draws a style's text (turned or not) in a rectangle; for custom drawings.
     static void dessiner_texte(QPainter& p, const QRect& rect, const StyleCellule& style);
+    // The room a style's text needs along its reading direction, its margins
+    // included: a width for a text on one line, a height for a turned text. A
+    // text on several lines, or a drawing of the page's own, needs none (0).
+    static int longueur_texte(const StyleCellule& style);
+    // Whether cell (c, r) shows its whole text as it is drawn (its style's font
+    // and text, within the cell's width, or its height when turned).
+    bool texte_entier(int c, int r) const;
+    // The width column c needs so that none of its one-line texts is cut.
+    int largeur_necessaire(int c) const;
     // Rows premiere..derniere with every column, drawn as on the screen but
     // whatever the scrolling, each cell followed by its grid lines (no frame):
     // what a print of those rows shows.

@@ -615,6 +615,67 @@ private slots:
         QVERIFY(encre(g.rectangle_cellule(3, 1).translated(decalage), bleu).isEmpty());
     }
 
+    // What a cell needs to show its whole text is measured on what is drawn:
+    // the hook's text and font (bold here), the height of a turned text; a
+    // column as wide as largeur_necessaire() draws its widest text whole, with
+    // ink on neither edge.
+    void texte_entier_et_largeur_necessaire()
+    {
+        GrilleTexte g;
+        g.definir_nombre_colonnes(3);
+        g.definir_nombre_lignes(4);
+        g.definir_colonnes_fixes(1);
+        g.definir_lignes_fixes(1);
+        g.definir_largeur_colonne_defaut(22);
+        g.definir_cellule(1, 1, QStringLiteral("20.0"));
+        g.definir_cellule(1, 2, QStringLiteral("1"));
+        g.definir_dessin_cellule([](const EtatCellule& e, StyleCellule& s) {
+            if (e.colonne == 2 && e.ligne == 2) {
+                s.texte = QStringLiteral("NA");
+                s.police.setBold(true);
+                s.police.setPixelSize(40);
+                s.alignement = Qt::AlignCenter;
+            }
+            if (e.colonne == 2 && e.ligne == 0) {
+                s.texte = QStringLiteral("Compétence tournée");
+                s.texte_tourne = true;
+            }
+        });
+        QVERIFY(!g.texte_entier(1, 1));
+        QVERIFY(g.texte_entier(1, 2));
+        QVERIFY(!g.texte_entier(2, 2));
+        QVERIFY(g.texte_entier(2, 3));  // nothing to draw
+        QVERIFY(!g.texte_entier(2, 0));
+        g.definir_hauteur_ligne(0, GrilleTexte::longueur_texte(g.style_cellule(2, 0)));
+        QVERIFY(g.texte_entier(2, 0));
+        // The turned header counts for its height, not for the column's width.
+        const int deux = g.largeur_necessaire(2);
+        QCOMPARE(deux, GrilleTexte::longueur_texte(g.style_cellule(2, 2)));
+        g.definir_largeur_colonne(1, g.largeur_necessaire(1));
+        g.definir_largeur_colonne(2, deux);
+        g.definir_hauteur_ligne(2, 50);
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 4; ++r)
+                QVERIFY2(g.texte_entier(c, r), qPrintable(QStringLiteral("%1, %2").arg(c).arg(r)));
+        g.resize(g.taille_totale());
+        g.show();
+        const QImage image = g.grab().toImage();
+        const QPoint decalage = g.viewport()->mapTo(&g, QPoint(0, 0));
+        for (const QPoint cellule : {QPoint(1, 1), QPoint(2, 2)}) {
+            const QRect rect = g.rectangle_cellule(cellule.x(), cellule.y()).translated(decalage);
+            int gauche = rect.right() + 1, droite = rect.left() - 1;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    if (image.pixelColor(x, y).lightness() < 128) {
+                        gauche = std::min(gauche, x);
+                        droite = std::max(droite, x);
+                    }
+            QVERIFY(gauche <= droite);
+            QVERIFY2(gauche > rect.left() && droite < rect.right(),
+                     qPrintable(QStringLiteral("encre %1..%2 dans %3..%4").arg(gauche).arg(droite).arg(rect.left()).arg(rect.right())));
+        }
+    }
+
     void edition_en_place()
     {
         Grille f;
