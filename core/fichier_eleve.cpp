@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -15,6 +16,14 @@ QString message_taille(const QString& nom_fichier)
 {
     return QStringLiteral("Le fichier %1 n'est pas un fichier de compétences d'élève valide (taille incorrecte).")
         .arg(nom_fichier);
+}
+
+// Whether a name shows anything: spaces, control characters (NUL included) and
+// invisible formatting such as a soft hyphen show nothing, and a student named
+// only with them would be a nameless line of the class.
+bool nom_visible(const QString& nom)
+{
+    return std::any_of(nom.begin(), nom.end(), [](QChar c) { return c.isPrint() && !c.isSpace(); });
 }
 
 }  // namespace
@@ -41,7 +50,7 @@ bool decoder_ELC(const QByteArray& octets, const QString& nom_fichier, enregistr
                           .arg(nom_fichier);
         return false;
     }
-    if (lu->nom.texte().trimmed().isEmpty()) {
+    if (!nom_visible(lu->nom.texte())) {
         if (erreur)
             *erreur = QStringLiteral("Le fichier %1 ne contient pas de nom d'élève.").arg(nom_fichier);
         return false;

@@ -19,7 +19,8 @@ static_assert(sizeof(tab1<resultat_TP, 56>) == 70784);
 QByteArray encoder_ELC(const enregistrement_eleve& e);
 
 // Accepted only at exactly 424,808 bytes, with every length byte within its
-// field and a name that is not blank; otherwise `cible` is untouched and
+// field and a name that shows at least one character (not only spaces,
+// control characters or invisible formatting); otherwise `cible` is untouched and
 // *erreur says why in French, naming the file `nom_fichier`.
 bool decoder_ELC(const QByteArray& octets, const QString& nom_fichier, enregistrement_eleve& cible, QString* erreur);
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tessavel and starts it with the bundled Template.
+# Installs what is missing, builds Tessavel and starts it. The first build puts
+# the bundled Template beside the program; later builds keep the one there.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$racine/scripts/installer_paquets.sh"

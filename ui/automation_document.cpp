@@ -26,15 +26,15 @@ erreur_automation::erreur_automation(const QString& description, const QStringLi
 
 QString message_echec_export(const erreur_automation& e)
 {
-    QString message = QStringLiteral("Le programme n'a pas pu ouvrir Word");
+    const QString echec = QStringLiteral("Le programme n'a pas pu ouvrir Word");
     const QStringList ecrits = e.documents_ecrits();
-    if (ecrits.size() == 1)
-        message += QStringLiteral("\n\nLe document a été enregistré dans le fichier :\n")
-                   + QDir::toNativeSeparators(ecrits.first());
-    else if (ecrits.size() > 1)
-        message += QStringLiteral("\n\nLes documents ont été enregistrés dans les fichiers :\n")
-                   + QDir::toNativeSeparators(ecrits.join(u'\n'));
-    return message;
+    if (ecrits.isEmpty())
+        return echec;
+    return message_document_non_ouvert(echec,
+                                       ecrits.size() == 1
+                                           ? QStringLiteral("Le document a été enregistré dans le fichier :")
+                                           : QStringLiteral("Les documents ont été enregistrés dans les fichiers :"),
+                                       ecrits);
 }
 
 namespace {

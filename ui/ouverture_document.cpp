@@ -1,6 +1,7 @@
 #include "ui/ouverture_document.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QProcess>
 #include <QStringList>
 #include <QUrl>
@@ -31,6 +32,11 @@ void definir_ouvreur_document(OuvreurDocument ouvreur)
 bool ouvrir_document(const QString& chemin)
 {
     return ouvreur_document(chemin);
+}
+
+QString message_document_non_ouvert(const QString& echec, const QString& annonce, const QStringList& chemins)
+{
+    return echec + QStringLiteral("\n\n") + annonce + u'\n' + QDir::toNativeSeparators(chemins.join(u'\n'));
 }
 
 void definir_lanceur_programme(LanceurProgramme lanceur)

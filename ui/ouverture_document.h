@@ -4,11 +4,17 @@
 // import). Tests replace the opener and the launcher to record the calls.
 
 #include <QString>
+#include <QStringList>
 
 using OuvreurDocument = bool (*)(const QString& chemin);
 // nullptr restores the desktop's opener.
 void definir_ouvreur_document(OuvreurDocument ouvreur);
 bool ouvrir_document(const QString& chemin);
+
+// What to say when no application could open documents the program has on
+// disk: `echec`, then a blank line, `annonce` and the documents' paths, one a
+// line, so that the teacher can open them by hand.
+QString message_document_non_ouvert(const QString& echec, const QString& annonce, const QStringList& chemins);
 
 using LanceurProgramme = bool (*)(const QString& chemin);
 // nullptr restores the launcher of a detached process.

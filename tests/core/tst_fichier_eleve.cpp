@@ -217,6 +217,11 @@ private slots:
         QTest::newRow("nom de 255") << 0 << 255 << "Élève, Test" << deborde;
         QTest::newRow("nom de 100") << 0 << 100 << "Élève, Test" << QString();
         QTest::newRow("nom de trois blancs") << -1 << 0 << "   " << "ne contient pas de nom";
+        // A name of characters that show nothing is no name either.
+        QTest::newRow("nom de zéros") << -1 << 0 << QString(3, QChar(0)) << "ne contient pas de nom";
+        QTest::newRow("trait d'union conditionnel seul") << -1 << 0 << "\u00AD" << "ne contient pas de nom";
+        QTest::newRow("contrôles et blancs") << -1 << 0 << "\x01\t \x1F\x7F\u0081\u00A0" << "ne contient pas de nom";
+        QTest::newRow("trait d'union conditionnel dans le nom") << -1 << 0 << "Jean\u00ADPierre, Élève" << QString();
         QTest::newRow("titre de TP de 51") << slot_6_56 + 16 << 51 << "Élève, Test" << deborde;
         QTest::newRow("titre de TP de 50") << slot_6_56 + 16 << 50 << "Élève, Test" << QString();
         QTest::newRow("repère de 6") << 104 + 67 + 49 * 11 << 6 << "Élève, Test" << deborde;

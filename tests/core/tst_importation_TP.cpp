@@ -54,6 +54,8 @@ u8* octet_longueur(enregistrement_TP& tp, const QString& champ)
         return &tp.taches[k].remarques.longueur;
     if (nom == "savoir")
         return &tp.savoirs[k].longueur;
+    if (nom == "activite")
+        return &tp.activites[k].longueur;
     qFatal("champ inconnu : %s", qPrintable(champ));
 }
 
@@ -291,7 +293,10 @@ private slots:
             QTest::addRow("%s a %d", c.champ, c.capacite + 1) << c.champ << c.capacite + 1 << false;
         }
         QTest::newRow("titre a 255") << "titre" << 255 << false;
-        QTest::newRow("savoir a 255") << "savoir 20" << 255 << true;
+        // A knowledge item or an activity holds 255 characters, the most a
+        // length byte can say: at any length it fits.
+        for (const char* champ : {"savoir 1", "savoir 20", "activite 1", "activite 20"})
+            QTest::addRow("%s a 255", champ) << champ << 255 << true;
     }
 
     void TP_dont_un_texte_deborde()

@@ -15,6 +15,20 @@
 #include "ui/ouverture_document.h"
 #include "ui/scrolling_panel.h"
 
+namespace {
+
+// The help files handed to the desktop, and whether the desktop opens them.
+QStringList aides_ouvertes;
+bool bureau_ouvre = true;
+
+bool ouvrir_aide_enregistree(const QString& chemin)
+{
+    aides_ouvertes << chemin;
+    return bureau_ouvre;
+}
+
+}  // namespace
+
 class TestAPropos : public QObject {
     Q_OBJECT
 private slots:
@@ -156,26 +170,56 @@ private slots:
     {
         DossierTest d;
         TForm1 f;
-        static QStringList ouverts;
-        ouverts.clear();
-        definir_ouvreur_document([](const QString& c) {
-            ouverts << c;
-            return true;
-        });
+        aides_ouvertes.clear();
+        bureau_ouvre = true;
+        definir_ouvreur_document(&ouvrir_aide_enregistree);
         {
             RepondeurScripte r;
             r.ok();
             f.commandes().aide->trigger();
             QCOMPARE(r.textes(), QStringList{"Le fichier d'aide n'existe pas ou n'est pas dans le bon dossier !"});
-            QVERIFY(ouverts.isEmpty());
+            QVERIFY(aides_ouvertes.isEmpty());
         }
         d.ecrire("Tessavel.html", "<html></html>");
         {
             RepondeurScripte r;  // no message
             f.commandes().aide->trigger();
-            QCOMPARE(ouverts, QStringList{d.chemin("Tessavel.html")});
+            QCOMPARE(aides_ouvertes, QStringList{d.chemin("Tessavel.html")});
         }
         definir_ouvreur_document(nullptr);
+    }
+
+    // When the help file is there but nothing on the desktop opens it, "Aide"
+    // and F1 say so and where the file is, as the exports do.
+    void aide_qu_aucune_application_n_ouvre_data()
+    {
+        QTest::addColumn<bool>("touche_F1");
+        QTest::newRow("menu Aide") << false;
+        QTest::newRow("touche F1") << true;
+    }
+
+    void aide_qu_aucune_application_n_ouvre()
+    {
+        QFETCH(bool, touche_F1);
+        DossierTest d;
+        d.ecrire("Tessavel.html", "<html></html>");
+        TForm1 f;
+        f.show();
+        aides_ouvertes.clear();
+        bureau_ouvre = false;
+        definir_ouvreur_document(&ouvrir_aide_enregistree);
+        RepondeurScripte r;
+        r.ok();
+        if (touche_F1)
+            QTest::keyClick(&f, Qt::Key_F1);
+        else
+            f.commandes().aide->trigger();
+        definir_ouvreur_document(nullptr);
+        QCOMPARE(aides_ouvertes, QStringList{d.chemin("Tessavel.html")});
+        QCOMPARE(r.textes(), QStringList{QStringLiteral("Le programme n'a pas pu ouvrir l'aide\n\n"
+                                                        "L'aide est dans le fichier :\n")
+                                         + QDir::toNativeSeparators(d.chemin("Tessavel.html"))});
+        QCOMPARE(r.genres(), QList<dialogues::Genre>{dialogues::Genre::Information});
     }
 
     // The shipped help has one section per menu of the main window, in the

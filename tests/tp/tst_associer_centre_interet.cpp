@@ -5,9 +5,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -16,6 +14,7 @@
 #include "fiche/choix_fiche.h"
 #include "support/dossier_test.h"
 #include "support/pages_test.h"
+#include "support/processus_test.h"
 #include "support/repondeur_scripte.h"
 #include "tp/associer_centre_interet.h"
 #include "ui/couleurs.h"
@@ -179,16 +178,11 @@ private slots:
     // list; each item names a document of its own, which describes it.
     void jeu_livre()
     {
-        const QString source = qEnvironmentVariable("TESSAVEL_SOURCE_DIR");
-        QVERIFY2(!source.isEmpty(), "TESSAVEL_SOURCE_DIR n'est pas défini (lancer le test par ctest)");
-        const QString cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
-        QVERIFY2(!cmake.isEmpty(), "cmake introuvable");
-        QProcess copie;
-        copie.start(cmake,
-                    {QStringLiteral("-DSRC=") + source, QStringLiteral("-DDST=") + dossier->chemin(),
-                     QStringLiteral("-P"), source + QStringLiteral("/cmake/copy_data.cmake")});
-        QVERIFY(copie.waitForFinished(60000));
-        QCOMPARE(copie.exitCode(), 0);
+        const QString source = dossier_sources();
+        const issue_processus copie =
+            executer(QStringLiteral("cmake"), {QStringLiteral("-DSRC=") + source, QStringLiteral("-DDST=") + dossier->chemin(),
+                                               QStringLiteral("-P"), source + QStringLiteral("/cmake/copy_data.cmake")});
+        QVERIFY2(copie.code == 0, qPrintable(copie.sortie));
 
         RepondeurScripte r;
         afficher_associer_centre_interet();
