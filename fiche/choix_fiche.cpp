@@ -1,7 +1,6 @@
 #include "fiche/choix_fiche.h"
 
 #include <QEvent>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +13,7 @@
 #include "ui/arbre_fixe.h"
 #include "ui/dialogues.h"
 #include "ui/garde_saisie.h"
+#include "ui/outils_listes.h"
 #include "ui/lecteur_rtf.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
@@ -116,8 +116,7 @@ ChoixArbre::ChoixArbre(const QString& titre, QSize taille, bool fond_blanc, cons
     arbre->setHeaderHidden(true);
     arbre->setIndentation(19);
     // Long texts scroll sideways rather than being cut.
-    arbre->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    arbre->header()->setStretchLastSection(false);
+    largeur_au_contenu(arbre);
     QFont police;
     police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Sans Serif")});
     police.setStyleHint(QFont::SansSerif);

@@ -1,10 +1,7 @@
 #include "notation/apercu_notes_TP.h"
 #include "ui/noms_pages.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
-#include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -19,6 +16,7 @@
 #include "ui/dialogues.h"
 #include "ui/grille_texte.h"
 #include "ui/pages.h"
+#include "ui/place_ecran.h"
 
 TForm73* Form73 = nullptr;
 
@@ -29,6 +27,12 @@ constexpr int HAUTEUR_PANNEAU = 56;
 constexpr int HAUT_GRILLE = 76;
 constexpr int HAUTEUR_GRILLE_MAX = 560;
 constexpr int MARGE_BAS = 20;
+constexpr int MARGE_COTE = 20;  // the grid is centred: the client area is 40 pixels wider
+// The layout the hover rules are written for: columns 0 and 1, 30 and 220
+// pixels wide, then the competence columns; header rows 50 pixels high.
+constexpr int LARGEUR_NUMERO = 30;
+constexpr int LARGEUR_NOM = 220;
+constexpr int HAUTEUR_ENTETE = 50;
 
 }  // namespace
 
@@ -44,22 +48,19 @@ TForm73::TForm73()
     enregistrer_page(this);
 }
 
-// The client area, which scrolls when the screen is smaller than the window.
+// The client area; the grid scrolls inside it when the screen is too small
+// for every column or row.
 void TForm73::construire_fond()
 {
-    auto* defilement = new QScrollArea(this);
-    defilement->setFrameShape(QFrame::NoFrame);
-    defilement->setWidgetResizable(false);
     fond = new QWidget;
     fond->setObjectName(QStringLiteral("fond"));
     QPalette pal = fond->palette();
     pal.setColor(QPalette::Window, couleur_bgr(COULEUR_FOND_PAGE));
     fond->setPalette(pal);
     fond->setAutoFillBackground(true);
-    defilement->setWidget(fond);
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->addWidget(defilement);
+    disposition->addWidget(fond);
 }
 
 // The hover pane above the grid.
@@ -92,7 +93,7 @@ TForm73::~TForm73()
         Form73 = nullptr;
 }
 
-int TForm73::largeur_client() const { return fond->width(); }
+int TForm73::largeur_client() const { return width(); }
 
 void TForm73::disposer()
 {
@@ -103,23 +104,40 @@ void TForm73::disposer()
     grille_lettres->definir_colonnes_fixes(0);
     grille_lettres->definir_lignes_fixes(2);
     grille_lettres->definir_hauteur_ligne_defaut(24);
-    grille_lettres->definir_hauteur_ligne(0, 50);
-    grille_lettres->definir_hauteur_ligne(1, 50);
-    grille_lettres->definir_largeur_colonne(0, 30);
-    grille_lettres->definir_largeur_colonne(1, 220);
-    for (int j = 1; j <= nb_; ++j)
-        grille_lettres->definir_largeur_colonne(j + 1, w_);
     grille_lettres->definir_cellule(1, 1, QStringLiteral("Elève"));
+    ajuster();
+}
 
-    // No minimum width here: the window is as wide as its grid allows.
-    const int largeur_grille = largeur_grille_suivi(nb_);
-    const int largeur = largeur_page_suivi(nb_, 0);
+// Every column as wide, and each header row as high, as the texts it shows
+// (the competence columns all alike); then the grid and the window within the
+// screen, the grid scrolling in what they leave. No minimum width here: the
+// window is as wide as its grid allows.
+void TForm73::ajuster()
+{
+    GrilleTexte* g = grille_lettres;
+    g->definir_largeur_colonne(0, std::max(LARGEUR_NUMERO, g->largeur_necessaire(0)));
+    g->definir_largeur_colonne(1, std::max(LARGEUR_NOM, g->largeur_necessaire(1)));
+    int w = w_;
+    for (int c = 2; c <= nb_ + 1; ++c)
+        w = std::max(w, g->largeur_necessaire(c));
+    for (int c = 2; c <= nb_ + 1; ++c)
+        g->definir_largeur_colonne(c, w);
+    g->definir_hauteur_ligne(0, std::max(HAUTEUR_ENTETE, g->hauteur_necessaire(0)));
+    g->definir_hauteur_ligne(1, std::max(HAUTEUR_ENTETE, g->hauteur_necessaire(1)));
+
+    QSize maximum(QWIDGETSIZE_MAX, HAUTEUR_GRILLE_MAX);
+    if (const QSize place = place_sur_ecran(this); place.isValid())
+        maximum = QSize(place.width() - 2 * MARGE_COTE,
+                        std::min(HAUTEUR_GRILLE_MAX, place.height() - HAUT_GRILLE - MARGE_BAS));
+    QSize taille = g->taille_ajustee(maximum);
+    // The grid's own width, its margin right of the last column included, when the screen has room.
+    taille.setWidth(std::clamp(largeur_grille_suivi(nb_), taille.width(), std::max(taille.width(), maximum.width())));
+    const int largeur = taille.width() + 2 * MARGE_COTE;
     const int largeur_panneau = largeur - 50;
     texte_survol->setGeometry(qRound((largeur - largeur_panneau) / 2.0), HAUT_PANNEAU, largeur_panneau,
                               HAUTEUR_PANNEAU);
-    grille_lettres->setGeometry(qRound((largeur - largeur_grille) / 2.0), HAUT_GRILLE, largeur_grille,
-                                std::min(grille_lettres->taille_totale().height(), HAUTEUR_GRILLE_MAX));
-    fond->resize(largeur, grille_lettres->geometry().bottom() + 1 + MARGE_BAS);
+    g->setGeometry(MARGE_COTE, HAUT_GRILLE, taille.width(), taille.height());
+    resize(largeur, HAUT_GRILLE + taille.height() + MARGE_BAS);
 }
 
 void TForm73::paintEvent(QPaintEvent*)
@@ -156,20 +174,12 @@ void TForm73::remplir_apercu_notes()
         for (int c = 1; c <= nb_; ++c)
             grille_lettres->definir_cellule(c + 1, r, l.lettres.value(c - 1));
     }
-    const QRect g = grille_lettres->geometry();
-    grille_lettres->setGeometry(g.x(), g.y(), g.width(),
-                                std::min(grille_lettres->taille_totale().height(), HAUTEUR_GRILLE_MAX));
-    fond->resize(fond->width(), grille_lettres->geometry().bottom() + 1 + MARGE_BAS);
+    ajuster();
     grille_lettres->definir_ligne_courante(2);
+    // Each opening starts on the first row and column.
+    grille_lettres->definir_colonne_gauche(0);
+    grille_lettres->definir_ligne_haut(0);
     grille_lettres->viewport()->update();
-
-    // The window takes its client area, within the screen.
-    QSize taille = fond->size();
-    if (const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QSize libre = ecran->availableGeometry().size() - QSize(20, 60);
-        taille = taille.boundedTo(libre);
-    }
-    resize(taille);
 }
 
 void TForm73::montrer(const QStringList& eleves, const QString& titre)
@@ -180,10 +190,24 @@ void TForm73::montrer(const QStringList& eleves, const QString& titre)
 
 void TForm73::survol(int x, int y)
 {
+    // The pointer is brought back to the layout the hover rules are written
+    // for: unscrolled, columns 0 and 1 at their first widths (a point within
+    // them stays left of the competences), header rows 50 pixels high.
+    const GrilleTexte* g = grille_lettres;
+    const int plus_large = g->largeur_colonne(0) - LARGEUR_NUMERO + g->largeur_colonne(1) - LARGEUR_NOM;
+    const int debut_competences = LARGEUR_NUMERO + LARGEUR_NOM + 2 * g->largeur_lignes_grille();
+    x += decalage_colonnes(g);
+    x = x >= debut_competences + plus_large ? x - plus_large : std::min(x, debut_competences);
+    regles_survol regles = SURVOL_APERCU_NOTES;
+    const int plus_haut_epreuves = g->hauteur_ligne(0) - HAUTEUR_ENTETE;
+    const int plus_haut_codes = g->hauteur_ligne(1) - HAUTEUR_ENTETE;
+    regles.bas_epreuves += plus_haut_epreuves;
+    regles.haut_codes += plus_haut_epreuves;
+    regles.bas_codes += plus_haut_epreuves + plus_haut_codes;
     // The pane shows the competence line as the list holds it, or the exam's title.
     const bool change = deplacer_survol(
-        survol_, x, y, w_, nb_, panneau_, [](int c) { return memo_competences.value(c - 1); },
-        [this](int c) { return titre_epreuve_suivi(epreuves_competences.value(c - 1)); }, SURVOL_APERCU_NOTES);
+        survol_, x, y, g->largeur_colonne(2), nb_, panneau_, [](int c) { return memo_competences.value(c - 1); },
+        [this](int c) { return titre_epreuve_suivi(epreuves_competences.value(c - 1)); }, regles);
     if (change)
         texte_survol->setPlainText(panneau_.join(u'\n'));
 }

@@ -39,9 +39,10 @@ private:
     void construire_panneau();
     void construire_grille();
     void disposer();
+    void ajuster();
     void survol(int x, int y);
 
-    QWidget* fond = nullptr;  // the whole client area, scrolled on a small screen
+    QWidget* fond = nullptr;  // the whole client area
     QTextEdit* texte_survol = nullptr;
     GrilleTexte* grille_lettres = nullptr;
     QStringList epreuves_competences;  // exam of each competence line

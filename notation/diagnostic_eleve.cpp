@@ -8,6 +8,7 @@
 #include <QPolygon>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTextOption>
 
 #include "core/referentiel/template_fichiers.h"
 #include "principal/Ecran_principal.h"
@@ -29,9 +30,15 @@ constexpr int PAS_BARRES = 32;
 
 int gauche_barres(int k) { return 60 + (k - 1) * PAS_BARRES; }
 
-// The student's name: at most two lines in a box that stops short of the legend.
+// The student's name: at most two lines in a box that stops short of the
+// legend, broken between words (after a space or a hyphen), in 16 points or
+// less down to 7. A name still too wide at 7 points also breaks inside its
+// words, and its lines go on below the box, in the room the bars leave.
 const QRect CADRE_NOM(20, 5, 190, 30);
+const QRect PLACE_NOM(20, 5, 190, 95);
 constexpr int DISPOSITION_NOM = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+constexpr qreal TAILLE_NOM = 16.0;
+constexpr qreal TAILLE_NOM_MIN = 7.0;
 
 void barre(QPainter& p, int gauche, int hauteur, std::uint32_t couleur, const QString& texte)
 {
@@ -128,7 +135,9 @@ QImage TForm47::dessiner_diagramme(const QString& nom, const donnees_diagramme& 
 
     p.setFont(police_nom(nom, &image));
     p.setPen(couleur_bgr(0xFF0000));
-    p.drawText(CADRE_NOM, DISPOSITION_NOM, nom);
+    QTextOption disposition(Qt::AlignLeft | Qt::AlignTop);
+    disposition.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    p.drawText(QRectF(PLACE_NOM), nom, disposition);
 
     QFont police(QStringLiteral("Arial"), 8);
     p.setFont(police);
@@ -163,9 +172,9 @@ QImage TForm47::dessiner_diagramme(const QString& nom, const donnees_diagramme& 
 
 QFont TForm47::police_nom(const QString& nom, QPaintDevice* surface)
 {
-    // Size 16, smaller by half points until the whole name fits its box.
-    QFont police(QStringLiteral("Arial"), 16);
-    while (police.pointSizeF() > 1.0) {
+    // Size 16, smaller by half points until the whole name fits its box, or 7.
+    QFont police(QStringLiteral("Arial"), TAILLE_NOM);
+    while (police.pointSizeF() > TAILLE_NOM_MIN) {
         const QRect pris = QFontMetrics(police, surface).boundingRect(CADRE_NOM, DISPOSITION_NOM, nom);
         if (CADRE_NOM.contains(pris))
             break;

@@ -29,7 +29,8 @@ public:
     // their codes; at least 900 pixels wide, wider when the bars need it.
     static QImage dessiner_diagramme(const QString& nom, const donnees_diagramme& donnees);
     // The font of the student's name on the chart drawn on `surface`: Arial 16,
-    // smaller when the whole name would not fit its 190 × 30 box otherwise.
+    // smaller when the whole name would not fit its 190 × 30 box otherwise
+    // (broken after spaces and hyphens), never below 7 points.
     static QFont police_nom(const QString& nom, QPaintDevice* surface);
 
 protected:

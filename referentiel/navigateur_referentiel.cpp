@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTextEdit>
@@ -18,6 +17,7 @@
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
 #include "ui/lecteur_rtf.h"
+#include "ui/outils_listes.h"
 #include "ui/pages.h"
 #include "ui/place_ecran.h"
 
@@ -138,8 +138,7 @@ QTreeWidget* NavigateurReferentiel::creer_arbre(QWidget* parent, bool blanc)
     arbre->setColumnCount(1);
     arbre->setSelectionMode(QAbstractItemView::SingleSelection);
     // Long texts scroll sideways rather than being cut.
-    arbre->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    arbre->header()->setStretchLastSection(false);
+    largeur_au_contenu(arbre);
     if (blanc) {
         QPalette p = arbre->palette();
         p.setColor(QPalette::Base, Qt::white);

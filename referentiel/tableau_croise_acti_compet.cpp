@@ -145,7 +145,8 @@ void TForm59::charger()
 int TForm59::disposer()
 {
     const dimensions_tableau_croise voulues = dimensions_tableau(int(competences_.size()), int(taches_.size()));
-    const dimensions_tableau_croise d = dimensions_bornees(voulues, place_sur_ecran(this));
+    const dimensions_tableau_croise d =
+        dimensions_bornees(voulues, place_sur_ecran(this), epaisseur_barre_defilement(this));
     grille->definir_largeur_colonne_defaut(d.largeur_colonne);
     grille->definir_hauteur_ligne_defaut(d.hauteur_ligne);
     grille->definir_largeur_colonne(0, 60);

@@ -7,6 +7,7 @@
 
 #include "core/codes_competences.h"
 #include "ui/couleurs.h"
+#include "ui/outils_listes.h"
 
 void construire_arbre(QTreeWidget* arbre, const QStringList& lignes)
 {
@@ -30,6 +31,8 @@ FenetreArbre::FenetreArbre(const QString& titre, const QString& texte_associer, 
     vue_arbre = new QTreeWidget(this);
     vue_arbre->setObjectName(QStringLiteral("TreeView1"));
     vue_arbre->setHeaderHidden(true);
+    // Long lines scroll sideways rather than being cut.
+    largeur_au_contenu(vue_arbre);
     bouton_associer = new QPushButton(texte_associer, this);
     bouton_associer->setObjectName(QStringLiteral("Button1"));
     bouton_tout_ouvrir = new QPushButton(QStringLiteral("Tout ouvrir"), this);

@@ -40,7 +40,8 @@ TForm68::TForm68()
     dimensions_tableau_croise voulues;
     voulues.grille = QSize(geometrie_.largeur_grille, geometrie_.hauteur_grille);
     voulues.client = QSize(geometrie_.largeur_client, geometrie_.hauteur_client);
-    const dimensions_tableau_croise tenues = dimensions_bornees(voulues, place_sur_ecran(this));
+    const dimensions_tableau_croise tenues =
+        dimensions_bornees(voulues, place_sur_ecran(this), epaisseur_barre_defilement(this));
     construire_grille(tenues.grille);
     setFixedSize(tenues.client);
 

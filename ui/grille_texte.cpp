@@ -1125,6 +1125,17 @@ int GrilleTexte::largeur_necessaire(int c) const
     return largeur;
 }
 
+int GrilleTexte::hauteur_necessaire(int r) const
+{
+    int hauteur = 0;
+    for (int c = 0; c < nb_colonnes_; ++c) {
+        const StyleCellule style = style_cellule(c, r);
+        if (style.texte_tourne)
+            hauteur = std::max(hauteur, longueur_texte(style));
+    }
+    return hauteur;
+}
+
 void GrilleTexte::dessiner_texte(QPainter& p, const QRect& rect, const StyleCellule& style)
 {
     if (style.texte.isEmpty())

@@ -212,6 +212,8 @@ public:
     bool texte_entier(int c, int r) const;
     // The width column c needs so that none of its one-line texts is cut.
     int largeur_necessaire(int c) const;
+    // The height row r needs so that none of its turned texts is cut.
+    int hauteur_necessaire(int r) const;
     // Rows premiere..derniere with every column, drawn as on the screen but
     // whatever the scrolling, each cell followed by its grid lines (no frame):
     // what a print of those rows shows.

@@ -1,7 +1,9 @@
 #include "ui/outils_listes.h"
 
+#include <QHeaderView>
 #include <QListWidget>
 #include <QStringList>
+#include <QTreeView>
 
 #include "core/codes_competences.h"
 
@@ -43,4 +45,10 @@ const QStringList& noms_classes_choix()
     static const QStringList noms{QStringLiteral("Classe de 2nd"), QStringLiteral("Classe de première"),
                                   QStringLiteral("Classe de terminale")};
     return noms;
+}
+
+void largeur_au_contenu(QTreeView* arbre)
+{
+    arbre->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    arbre->header()->setStretchLastSection(false);
 }

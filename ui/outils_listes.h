@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QListWidget;
+class QTreeView;
 
 // True when an item of the list has exactly this text (case counts).
 bool liste_contient(const QString& texte, const QListWidget* liste);
@@ -14,6 +15,11 @@ bool liste_contient(const QString& texte, const QListWidget* liste);
 // Removes repeated items, compared without regard to case: the last occurrence
 // of each is kept, at its own place (a, b, a becomes b, a).
 void supprimer_doublons(QListWidget* liste);
+
+// A tree of one column (header hidden) whose lines are never cut: the column
+// is as wide as its widest line shown, and a line wider than the tree is
+// reached with the tree's horizontal scroll bar.
+void largeur_au_contenu(QTreeView* arbre);
 
 // Checks (true) or unchecks (false) every item of a check-list box.
 void cocher_tout(bool cocher, QListWidget* liste);

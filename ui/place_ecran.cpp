@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include "ui/grille_texte.h"
@@ -21,6 +22,11 @@ QSize place_sur_ecran(const QWidget* fenetre)
     if (cadre.width() <= 0 && cadre.height() <= 0)
         cadre = QSize(2 * 8, 31 + 8);
     return zone.size() - cadre;
+}
+
+int epaisseur_barre_defilement(const QWidget* w)
+{
+    return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
 }
 
 QRect place_centree(const QRect& zone, QSize exterieure)

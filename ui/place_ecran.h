@@ -19,6 +19,10 @@ QRect zone_ecran(const QWidget* fenetre);
 // sized at start-up is never taller or wider than the screen once framed.
 QSize place_sur_ecran(const QWidget* fenetre);
 
+// The thickness of a scroll bar in the widget's style: the room a bar takes
+// across the direction it does not scroll.
+int epaisseur_barre_defilement(const QWidget* w);
+
 // Where a window of outer size `exterieure` (frame included) stands on a
 // screen whose available area is `zone`: no larger than the area, centred on
 // it, so wholly on it.

@@ -13,16 +13,20 @@ dimensions_tableau_croise dimensions_tableau(int nb_competences, int nb_taches)
     return d;
 }
 
-dimensions_tableau_croise dimensions_bornees(const dimensions_tableau_croise& d, QSize disponible)
+dimensions_tableau_croise dimensions_bornees(const dimensions_tableau_croise& d, QSize disponible, int barre)
 {
     if (!disponible.isValid() || disponible.isEmpty())
         return d;
+    // Each bar takes room from the other direction: twice settles it.
+    bool coupe_haut = false;
+    bool coupe_large = false;
+    for (int tour = 0; tour < 2; ++tour) {
+        coupe_haut = coupe_haut || d.client.height() + (coupe_large ? barre : 0) > disponible.height();
+        coupe_large = coupe_large || d.client.width() + (coupe_haut ? barre : 0) > disponible.width();
+    }
     dimensions_tableau_croise b = d;
-    const int trop_large = std::max(0, d.client.width() - disponible.width());
-    const int trop_haut = std::max(0, d.client.height() - disponible.height());
-    b.client -= QSize(trop_large, trop_haut);
-    b.grille -= QSize(trop_large, trop_haut);
-    b.grille = b.grille.expandedTo(QSize(100, 60));
+    b.client = (d.client + QSize(coupe_haut ? barre : 0, coupe_large ? barre : 0)).boundedTo(disponible);
+    b.grille = (d.grille + (b.client - d.client)).expandedTo(QSize(100, 60));
     return b;
 }
 

@@ -18,8 +18,12 @@ struct dimensions_tableau_croise {
 dimensions_tableau_croise dimensions_tableau(int nb_competences, int nb_taches);
 
 // The same, shrunk to fit the available area (the grid scrolls in what is
-// left); an area that is not valid changes nothing.
-dimensions_tableau_croise dimensions_bornees(const dimensions_tableau_croise& d, QSize disponible);
+// left); an area that is not valid changes nothing. A grid cut in one
+// direction shows the scroll bar of that direction, `barre` pixels thick
+// across the other one: the grid and the window grow by it there, as far as
+// the area allows, so that the bar covers no column (row) and brings no
+// needless bar of the other direction.
+dimensions_tableau_croise dimensions_bornees(const dimensions_tableau_croise& d, QSize disponible, int barre);
 
 // The text a key leaves in a cell: the digit for '1'..'9', "X" for any other
 // printable character ('0' included), nothing for backspace and delete

@@ -1,16 +1,20 @@
 // The group's letters for one TP (TForm73), opened from the grading page: rows
 // and letters, absences, layout from the number of competences, the rotated
-// headers and the hover pane.
+// headers and the hover pane; on the smallest screen, the grid scrolls inside
+// the window and no cell cuts its text.
 #include <QtTest>
 
+#include <QScrollBar>
 #include <QTextEdit>
 #include <memory>
 
 #include "core/variables.h"
 #include "notation/apercu_notes_TP.h"
 #include "ui/grille_texte.h"
+#include "ui/place_ecran.h"
 #include "support/dossier_test.h"
 #include "support/fixture_notation.h"
+#include "support/outils_test.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
 #include "pilote_notation.h"
@@ -55,7 +59,7 @@ private slots:
         preparer();
         // Laid out once, from the competence list known at creation.
         page = std::make_unique<TForm73>();
-        dossier->ecrire("Template/liste_epreuves_paramatres.txt", "EP1\r\n../secret\r\nEP2\r\n");
+        dossier->ecrire("Template/liste_epreuves_paramatres.txt", "EP1\r\n../E3\r\nEP2\r\n");
         dossier->ecrire("Template/EP1-E4.txt", "Analyse d'un syst\xE8me\r\nsuite\r\n");
         montrer_notation();
     }
@@ -132,19 +136,118 @@ private slots:
         QCOMPARE(g->largeur_colonne(nb + 1), colonne);
         QCOMPARE(g->largeur_colonne(1), 220);
         QCOMPARE(g->hauteur_ligne(1), 50);
-        QCOMPARE(g->width(), largeur);
-        QCOMPARE(f.largeur_client(), largeur + 40);  // no minimum width
+        // No minimum width; wider than the screen, the window keeps to it and
+        // its grid scrolls inside.
+        const int client = std::min(largeur + 40, place_sur_ecran(&f).width());
+        QCOMPARE(f.largeur_client(), client);
+        QCOMPARE(g->width(), client - 40);
         auto* panneau = f.findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
-        QCOMPARE(panneau->width(), largeur + 40 - 50);
+        QCOMPARE(panneau->width(), client - 50);
         QCOMPARE(g->x(), 20);
         QCOMPARE(panneau->x(), 25);
         // Later changes of the list leave the layout alone.
         nombre_competences = 4;
         f.preparer({DUPONT}, TP1);
         QCOMPARE(g->nombre_colonnes(), nb + 2);
-        // The window keeps within the screen; its client area scrolls.
         f.show();
-        QVERIFY(f.width() <= f.screen()->availableGeometry().width());
+        QVERIFY(f.frameGeometry().width() <= f.screen()->availableGeometry().width());
+    }
+
+    // On the smallest screen, in a style with 1-pixel frames and in one with
+    // 2-pixel frames, with 13 and 80 competences, 30 students of the longest
+    // names, all absent ("abs" under every competence), and exam names of 10
+    // characters: the window lies on the screen with its grid inside it; the
+    // grid opens on its first row and column, reaches its last cell with its
+    // own scroll bars, scrolls sideways only when the screen is too narrow,
+    // and no cell cuts its text. The hover pane still names the competence and
+    // the exam under the pointer, the grid scrolled or not.
+    void tient_sur_le_petit_ecran_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("nb");
+        for (const char* style : {"fusion", "windows"})
+            for (int nb : {13, 80})
+                QTest::addRow("%s, %d compétences", style, nb) << QString::fromLatin1(style) << nb;
+    }
+    void tient_sur_le_petit_ecran()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, nb);
+        const StyleApplication style_essai(style);
+        const QString epreuve(10, u'W');
+        memo_competences.clear();
+        QStringList epreuves;
+        for (int i = 1; i <= nb; ++i) {
+            memo_competences << QStringLiteral("C%1-%2 Compétence %3").arg((i - 1) / 8 + 1).arg((i - 1) % 8 + 1).arg(i);
+            epreuves << epreuve;
+        }
+        nombre_competences = nb;
+        dossier->ecrire("Template/liste_epreuves_paramatres.txt", lignes_template(epreuves));
+        dossier->ecrire("Template/" + epreuve + "-E4.txt", lignes_template({QStringLiteral("Épreuve longue")}));
+        enregistrement_TP& tp = suivi.TP_semestre[SEMESTRE][1];
+        for (int i = 1; i <= nb; ++i)
+            tp.poids_competences[i] = 1.0;
+        QStringList eleves;
+        for (int i = 1; i <= 30; ++i) {
+            const QString nom =
+                i % 2 ? QString(50, u'W') : QStringLiteral("ÉLÈVE%1 ").arg(i).leftJustified(50, QChar(u'Ê'));
+            suivi.eleves[CLASSE][i].nom = nom;
+            for (note_ligne& l : noter(i, 1, TP1, {}).lignes)
+                l.note = QStringLiteral("ABS");
+            eleves << nom;
+        }
+        TForm73 f;  // laid out at start-up, with this referential
+        f.preparer(eleves, TP1);
+        notation->hide();  // the pointer goes to the window under it: this one alone
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        // The scroll bars show or hide through queued calls.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        auto* g = f.findChild<GrilleTexte*>(QStringLiteral("StringGrid1"));
+        auto* panneau = f.findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+        QCOMPARE(g->cellule(nb + 1, 31), QStringLiteral("abs"));
+
+        const QRect ecran = f.screen()->availableGeometry();
+        QVERIFY(ecran.contains(f.frameGeometry()));
+        QVERIFY(f.rect().contains(g->geometry()));
+        QVERIFY(f.rect().contains(panneau->geometry()));
+        QCOMPARE(g->colonne_gauche(), 0);
+        QCOMPARE(g->ligne_haut(), 2);
+        QStringList coupes;
+        for (int c = 0; c < g->nombre_colonnes(); ++c)
+            for (int r = 0; r < g->nombre_lignes(); ++r)
+                if (!g->texte_entier(c, r))
+                    coupes << QStringLiteral("(%1, %2) %3").arg(c).arg(r).arg(g->style_cellule(c, r).texte);
+        QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(QStringLiteral(", "))));
+        // Sideways scrolling only in a window as wide as the screen allows (a
+        // usual frame counted, as the window is laid out before it has one);
+        // otherwise the last column shows whole.
+        const QRect derniere_colonne = g->rectangle_cellule(nb + 1, 2);
+        if (g->horizontalScrollBar()->isVisible())
+            QVERIFY(f.frameGeometry().width() >= ecran.width() - 2 * 8);
+        else
+            QVERIFY(!derniere_colonne.isEmpty() && g->viewport()->rect().contains(derniere_colonne));
+        QCOMPARE(g->horizontalScrollBar()->isVisible(), nb == 80);
+        QVERIFY(g->verticalScrollBar()->isVisible());
+        QVERIFY(
+            f.rect().contains(QRect(g->verticalScrollBar()->mapTo(&f, QPoint(0, 0)), g->verticalScrollBar()->size())));
+
+        const auto survoler = [&](int c, int r) {
+            QTest::mouseMove(g->viewport(), g->rectangle_cellule(c, r).center());
+            return panneau->toPlainText();
+        };
+        QCOMPARE(survoler(2, 1), memo_competences.first());
+        QCOMPARE(survoler(2, 0), QStringLiteral("Épreuve longue"));
+        QCOMPARE(survoler(1, 1), QString());
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+        g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+        const QRect derniere = g->rectangle_cellule(nb + 1, 31);
+        QVERIFY(!derniere.isEmpty() && g->viewport()->rect().contains(derniere));
+        QCOMPARE(survoler(nb + 1, 1), memo_competences.last());
+        QCOMPARE(survoler(nb, 0), QStringLiteral("Épreuve longue"));
+        QCOMPARE(survoler(nb, 1), memo_competences.at(nb - 2));
+        sauver_capture(&f, QStringLiteral("TForm73_%1_%2.png").arg(style).arg(nb));
     }
 
     void entetes_tournes()
@@ -195,5 +298,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestApercuNotesTP)
+TESSAVEL_MAIN_ECRAN_1024(TestApercuNotesTP)
 #include "tst_apercu_notes_TP.moc"

@@ -1093,6 +1093,32 @@ private slots:
         QCOMPARE(g->cellule(1, 1), QStringLiteral("a"));
         QVERIFY(g->edition_en_cours());
     }
+
+    // A row as high as hauteur_necessaire() shows its longest turned text
+    // whole; texts on one line count for their column's width, not for it.
+    void hauteur_necessaire()
+    {
+        GrilleTexte g;
+        g.definir_nombre_colonnes(4);
+        g.definir_nombre_lignes(3);
+        g.definir_hauteur_ligne_defaut(20);
+        g.definir_cellule(1, 0, QStringLiteral("Un texte sur une ligne, bien plus long que les autres"));
+        g.definir_cellule(2, 0, QStringLiteral("C10-8"));
+        g.definir_cellule(3, 0, QStringLiteral("Épreuve tournée"));
+        g.definir_dessin_cellule([](const EtatCellule& e, StyleCellule& s) {
+            if (e.ligne == 0 && e.colonne >= 2) {
+                s.texte_tourne = true;
+                s.police.setPointSize(10);
+            }
+        });
+        QCOMPARE(g.hauteur_necessaire(0), GrilleTexte::longueur_texte(g.style_cellule(3, 0)));
+        QVERIFY(g.hauteur_necessaire(0) > GrilleTexte::longueur_texte(g.style_cellule(2, 0)));
+        QCOMPARE(g.hauteur_necessaire(1), 0);
+        QVERIFY(!g.texte_entier(3, 0));
+        g.definir_hauteur_ligne(0, g.hauteur_necessaire(0));
+        QVERIFY(g.texte_entier(2, 0));
+        QVERIFY(g.texte_entier(3, 0));
+    }
 };
 
 QTEST_MAIN(TestGrilleTexte)

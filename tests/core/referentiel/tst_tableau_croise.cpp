@@ -37,13 +37,43 @@ private slots:
     void bornees_a_l_ecran()
     {
         const dimensions_tableau_croise d = dimensions_tableau(80, 60);
-        const dimensions_tableau_croise b = dimensions_bornees(d, QSize(1024, 738));
+        const dimensions_tableau_croise b = dimensions_bornees(d, QSize(1024, 738), 16);
         QCOMPARE(b.client, QSize(1024, 738));
         QCOMPARE(d.client - b.client, d.grille - b.grille);
         QCOMPARE(b.hauteur_ligne, 13);
         const dimensions_tableau_croise petit = dimensions_tableau(3, 4);
-        QCOMPARE(dimensions_bornees(petit, QSize(1024, 738)).client, petit.client);
-        QCOMPARE(dimensions_bornees(petit, QSize()).client, petit.client);
+        QCOMPARE(dimensions_bornees(petit, QSize(1024, 738), 16).client, petit.client);
+        QCOMPARE(dimensions_bornees(petit, QSize(), 16).client, petit.client);
+    }
+
+    void barre_de_defilement_data()
+    {
+        // A table cut in one direction scrolls that way only: the bar of that
+        // direction is added across the other one, as far as the screen goes.
+        QTest::addColumn<int>("competences");
+        QTest::addColumn<int>("taches");
+        QTest::addColumn<QSize>("disponible");
+        QTest::addColumn<int>("barre");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("80 × 40, trop haut") << 80 << 40 << QSize(1008, 729) << 16 << QSize(866 + 16, 729);
+        QTest::newRow("80 × 17, trop haut") << 80 << 17 << QSize(1008, 729) << 14 << QSize(429 + 14, 729);
+        QTest::newRow("3 × 60, trop large") << 3 << 60 << QSize(1008, 729) << 16 << QSize(1008, 246 + 16);
+        QTest::newRow("barre au bord de l'écran") << 80 << 50 << QSize(1060, 729) << 16 << QSize(1060, 729);
+        QTest::newRow("tient sans barre") << 30 << 40 << QSize(1008, 760) << 16 << QSize(866, 759);
+        QTest::newRow("la barre verticale fait déborder la largeur")
+            << 30 << 40 << QSize(870, 750) << 16 << QSize(870, 750);
+    }
+    void barre_de_defilement()
+    {
+        QFETCH(int, competences);
+        QFETCH(int, taches);
+        QFETCH(QSize, disponible);
+        QFETCH(int, barre);
+        QFETCH(QSize, client);
+        const dimensions_tableau_croise d = dimensions_tableau(competences, taches);
+        const dimensions_tableau_croise b = dimensions_bornees(d, disponible, barre);
+        QCOMPARE(b.client, client);
+        QCOMPARE(b.grille - d.grille, b.client - d.client);
     }
 
     void touches_data()
