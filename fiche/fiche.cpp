@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "core/referentiel/template_fichiers.h"
 #include "fiche/dessin_fiche.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
@@ -483,7 +484,7 @@ void TForm7::montrer_contenu(const contenu_fiche& c)
         index_type_activite_precedent = type_activite->currentIndex();
     afficher_type();
     for (int b = 0; b < NB_BLOCS_FICHE; ++b)
-        memos[b]->charger(c.blocs[b].join(QLatin1Char('\n')));
+        memos[b]->charger(texte_des_lignes(c.blocs[b]));
     remplissage_ = avant;
 }
 

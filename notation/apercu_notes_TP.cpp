@@ -185,5 +185,5 @@ void TForm73::survol(int x, int y)
         survol_, x, y, w_, nb_, panneau_, [](int c) { return memo_competences.value(c - 1); },
         [this](int c) { return titre_epreuve_suivi(epreuves_competences.value(c - 1)); }, SURVOL_APERCU_NOTES);
     if (change)
-        texte_survol->setPlainText(panneau_.join(u'\n'));
+        texte_survol->setPlainText(texte_des_lignes(panneau_));
 }
