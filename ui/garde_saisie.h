@@ -111,7 +111,7 @@ class MemoTexte : public QPlainTextEdit {
 public:
     explicit MemoTexte(QWidget* parent = nullptr);
 
-    // Shows a text read from a file, whole; the limits start from it.
+    // Shows a text read from a file, whole; the limits and undo start from it.
     void charger(const QString& texte);
     int limite() const { return garde_->limites().texte; }  // 0: none
     GardeSaisie* garde() const { return garde_; }

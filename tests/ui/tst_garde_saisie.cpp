@@ -24,28 +24,39 @@
 
 namespace {
 
-// Plays steps on a memo: "t:abc" typed key by key, "m:abc" committed by an
-// input method after a dead key's "^", "c:abc" pasted, "r" Return,
-// "b" Backspace, "f" caret to the end.
-void jouer(MemoTexte& m, const QStringList& etapes)
+// Plays one step of the user on a field: "t:abc" typed key by key,
+// "m:abc" committed by an input method after a dead key's "^", "c:abc"
+// pasted with Ctrl+V, "d:abc" dropped, "r" Return, "b" Backspace, "f" caret
+// to the end, "z" Ctrl+Z, "y" Ctrl+Y, "Z" Ctrl+Shift+Z. False for a step of
+// another kind.
+bool jouer(QWidget* w, const QString& etape)
 {
-    for (const QString& etape : etapes) {
-        const QString texte = etape.mid(2);
-        if (etape.startsWith(u"t:")) {
-            taper(&m, texte);
-        } else if (etape.startsWith(u"m:")) {
-            saisir_par_methode(&m, texte, QStringLiteral("^"));
-        } else if (etape.startsWith(u"c:")) {
-            QGuiApplication::clipboard()->setText(texte);
-            m.paste();
-        } else if (etape == u"r") {
-            QTest::keyClick(&m, Qt::Key_Return);
-        } else if (etape == u"b") {
-            QTest::keyClick(&m, Qt::Key_Backspace);
-        } else if (etape == u"f") {
-            m.moveCursor(QTextCursor::End);
-        }
-    }
+    const QString texte = etape.mid(2);
+    if (etape.startsWith(u"t:"))
+        taper(w, texte);
+    else if (etape.startsWith(u"m:"))
+        saisir_par_methode(w, texte, QStringLiteral("^"));
+    else if (etape.startsWith(u"c:"))
+        coller(w, texte);
+    else if (etape.startsWith(u"d:"))
+        deposer_texte(w, texte);
+    else if (etape == u"r")
+        QTest::keyClick(w, Qt::Key_Return);
+    else if (etape == u"b")
+        QTest::keyClick(w, Qt::Key_Backspace);
+    else if (etape == u"f" && qobject_cast<QLineEdit*>(w))
+        qobject_cast<QLineEdit*>(w)->end(false);
+    else if (etape == u"f")
+        qobject_cast<QPlainTextEdit*>(w)->moveCursor(QTextCursor::End);
+    else if (etape == u"z")
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    else if (etape == u"y")
+        QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
+    else if (etape == u"Z")
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        return false;
+    return true;
 }
 
 // A guarded field of one kind: "ligne" a line box of 6 characters, "memo" a
@@ -344,7 +355,8 @@ private slots:
         RepondeurScripte r;
         for (int i = 0; i < refuses.size(); ++i)
             r.ok();
-        jouer(m, etapes);
+        for (const QString& etape : etapes)
+            QVERIFY(jouer(&m, etape));
         QCOMPARE(texte_memo(&m), attendu);
         QStringList messages;
         for (const QString& c : refuses)
@@ -508,30 +520,17 @@ private slots:
             r.ok();
         for (const QString& etape : etapes) {
             const QString texte = etape.mid(2);
-            if (etape.startsWith(u"t:"))
-                taper(w, texte);
-            else if (etape.startsWith(u"c:"))
-                coller(w, texte);
-            else if (etape.startsWith(u"d:")) {
-                deposer_texte(w, texte);
-                c.fin();
-            } else if (etape.startsWith(u"m:"))
-                saisir_par_methode(w, texte, QStringLiteral("^"));
-            else if (etape.startsWith(u"p:"))
+            if (etape.startsWith(u"p:"))
                 c.ajouter(texte);
             else if (etape.startsWith(u"l:"))
                 c.charger(texte);
-            else if (etape == u"b")
-                QTest::keyClick(w, Qt::Key_Backspace);
-            else if (etape == u"z")
-                QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
-            else if (etape == u"y")
-                QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
-            else if (etape == u"Z")
-                QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
             else if (etape.startsWith(u'='))
                 QVERIFY2(c.garde->texte() == etape.mid(1),
                          qPrintable(QStringLiteral("%1 au lieu de %2").arg(c.garde->texte(), etape.mid(1))));
+            else
+                QVERIFY(jouer(w, etape));
+            if (etape.startsWith(u"d:"))
+                c.fin();  // a drop leaves the caret where the text fell
         }
         QStringList messages;
         for (const QString& refuse : refuses)
