@@ -94,12 +94,12 @@ private:
     QLineEdit* champ_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
     limites_saisie limites_;
-    QString admis_;          // the text as last kept
-    QStringList historique_; // the texts kept, oldest first; admis_ is at etape_
+    QString admis_;           // the text as last kept
+    QStringList historique_;  // the texts kept, oldest first; admis_ is at etape_
     qsizetype etape_ = 0;
-    pas_saisie dernier_;     // the step that led to admis_
-    bool libre_ = false;     // the program is changing the text
-    bool remplace_ = false;  // the guard is putting a kept text in
+    pas_saisie dernier_;      // the step that led to admis_
+    bool libre_ = false;      // the program is changing the text
+    bool remplace_ = false;   // the guard is putting a kept text in
 };
 
 // A multi-line text box whose text is stored (a Template file, a sheet's
