@@ -3,12 +3,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "core/referentiel/template_fichiers.h"
 #include "fiche/dessin_fiche.h"
 #include "principal/Ecran_principal.h"
 #include "principal/commandes_fichier.h"
@@ -126,34 +124,6 @@ EditFiche::EditFiche(int limite, QWidget* parent)
     setFrame(false);
     setAcceptDrops(false);
     habiller(this);
-}
-
-void EditFiche::coller()
-{
-    QString t = QApplication::clipboard()->text();
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (!t.isEmpty())
-        insert(t);
-}
-
-void EditFiche::keyPressEvent(QKeyEvent* e)
-{
-    if (e->matches(QKeySequence::Paste)) {
-        coller();
-        return;
-    }
-    QLineEdit::keyPressEvent(e);
-}
-
-void EditFiche::contextMenuEvent(QContextMenuEvent* e)
-{
-    QMenu* menu = createStandardContextMenu();
-    if (QAction* a = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(a, &QAction::triggered, nullptr, nullptr);
-        connect(a, &QAction::triggered, this, &EditFiche::coller);
-    }
-    menu->exec(e->globalPos());
-    delete menu;
 }
 
 // ---------------------------------------------------------------- MemoFiche
@@ -483,7 +453,7 @@ void TForm7::montrer_contenu(const contenu_fiche& c)
         index_type_activite_precedent = type_activite->currentIndex();
     afficher_type();
     for (int b = 0; b < NB_BLOCS_FICHE; ++b)
-        memos[b]->charger(c.blocs[b].join(QLatin1Char('\n')));
+        memos[b]->charger(texte_des_lignes(c.blocs[b]));
     remplissage_ = avant;
 }
 
@@ -499,7 +469,7 @@ void TForm7::vider_fiche_ecran()
     for (EditFiche* e : {repere, systeme, lieu, temps_prevu, centre_interet})
         e->clear();
     for (MemoFiche* m : memos)
-        m->clear();
+        m->charger(QString());
     type_activite->setCurrentIndex(type_activite->count() > 2 ? 0 : -1);
     index_type_activite_precedent = type_activite->currentIndex();
     afficher_type();

@@ -31,12 +31,7 @@ class EditFiche : public QLineEdit {
     Q_OBJECT
 public:
     EditFiche(int limite, QWidget* parent);
-    void coller();
     GardeSaisie* garde() const { return garde_; }
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     GardeSaisie* garde_;

@@ -209,5 +209,5 @@ void TForm73::survol(int x, int y)
         survol_, x, y, g->largeur_colonne(2), nb_, panneau_, [](int c) { return memo_competences.value(c - 1); },
         [this](int c) { return titre_epreuve_suivi(epreuves_competences.value(c - 1)); }, regles);
     if (change)
-        texte_survol->setPlainText(panneau_.join(u'\n'));
+        texte_survol->setPlainText(texte_des_lignes(panneau_));
 }

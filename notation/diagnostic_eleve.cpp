@@ -119,8 +119,8 @@ void TForm47::showEvent(QShowEvent* e)
 
     // The competence list, 12 lines in each memo; a missing list leaves them empty.
     const QStringList lignes = lire_fichier_template(FICHIER_LISTE_COMPETENCES).value_or(QStringList());
-    competences_1_12->setPlainText(lignes.mid(0, 12).join(u'\n'));
-    competences_13_24->setPlainText(lignes.mid(12, 12).join(u'\n'));
+    competences_1_12->setPlainText(texte_des_lignes(lignes.mid(0, 12)));
+    competences_13_24->setPlainText(texte_des_lignes(lignes.mid(12, 12)));
     QMainWindow::showEvent(e);
 }
 

@@ -378,7 +378,7 @@ void TForm27::selectionner_TP()
         // A missing file is passed over; a refused name or an unreadable file is said.
         QString erreur;
         if (const std::optional<QStringList> lignes = lire_fichier_epreuve(epreuve, 2, &erreur))
-            memo_cache->setPlainText(lignes->join(u'\n'));
+            memo_cache->setPlainText(texte_des_lignes(*lignes));
         else if (!epreuve.isEmpty() && !erreur.isEmpty())
             dialogues::erreur(erreur, this);
     } else {
@@ -540,7 +540,7 @@ void TForm27::montrer_resultats_attendus(int r)
     if (!Form72)
         new TForm72();
     Form72->setWindowTitle(grille->cellule(COLONNE_COMPETENCE, r) + QStringLiteral(" - Résultats attendus"));
-    Form72->memo()->setPlainText(lignes->join(u'\n'));
+    Form72->memo()->setPlainText(texte_des_lignes(*lignes));
     dialogues::executer(Form72);
 }
 
@@ -642,7 +642,7 @@ void TForm27::valider()
         TP.append(liste_TP->item(i)->text());
     const QStringList rapport = valider_notation(suivi, classe_courante, groupe_courant, semestre_courant, eleves, TP);
     for (const QString& ligne : rapport)
-        memo_erreurs->appendPlainText(ligne);
+        memo_erreurs->appendPlainText(ligne_seule(ligne));
 }
 
 QStringList TForm27::eleves_liste() const
@@ -664,7 +664,7 @@ QStringList TForm27::TP_liste() const
 void TForm27::ajouter_rapport(const QStringList& lignes)
 {
     for (const QString& ligne : lignes)
-        memo_erreurs->appendPlainText(ligne);
+        memo_erreurs->appendPlainText(ligne_seule(ligne));
 }
 
 void TForm27::montrer_resultats()

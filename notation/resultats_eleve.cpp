@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "core/notation/calcul_resultats.h"
+#include "core/referentiel/template_fichiers.h"
 #include "core/variables.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
@@ -87,7 +88,7 @@ void TForm46::afficher_texte(const texte_resultats& texte)
             curseur.insertBlock(QTextBlockFormat(), format);
         else
             curseur.setBlockCharFormat(format);
-        curseur.insertText(texte.lignes.at(l), format);
+        curseur.insertText(ligne_seule(texte.lignes.at(l)), format);
     }
     zone_texte->moveCursor(QTextCursor::Start);
 }

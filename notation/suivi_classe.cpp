@@ -207,7 +207,7 @@ void TForm28::survol(int x, int y)
         [](int c) { return texte_competence_survol(memo_competences.value(c - 1)); },
         [this](int c) { return titre_epreuve_suivi(epreuves_competences.value(c - 1)); });
     if (change)
-        texte_survol->setPlainText(panneau_.join(u'\n'));
+        texte_survol->setPlainText(texte_des_lignes(panneau_));
 }
 
 void TForm28::double_clic(int, int r)

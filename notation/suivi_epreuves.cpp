@@ -95,13 +95,13 @@ void TForm61::lire_textes()
             messages.append(erreur);
         return lignes;
     };
-    texte_definition->setPlainText(lire(1).join(u'\n'));
+    texte_definition->setPlainText(texte_des_lignes(lire(1)));
     lignes_E2 = lignes_E2_suivies(lire(2));
     QStringList affichees;
     for (const QString& ligne : lignes_E2)
         affichees.append(ligne_memo_epreuve(ligne));
-    texte_competences->setPlainText(affichees.join(u'\n'));
-    texte_passation->setPlainText(lire(3).join(u'\n'));
+    texte_competences->setPlainText(texte_des_lignes(affichees));
+    texte_passation->setPlainText(texte_des_lignes(lire(3)));
     for (const QString& m : messages)
         dialogues::avertissement(m, this);
 }

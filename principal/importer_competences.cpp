@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "core/fusion_suivi.h"
+#include "core/referentiel/template_fichiers.h"
 #include "principal/Ecran_principal.h"
 #include "ui/couleurs.h"
 #include "principal/commandes_fichier.h"
@@ -154,8 +155,8 @@ void brancher_importer_competences()
 
 void TForm41::remplir(const rapport_importation& r)
 {
-    memo_fichiers->setPlainText(r.fichiers.join(u'\n'));
-    memo_eleves->setPlainText(r.eleves.join(u'\n'));
+    memo_fichiers->setPlainText(texte_des_lignes(r.fichiers));
+    memo_eleves->setPlainText(texte_des_lignes(r.eleves));
 }
 
 void TForm41::paintEvent(QPaintEvent* e)

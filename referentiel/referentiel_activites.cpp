@@ -8,6 +8,7 @@
 
 #include "core/constantes_fixes.h"
 #include "core/referentiel/documents_referentiel.h"
+#include "core/referentiel/template_fichiers.h"
 #include "ui/arbre_fixe.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
@@ -113,7 +114,7 @@ void TForm3::afficher_noeud(QTreeWidgetItem* noeud)
             return;
     const QStringList lignes = competences_activite(n);
     if (!lignes.isEmpty())
-        volet_competences_->setPlainText(lignes.join(u'\n'));
+        volet_competences_->setPlainText(texte_des_lignes(lignes));
 }
 
 void afficher_referentiel_activites()

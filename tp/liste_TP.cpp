@@ -453,7 +453,7 @@ void TForm17::survoler(int x, int y)
     texte_survol->clear();
     const int k = colonne_survolee_;
     if (k >= 1 && k <= memo_competences.size())
-        texte_survol->setPlainText(texte_survol_competence(memo_competences.at(k - 1)));
+        texte_survol->setPlainText(ligne_seule(texte_survol_competence(memo_competences.at(k - 1))));
     colonne_precedente_ = colonne_survolee_;
 }
 

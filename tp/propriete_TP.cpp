@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "core/referentiel/template_fichiers.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
 
@@ -57,9 +58,9 @@ Tpropriete_TP::Tpropriete_TP(QWidget* parent) : QDialog(parent)
 
 void Tpropriete_TP::remplir(const competences_cles& cles)
 {
-    memo_evaluees->setPlainText(cles.evaluees.join(u'\n'));
-    memo_non_evaluees->setPlainText(cles.non_evaluees.join(u'\n'));
-    memo_bareme->setPlainText(cles.bareme_sur_20.join(u'\n'));
+    memo_evaluees->setPlainText(texte_des_lignes(cles.evaluees));
+    memo_non_evaluees->setPlainText(texte_des_lignes(cles.non_evaluees));
+    memo_bareme->setPlainText(texte_des_lignes(cles.bareme_sur_20));
 }
 
 void afficher_proprietes_TP(const competences_cles& cles, QWidget* parent)

@@ -46,6 +46,6 @@ void afficher_resultats_attendus(const QString& ligne, QWidget* parent)
     if (!Form72)
         new TForm72();
     Form72->setWindowTitle(code + QStringLiteral(" - Résultats attendus"));
-    Form72->memo()->setPlainText(lignes->join(u'\n'));
+    Form72->memo()->setPlainText(texte_des_lignes(*lignes));
     dialogues::executer(Form72);
 }

@@ -1,7 +1,10 @@
 #include "ui/garde_saisie.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,6 +13,9 @@
 #include "ui/dialogues.h"
 
 namespace {
+
+// Steps undo can go back over; the oldest go first.
+constexpr qsizetype PAS_GARDES = 100;
 
 // The part two texts do not share: the same start, then what differs, then
 // the same end.
@@ -27,6 +33,46 @@ ecart ecart_entre(const QString& a, const QString& b)
     while (e.fin < n - e.debut && a.at(a.size() - 1 - e.fin) == b.at(b.size() - 1 - e.fin))
         ++e.fin;
     return e;
+}
+
+// The same, the change ending where the cursor stands in `b` when the texts
+// allow it: typing, a paste, a drop or an input method leave the cursor after
+// what they brought in, which is then found where it came even next to a copy
+// of itself ("b\n" pasted between the "a" and the "b" of "ab").
+ecart ecart_au_curseur(const QString& a, const QString& b, qsizetype curseur)
+{
+    const qsizetype fin = b.size() - curseur;
+    const qsizetype n = qMin(a.size(), b.size());
+    if (curseur < 0 || fin < 0 || fin > n || QStringView(a).right(fin) != QStringView(b).right(fin))
+        return ecart_entre(a, b);
+    ecart e;
+    e.fin = fin;
+    while (e.debut < n - fin && a.at(e.debut) == b.at(e.debut))
+        ++e.debut;
+    return e;
+}
+
+bool saut_de_ligne(QChar c)
+{
+    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// What a one-line field takes of a text that comes in: the line breaks that
+// end it are dropped, every other one (CR LF, LF or CR) is one space.
+QString sur_une_ligne(const QString& insere)
+{
+    qsizetype n = insere.size();
+    while (n > 0 && saut_de_ligne(insere.at(n - 1)))
+        --n;
+    QString t;
+    t.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = insere.at(i);
+        if (c == u'\r' && i + 1 < n && insere.at(i + 1) == u'\n')
+            continue;  // CR LF: the LF gives the space
+        t += saut_de_ligne(c) ? QChar(u' ') : c;
+    }
+    return t;
 }
 
 qsizetype ligne_la_plus_longue(const QString& t)
@@ -48,26 +94,31 @@ bool dans_limites(const QString& avant, const QString& t, limites_saisie limites
     return limites.ligne <= 0 || ligne_la_plus_longue(t) <= qMax(qsizetype(limites.ligne), ligne_la_plus_longue(avant));
 }
 
-}  // namespace
+// What the field keeps of a change, and where the cursor goes: after what it
+// keeps of the text that came in.
+struct retenue {
+    QString texte;
+    qsizetype curseur = 0;
+};
 
-QString texte_retenu(const QString& avant, const QString& apres, limites_saisie limites, QString* refuse)
+retenue retenir(const QString& avant, const QString& apres, ecart e, limites_saisie limites, QString* refuse)
 {
-    if (apres == avant)
-        return apres;
-    const ecart e = ecart_entre(avant, apres);
+    const retenue rien{avant, avant.size() - e.fin};
     const QString debut = apres.left(e.debut);
     const QString fin = apres.right(e.fin);
-    const QString insere = apres.mid(e.debut, apres.size() - e.debut - e.fin);
+    QString insere = apres.mid(e.debut, apres.size() - e.debut - e.fin);
+    if (limites.une_ligne)
+        insere = sur_une_ligne(insere);
     QString premier;
     if (!representable_cp1252(insere, &premier)) {
         if (refuse)
             *refuse = premier;
-        return avant;
+        return rien;
     }
-    if (dans_limites(avant, apres, limites))
-        return apres;
+    if (dans_limites(avant, debut + insere + fin, limites))
+        return {debut + insere + fin, e.debut + insere.size()};
     if (limites.entier)
-        return avant;
+        return rien;
     // The longest start of the inserted text that still fits.
     qsizetype bas = -1;  // -1: not even the change without its insertion
     qsizetype haut = insere.size() - 1;
@@ -78,7 +129,33 @@ QString texte_retenu(const QString& avant, const QString& apres, limites_saisie 
         else
             haut = milieu - 1;
     }
-    return bas < 0 ? avant : debut + insere.left(bas) + fin;
+    return bas < 0 ? rien : retenue{debut + insere.left(bas) + fin, e.debut + bas};
+}
+
+// -1 for a key that undoes, 1 for one that redoes, 0 otherwise: the
+// platform's keys, and Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z on every platform.
+int sens_annulation(const QKeyEvent* e)
+{
+    if (e->matches(QKeySequence::Undo))
+        return -1;
+    if (e->matches(QKeySequence::Redo))
+        return 1;
+    const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+    if (e->key() == Qt::Key_Z && m == Qt::ControlModifier)
+        return -1;
+    if ((e->key() == Qt::Key_Y && m == Qt::ControlModifier)
+        || (e->key() == Qt::Key_Z && m == (Qt::ControlModifier | Qt::ShiftModifier)))
+        return 1;
+    return 0;
+}
+
+}  // namespace
+
+QString texte_retenu(const QString& avant, const QString& apres, limites_saisie limites, QString* refuse)
+{
+    if (apres == avant)
+        return apres;
+    return retenir(avant, apres, ecart_entre(avant, apres), limites, refuse).texte;
 }
 
 QString texte_memo(const QPlainTextEdit* memo)
@@ -94,20 +171,29 @@ QString texte_memo(const QPlainTextEdit* memo)
 // ---------------------------------------------------------------- GardeSaisie
 
 GardeSaisie::GardeSaisie(QLineEdit* champ, limites_saisie limites)
-    : QObject(champ), champ_(champ), limites_(limites), admis_(champ->text())
+    : QObject(champ), champ_(champ), limites_(limites), admis_(champ->text()), historique_{admis_}
 {
+    limites_.une_ligne = true;
     // Only the user's changes are edits; the program's own texts are taken whole.
-    connect(champ, &QLineEdit::textEdited, this, [this] { controler(); });
+    connect(champ, &QLineEdit::textEdited, this, [this] {
+        if (!libre_ && !remplace_)
+            controler();
+    });
     connect(champ, &QLineEdit::textChanged, this, [this] { noter(); });
+    champ->installEventFilter(this);
 }
 
 GardeSaisie::GardeSaisie(QPlainTextEdit* memo, limites_saisie limites)
-    : QObject(memo), memo_(memo), limites_(limites), admis_(texte_memo(memo))
+    : QObject(memo), memo_(memo), limites_(limites), admis_(texte_memo(memo)), historique_{admis_}
 {
+    // The document's own undo would step through the texts the guard refused.
+    memo->setUndoRedoEnabled(false);
     connect(memo, &QPlainTextEdit::textChanged, this, [this] {
-        controler();
-        noter();
+        if (!libre_ && !remplace_)
+            controler();
     });
+    memo->installEventFilter(this);
+    memo->viewport()->installEventFilter(this);
 }
 
 void GardeSaisie::sans_controle(const std::function<void()>& changement)
@@ -120,51 +206,195 @@ void GardeSaisie::sans_controle(const std::function<void()>& changement)
     noter();
 }
 
+void GardeSaisie::oublier_historique()
+{
+    admis_ = texte();
+    historique_ = {admis_};
+    etape_ = 0;
+    dernier_ = {};
+}
+
 QString GardeSaisie::texte() const
 {
     return champ_ ? champ_->text() : texte_memo(memo_);
 }
 
+QWidget* GardeSaisie::widget() const
+{
+    return champ_ ? static_cast<QWidget*>(champ_) : memo_;
+}
+
+qsizetype GardeSaisie::curseur() const
+{
+    return champ_ ? champ_->cursorPosition() : memo_->textCursor().position();
+}
+
+bool GardeSaisie::lecture_seule() const
+{
+    return champ_ ? champ_->isReadOnly() : memo_->isReadOnly();
+}
+
+// A change the user made: what the field keeps of it becomes its text, one
+// step of its history, the guard's correction included.
 void GardeSaisie::controler()
 {
-    if (libre_ || remplace_)
-        return;
     const QString apres = texte();
     if (apres == admis_)
         return;
     QString refuse;
-    const QString retenu = texte_retenu(admis_, apres, limites_, &refuse);
-    if (retenu != apres)
-        remplacer(apres, retenu);
-    if (!refuse.isEmpty())
-        dialogues::avertissement(message_caractere_refuse(refuse), champ_ ? static_cast<QWidget*>(champ_) : memo_);
-}
-
-// Puts back in the field what it keeps of the change, the cursor after it.
-void GardeSaisie::remplacer(const QString& apres, const QString& retenu)
-{
-    const QScopedValueRollback<bool> remplace(remplace_, true);
-    const ecart e = ecart_entre(apres, retenu);
-    const QString garde = retenu.mid(e.debut, retenu.size() - e.debut - e.fin);
-    if (champ_) {
-        champ_->setText(retenu);
-        champ_->setCursorPosition(int(e.debut + garde.size()));
-        return;
+    const retenue r = retenir(admis_, apres, ecart_au_curseur(admis_, apres, curseur()), limites_, &refuse);
+    if (r.texte != apres)
+        afficher(r.texte, r.curseur);
+    if (r.texte != admis_) {
+        // Typing, and deleting key by key, make one step as long as they go on
+        // where they stand.
+        const ecart e = ecart_au_curseur(admis_, r.texte, r.curseur);
+        const qsizetype ote = admis_.size() - e.debut - e.fin;
+        const qsizetype ajoute = r.texte.size() - e.debut - e.fin;
+        pas_saisie pas;
+        if (ote == 0 && ajoute == 1 && r.texte.at(e.debut) != u'\n')
+            pas = {pas_saisie::frappe, e.debut, e.debut + 1};
+        else if (ote == 1 && ajoute == 0)
+            pas = {pas_saisie::effacement, e.debut, e.debut};
+        inscrire(r.texte, pas);
+        emit modifie();
     }
-    QTextCursor curseur(memo_->document());
-    curseur.setPosition(int(e.debut));
-    curseur.setPosition(int(apres.size() - e.fin), QTextCursor::KeepAnchor);
-    curseur.insertText(garde);
-    memo_->setTextCursor(curseur);
+    if (!refuse.isEmpty())
+        dialogues::avertissement(message_caractere_refuse(refuse), widget());
 }
 
+// A text the guard did not see come in: the program's own, taken whole. A
+// line box's setText() starts its undo history again, as the box does; a
+// memo's program change is one step.
 void GardeSaisie::noter()
 {
+    if (remplace_)
+        return;
     const QString t = texte();
     if (t == admis_)
         return;
-    admis_ = t;
+    if (champ_)
+        oublier_historique();
+    else
+        inscrire(t, {});
     emit modifie();
+}
+
+void GardeSaisie::inscrire(const QString& texte, const pas_saisie& pas)
+{
+    const bool suite = pas.genre != pas_saisie::autre && pas.genre == dernier_.genre
+                       && (pas.genre == pas_saisie::frappe ? pas.debut == dernier_.fin
+                                                           : pas.debut == dernier_.debut || pas.debut + 1 == dernier_.debut);
+    admis_ = texte;
+    dernier_ = pas;
+    if (suite && etape_ > 0) {
+        historique_[etape_] = texte;
+        return;
+    }
+    historique_.resize(etape_ + 1);
+    historique_.append(texte);
+    if (historique_.size() > PAS_GARDES + 1)
+        historique_.removeFirst();
+    etape_ = historique_.size() - 1;
+}
+
+// Puts a kept text in the field, the cursor where it says.
+void GardeSaisie::afficher(const QString& t, qsizetype position)
+{
+    const QScopedValueRollback<bool> remplace(remplace_, true);
+    if (champ_) {
+        champ_->setText(t);
+        champ_->setCursorPosition(int(position));
+        return;
+    }
+    const QString actuel = texte();
+    const ecart e = ecart_entre(actuel, t);
+    QTextCursor c(memo_->document());
+    c.setPosition(int(e.debut));
+    c.setPosition(int(actuel.size() - e.fin), QTextCursor::KeepAnchor);
+    c.insertText(t.mid(e.debut, t.size() - e.debut - e.fin));
+    c.setPosition(int(position));
+    memo_->setTextCursor(c);
+}
+
+void GardeSaisie::aller_a(qsizetype etape)
+{
+    const QString& t = historique_.at(etape);
+    // The cursor after what comes back, or where what goes was.
+    afficher(t, t.size() - ecart_entre(texte(), t).fin);
+    etape_ = etape;
+    admis_ = t;
+    dernier_ = {};
+    emit modifie();
+}
+
+void GardeSaisie::annuler()
+{
+    noter();
+    if (etape_ > 0)
+        aller_a(etape_ - 1);
+}
+
+void GardeSaisie::retablir()
+{
+    noter();
+    if (etape_ + 1 < historique_.size())
+        aller_a(etape_ + 1);
+}
+
+// The field's own menu, its undo and redo going through the guard's history.
+void GardeSaisie::menu_contextuel(const QContextMenuEvent* e)
+{
+    QMenu* menu = champ_ ? champ_->createStandardContextMenu() : memo_->createStandardContextMenu();
+    const bool modifiable = !lecture_seule();
+    // A line box's menu names none of its actions: an editable box's opens
+    // with its undo and its redo.
+    const QList<QAction*> actions = menu->actions();
+    if (champ_ && modifiable && actions.size() >= 2 && actions[0]->objectName().isEmpty()) {
+        actions[0]->setObjectName(QStringLiteral("edit-undo"));
+        actions[1]->setObjectName(QStringLiteral("edit-redo"));
+    }
+    if (QAction* a = menu->findChild<QAction*>(QStringLiteral("edit-undo"))) {
+        disconnect(a, &QAction::triggered, nullptr, nullptr);
+        a->setEnabled(modifiable && etape_ > 0);
+        connect(a, &QAction::triggered, this, [this] { annuler(); });
+    }
+    if (QAction* a = menu->findChild<QAction*>(QStringLiteral("edit-redo"))) {
+        disconnect(a, &QAction::triggered, nullptr, nullptr);
+        a->setEnabled(modifiable && etape_ + 1 < historique_.size());
+        connect(a, &QAction::triggered, this, [this] { retablir(); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+}
+
+bool GardeSaisie::eventFilter(QObject* objet, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        const int sens = sens_annulation(static_cast<QKeyEvent*>(e));
+        if (sens == 0 || lecture_seule())
+            break;
+        // The field takes the key before any shortcut of its window.
+        if (e->type() == QEvent::KeyPress) {
+            if (sens < 0)
+                annuler();
+            else
+                retablir();
+        }
+        e->accept();
+        return true;
+    }
+    case QEvent::ContextMenu:
+        if (widget()->contextMenuPolicy() != Qt::DefaultContextMenu)
+            break;
+        menu_contextuel(static_cast<QContextMenuEvent*>(e));
+        return true;
+    default:
+        break;
+    }
+    return QObject::eventFilter(objet, e);
 }
 
 // ---------------------------------------------------------------- MemoTexte
@@ -179,6 +409,7 @@ MemoTexte::MemoTexte(limites_saisie limites, QWidget* parent)
 void MemoTexte::charger(const QString& texte)
 {
     garde_->sans_controle([this, &texte] { setPlainText(texte); });
+    garde_->oublier_historique();
 }
 
 MemoUneLigne::MemoUneLigne(int limite, QWidget* parent)

@@ -1,24 +1,33 @@
 #pragma once
 // Text fields kept to what their stored field holds, whatever brings the text
-// in: keys, input methods (dead keys, compose sequences), paste, drop, undo.
+// in: keys, input methods (dead keys, compose sequences), paste, drop.
 // The text itself is checked each time it changes: a character Windows-1252
 // cannot hold is refused with the program's message, and what goes beyond the
 // field's limits is cut (or, for some fields, the whole change refused); the
 // field keeps its previous text and cursor when nothing of the change can stay.
+// A one-line field takes a line break that comes in as a space.
 // What the program puts in a field (a file opened, a picked line) is taken whole.
+//
+// Undo and redo (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, the context menu) go through
+// the texts the field kept, never through one it refused: the guard keeps the
+// field's undo history itself, a change and what the guard kept of it being
+// one step.
 
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
+class QContextMenuEvent;
 class QLineEdit;
 
 // The limits of a field.
 struct limites_saisie {
     int texte = 0;           // most characters in all (0: none)
     int ligne = 0;           // most characters in one line (0: none)
-    bool une_ligne = false;  // a change may not add a line break
+    bool une_ligne = false;  // one line: a line break that comes in becomes a space,
+                             // those that end what comes in are dropped
     bool entier = false;     // a change beyond a limit is refused whole instead of cut
 };
 
@@ -26,7 +35,8 @@ struct limites_saisie {
 // change brings in are refused when one of them has no Windows-1252 byte (then
 // *refuse receives it, and `avant` is kept); otherwise they are cut to what the
 // limits leave room for. A text already beyond a limit (put there by the
-// program) may shrink but not grow.
+// program) may shrink but not grow. In one line, the line breaks the change
+// brings in (CR LF, LF or CR) are spaces, those it ends with dropped.
 QString texte_retenu(const QString& avant, const QString& apres, limites_saisie limites, QString* refuse = nullptr);
 
 // The text of a memo exactly as it holds it, lines joined by "\n": unlike
@@ -34,17 +44,21 @@ QString texte_retenu(const QString& avant, const QString& apres, limites_saisie 
 // or "?"), so a text read from a file and left alone compares equal to it.
 QString texte_memo(const QPlainTextEdit* memo);
 
-// Guards one field for its whole life (it is the field's child).
+// Guards one field for its whole life (it is the field's child). A line box
+// always holds one line.
 class GardeSaisie : public QObject {
     Q_OBJECT
 public:
     GardeSaisie(QLineEdit* champ, limites_saisie limites);
     GardeSaisie(QPlainTextEdit* memo, limites_saisie limites);
 
-    // Runs a change the program makes itself (a file opened, a picked line):
-    // the text it leaves is taken whole. A line box needs none: setText() is
-    // never checked, only what the user edits.
+    // Runs a change the program makes itself (a picked line): the text it
+    // leaves is taken whole, one step undo can go back over. A line box needs
+    // none: setText() is never checked, only what the user edits, and like
+    // the box's own it starts the undo history again.
     void sans_controle(const std::function<void()>& changement);
+    // Undo starts again from the text the field holds (a file just loaded).
+    void oublier_historique();
 
     // The field's text as it is stored (texte_memo() for a memo).
     QString texte() const;
@@ -54,17 +68,38 @@ signals:
     // The field's text changed and stays (a refused change is not announced).
     void modifie();
 
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
 private:
+    // What the last step of the history was, for typing to make one step.
+    struct pas_saisie {
+        enum genre_pas { autre, frappe, effacement } genre = autre;
+        qsizetype debut = 0;
+        qsizetype fin = 0;
+    };
+
     void controler();
-    void remplacer(const QString& apres, const QString& retenu);
     void noter();
+    void afficher(const QString& texte, qsizetype curseur);
+    void inscrire(const QString& texte, const pas_saisie& pas);
+    void aller_a(qsizetype etape);
+    void annuler();
+    void retablir();
+    void menu_contextuel(const QContextMenuEvent* e);
+    qsizetype curseur() const;
+    bool lecture_seule() const;
+    QWidget* widget() const;
 
     QLineEdit* champ_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
     limites_saisie limites_;
-    QString admis_;          // the text as last kept
-    bool libre_ = false;     // the program is changing the text
-    bool remplace_ = false;  // the guard is putting the kept text back
+    QString admis_;           // the text as last kept
+    QStringList historique_;  // the texts kept, oldest first; admis_ is at etape_
+    qsizetype etape_ = 0;
+    pas_saisie dernier_;      // the step that led to admis_
+    bool libre_ = false;      // the program is changing the text
+    bool remplace_ = false;   // the guard is putting a kept text in
 };
 
 // A multi-line text box whose text is stored (a Template file, a sheet's
@@ -76,7 +111,7 @@ class MemoTexte : public QPlainTextEdit {
 public:
     explicit MemoTexte(QWidget* parent = nullptr);
 
-    // Shows a text read from a file, whole; the limits start from it.
+    // Shows a text read from a file, whole; the limits and undo start from it.
     void charger(const QString& texte);
     int limite() const { return garde_->limites().texte; }  // 0: none
     GardeSaisie* garde() const { return garde_; }
@@ -90,7 +125,8 @@ private:
 
 // A text box of one line whose limits bind typing only: what the program loads
 // into it is shown whole, however long and however many lines, while a change
-// made by the user may not add a line break nor make the text longer than
+// made by the user adds no line (a line break pasted or dropped is a space,
+// those that end the text dropped) and may not make the text longer than
 // `limite` characters (or than it already was); such a change is refused whole.
 class MemoUneLigne : public MemoTexte {
     Q_OBJECT

@@ -185,9 +185,22 @@ QStringList lignes_de_texte(const QString& texte)
     return lignes;
 }
 
+QString ligne_seule(const QString& ligne)
+{
+    QString t = ligne;
+    for (QChar& c : t)
+        if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return t;
+}
+
 QString texte_des_lignes(const QStringList& lignes)
 {
-    return lignes.join(u'\n');
+    QStringList seules;
+    seules.reserve(lignes.size());
+    for (const QString& ligne : lignes)
+        seules.append(ligne_seule(ligne));
+    return seules.join(u'\n');
 }
 
 std::optional<QStringList> lire_lignes(const QString& chemin, QString* erreur)

@@ -69,8 +69,13 @@ bool chemin_resultats_attendus(const QString& code, QString* chemin, QString* er
 QStringList decoder_lignes(const QByteArray& octets);
 std::optional<QByteArray> encoder_lignes(const QStringList& lignes, QString* refuse = nullptr);
 
+// A stored line shown as one line: each line break it holds (a CR or LF byte
+// from a file made elsewhere, a Unicode line or paragraph separator) reads as
+// a space, so no line of a box moves and none is lost when it is stored again.
+QString ligne_seule(const QString& ligne);
+
 // The lines of a multi-line text box and back ("" has no line; a final line
-// break adds none).
+// break adds none). Each line is one line of the box (ligne_seule).
 QStringList lignes_de_texte(const QString& texte);
 QString texte_des_lignes(const QStringList& lignes);
 

@@ -1,10 +1,13 @@
 // The one-line fields whose text the program stores (a student's name, an
 // exam's abbreviation, a TP's title, a rotation's name) check the text itself
 // as it changes: text an input method commits (a dead key, a compose sequence)
-// keeps to Windows-1252 and to the stored length, as a key press does.
+// keeps to Windows-1252 and to the stored length, as a key press does. And
+// every guarded field of the program, one line or several: what a paste of
+// several lines leaves, and undo and redo with the keys.
 #include <QtTest>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <memory>
 
 #include "core/cp1252.h"
@@ -12,6 +15,7 @@
 #include "support/outils_test.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
+#include "ui/garde_saisie.h"
 #include "ui/noms_pages.h"
 #include "ui/pages.h"
 
@@ -34,6 +38,23 @@ const Champ CHAMPS[] = {
 };
 
 QString montre(const Champ& c, const QString& t) { return c.majuscules ? t.toUpper() : t; }
+
+// Every guarded field of the program's windows: "page field" -> its guard.
+QMap<QString, GardeSaisie*> champs_gardes()
+{
+    QMap<QString, GardeSaisie*> champs;
+    for (QWidget* page : pages_enregistrees())
+        for (GardeSaisie* g : page->findChildren<GardeSaisie*>())
+            champs.insert(page->objectName() + u' ' + g->parent()->objectName(), g);
+    return champs;
+}
+
+QString texte_de(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    return texte_memo(qobject_cast<const QPlainTextEdit*>(w));
+}
 
 }  // namespace
 
@@ -89,6 +110,89 @@ private slots:
         QCOMPARE(e->text(), QStringLiteral("12") + ajoute);
         QCOMPARE(r.textes(), refuse.isEmpty() ? QStringList() : QStringList{message_caractere_refuse(refuse)});
         QCOMPARE(r.genres(), QList<dialogues::Genre>(refuse.isEmpty() ? 0 : 1, dialogues::Genre::Avertissement));
+    }
+
+    // The fields the program stores, each under its guard.
+    void champs_sous_garde()
+    {
+        const QStringList attendus = {
+            "TForm7 repere",         "TForm7 centre_interet", "TForm7 systeme",  "TForm7 lieu",
+            "TForm7 temps_prevu",    "TForm7 prerequis",      "TForm7 en_ayant", "TForm7 on_demande",
+            "TForm7 criteres_evaluation", "TForm7 evaluation", "TForm7 taches",  "TForm7 savoirs",
+            "TForm7 competences",    "TForm11 Edit1",         "TForm16 nom_eleve", "TForm16 Edit1",
+            "TForm16 Edit2",         "TForm18 Edit2",         "TForm23 Edit1",   "TForm55 Memo1",
+            "TForm60 Memo4",         "TForm60 Memo1",         "TForm60 Memo3",   "TForm62 Edit1",
+            "TForm71 Memo2",
+        };
+        const QMap<QString, GardeSaisie*> champs = champs_gardes();
+        for (const QString& nom : attendus)
+            QVERIFY2(champs.contains(nom), qPrintable(nom));
+    }
+
+    // Each guarded field: a paste of several lines stays one line in a one-line
+    // field (a line break a space, a final one dropped); a refused paste shows
+    // its message once; Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z go through the texts
+    // kept, never through the refused one, and a cut paste is one step.
+    void annuler_retablir_data()
+    {
+        QTest::addColumn<QString>("champ");
+        const QStringList noms = champs_gardes().keys();
+        for (const QString& nom : noms)
+            QTest::newRow(qPrintable(nom)) << nom;
+    }
+    void annuler_retablir()
+    {
+        QFETCH(QString, champ);
+        GardeSaisie* g = champs_gardes().value(champ);
+        QVERIFY(g);
+        auto* w = qobject_cast<QWidget*>(g->parent());
+        auto* ligne = qobject_cast<QLineEdit*>(w);
+        const bool une_ligne = g->limites().une_ligne;
+        const auto vider = [w, ligne] {
+            if (ligne)
+                ligne->setText(QString());
+            else
+                qobject_cast<MemoTexte*>(w)->charger(QString());
+        };
+        vider();
+        const auto touche = [w](Qt::Key k, Qt::KeyboardModifiers m) {
+            QTest::keyClick(w, k, m);
+            return texte_de(w);
+        };
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        const QString deux = une_ligne ? QStringLiteral("ABC D") : QStringLiteral("ABC\nD");
+        const QString trois = une_ligne ? QStringLiteral("ABC DE") : QStringLiteral("ABC\nDE\n");
+        RepondeurScripte r;
+        r.ok();
+        taper(w, QStringLiteral("AB"));
+        coller(w, QStringLiteral("C\r\nD"));
+        QCOMPARE(texte_de(w), deux);
+        coller(w, QStringLiteral("E\n"));
+        QCOMPARE(texte_de(w), trois);
+        coller(w, QStringLiteral("Ω"));
+        QCOMPARE(texte_de(w), trois);
+        QCOMPARE(touche(Qt::Key_Z, ctrl), deux);
+        QCOMPARE(touche(Qt::Key_Z, ctrl), QStringLiteral("AB"));
+        QCOMPARE(touche(Qt::Key_Z, ctrl), QString());
+        QCOMPARE(touche(Qt::Key_Y, ctrl), QStringLiteral("AB"));
+        QCOMPARE(touche(Qt::Key_Z, ctrl | Qt::ShiftModifier), deux);
+        QCOMPARE(touche(Qt::Key_Y, ctrl), trois);
+        QCOMPARE(touche(Qt::Key_Y, ctrl), trois);
+        QCOMPARE(r.textes(), QStringList{message_caractere_refuse(QStringLiteral("Ω"))});
+
+        // A line box given more than it holds keeps what fits, in one step.
+        if (!ligne || g->limites().texte <= 0)
+            return;
+        vider();
+        taper(w, QStringLiteral("AB"));
+        const QString long_texte = QStringLiteral("AB") + QString(g->limites().texte + 5, u'X');
+        coller(w, long_texte.mid(2));
+        const QString coupe = texte_retenu(QStringLiteral("AB"), long_texte, g->limites());
+        QCOMPARE(coupe.size(), g->limites().texte);
+        QCOMPARE(texte_de(w), coupe);
+        QCOMPARE(touche(Qt::Key_Z, ctrl), QStringLiteral("AB"));
+        QCOMPARE(touche(Qt::Key_Y, ctrl), coupe);
+        QCOMPARE(touche(Qt::Key_Y, ctrl), coupe);
     }
 };
 

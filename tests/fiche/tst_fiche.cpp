@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -339,6 +340,122 @@ private slots:
                                      .arg(i)
                                      .arg(uchar(ecrit[i]), 2, 16)
                                      .arg(uchar(lu[i]), 2, 16)));
+    }
+
+    // A sheet made elsewhere whose lines hold CR or LF bytes: each line stays
+    // one line of its block, such a byte reading as a space; no line moves
+    // and the block's last line is saved like the others. A header text
+    // keeps its bytes.
+    void saut_de_ligne_dans_une_ligne_lue_data()
+    {
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QStringList>("lignes");  // as the file holds them, from line 1
+        QTest::newRow("prérequis, CR et LF") << int(PREREQUIS)
+                                             << QStringList{"un", "a\rb", "trois", "c\nd", "cinq", "six", "fin"};
+        QTest::newRow("prérequis, CR LF") << int(PREREQUIS)
+                                          << QStringList{"e\r\nf", "2", "3", "4", "5", "6", "fin"};
+        QTest::newRow("évaluation, sans retour automatique")
+            << int(EVALUATION) << QStringList{"1", "2", "3", "4", "5", "\r6\n", "fin"};
+        QTest::newRow("tâches, onze lignes")
+            << int(TACHES) << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "A1-1\rA1-2", "fin"};
+    }
+    void saut_de_ligne_dans_une_ligne_lue()
+    {
+        QFETCH(int, b);
+        QFETCH(QStringList, lignes);
+        const bloc_fiche bloc_lu = bloc_fiche(b);
+        enregistrement_fiche f{};
+        f.niveau = QStringLiteral("Seconde");
+        f.systeme = QStringLiteral("x\r\ny");
+        for (int i = 0; i < lignes.size(); ++i)
+            bloc(f, bloc_lu)[i + 1] = lignes[i];
+        Programme p;
+        QVERIFY(ecrire_fichier_fiche(p.dossier.chemin("ailleurs.SEN"), f));
+        RepondeurScripte r;
+        r.chemin(p.dossier.chemin("ailleurs.SEN")).chemin(p.dossier.chemin("copie.SEN"));
+        QVERIFY(p.page->ouvrir_fiche(p.principal.get()));
+        QStringList attendues;
+        for (const QString& l : lignes)
+            attendues << QString(l).replace(u'\r', u' ').replace(u'\n', u' ');
+        QCOMPARE(p.memo(bloc_lu)->lignes(), attendues);
+        QVERIFY(p.page->enregistrer_fiche(p.principal.get()));
+        QCOMPARE(r.textes(), QStringList());
+        enregistrement_fiche lue{};
+        QVERIFY(lire_fichier_fiche(p.dossier.chemin("copie.SEN"), lue));
+        for (int i = 0; i < attendues.size(); ++i)
+            QCOMPARE(bloc(lue, bloc_lu)[i + 1].texte(), attendues[i]);
+        QCOMPARE(lue.systeme.texte(), QStringLiteral("x\r\ny"));
+    }
+
+    // A text of several lines pasted or dropped into a one-line box of the
+    // sheet is one line there and in the file: each line break a space, one
+    // that ends it dropped; no CR or LF byte is stored.
+    void collage_de_lignes_dans_une_case_data()
+    {
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("apres");
+        QTest::newRow("lieu, CR LF") << "lieu" << "ligne1\r\nligne2" << "ligne1 ligne2";
+        QTest::newRow("systeme, LF") << "systeme" << "a\nb" << "a b";
+        QTest::newRow("centre_interet, CR") << "centre_interet" << "a\rb" << "a b";
+        QTest::newRow("repere, fin de ligne") << "repere" << "TP3\r\n" << "TP3";
+        QTest::newRow("temps_prevu, CR final") << "temps_prevu" << "2 h\r" << "2 h";
+    }
+    void collage_de_lignes_dans_une_case()
+    {
+        QFETCH(QString, champ);
+        QFETCH(QString, saisi);
+        QFETCH(QString, apres);
+        Programme p;
+        p.principal->Nouveau1Click();
+        auto* e = p.page->panneau->findChild<EditFiche*>(champ);
+        QVERIFY(e);
+        e->setFocus();
+        coller(e, saisi);
+        QCOMPARE(e->text(), apres);
+        QVERIFY(fiche_modifiee);
+        RepondeurScripte r;
+        r.oui().chemin(p.dossier.chemin("case.SEN"));
+        QVERIFY(p.page->enregistrer_fiche(p.principal.get()));
+        const contenu_fiche c = contenu_depuis_fiche(fiche_courante);
+        QCOMPARE(QStringList({c.repere, c.systeme, c.lieu, c.temps_prevu, c.centre_interet}).filter(apres).size(), 1);
+        // The eight header texts, each a length byte and its characters.
+        const QByteArray octets = p.sen("case.SEN");
+        for (int k = 0; k < 8; ++k) {
+            const QByteArray texte = octets.mid(256 * k + 1, uchar(octets.at(256 * k)));
+            QVERIFY2(!texte.contains('\r') && !texte.contains('\n'), texte.constData());
+        }
+    }
+
+    // A block near its limit given a longer paste keeps what fits; undo goes
+    // back before the paste, then before the typing, and redo brings both
+    // back, never more.
+    void annulation_d_un_collage_coupe()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QTextCursor")));
+        Programme p;
+        p.principal->Nouveau1Click();
+        MemoFiche* m = p.memo(EVALUATION);
+        m->setFocus();
+        taper(m, QStringLiteral("abc"));
+        coller(m, QString(300, u'e'));
+        const QString coupe = QStringLiteral("abc") + QString(252, u'e');
+        QCOMPARE(texte_memo(m), coupe);
+        const auto touche = [m](Qt::Key k, Qt::KeyboardModifiers mod) {
+            fiche_modifiee = false;
+            QTest::keyClick(m, k, mod);
+            return texte_memo(m);
+        };
+        QCOMPARE(touche(Qt::Key_Z, Qt::ControlModifier), QStringLiteral("abc"));
+        QVERIFY(fiche_modifiee);
+        QCOMPARE(touche(Qt::Key_Z, Qt::ControlModifier), QString());
+        QCOMPARE(touche(Qt::Key_Z, Qt::ControlModifier), QString());
+        QCOMPARE(touche(Qt::Key_Z, Qt::ControlModifier), QString());
+        QCOMPARE(touche(Qt::Key_Y, Qt::ControlModifier), QStringLiteral("abc"));
+        QCOMPARE(touche(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier), coupe);
+        QVERIFY(fiche_modifiee);
+        QCOMPARE(touche(Qt::Key_Y, Qt::ControlModifier), coupe);
+        QCOMPARE(touche(Qt::Key_Y, Qt::ControlModifier), coupe);
     }
 
     // "Voulez vous enregistrer la fiche ?" answered Yes and the save left

@@ -11,6 +11,7 @@
 #include "principal/Ecran_principal.h"
 #include "referentiel/configuration.h"
 #include "support/dossier_test.h"
+#include "support/outils_test.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
 #include "ui/garde_saisie.h"
@@ -121,6 +122,33 @@ private slots:
         afficher_seul(principale.get());
         QCOMPARE(principale->windowTitle(), depart);
         QCOMPARE(titre_principal()->text(), QStringLiteral("Bac Pro ELEEC"));
+    }
+
+    // A title copied from a text file with its line end: the line is taken
+    // without it, and shown and saved as one line.
+    void titre_colle_avec_fin_de_ligne_data()
+    {
+        QTest::addColumn<QString>("colle");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("CR LF final") << "MELEC\r\n" << "MELEC";
+        QTest::newRow("CR final") << "MELEC\r" << "MELEC";
+        QTest::newRow("deux lignes") << "MELEC\nsuite\n" << "MELEC suite";
+    }
+    void titre_colle_avec_fin_de_ligne()
+    {
+        QFETCH(QString, colle);
+        QFETCH(QString, attendu);
+        creer();
+        RepondeurScripte r;
+        ouvrir(r, [&] {
+            coller(titre(), colle);
+            QCOMPARE(texte_memo(titre()), attendu);
+            QCOMPARE(apercu()->text(), "Bac Pro " + attendu);
+            cliquer("Button1");
+        });
+        QCOMPARE(dossier->lire("Template/titre.txt"), attendu.toLatin1() + "\r\n");
+        QCOMPARE(titre_principal()->text(), "Bac Pro " + attendu);
+        QCOMPARE(r.textes(), QStringList());
     }
 
     void taille_illisible_signalee()

@@ -196,6 +196,31 @@ private slots:
         QCOMPARE(dossier->lire("Template/EP1-E4.txt"), fichier({QString(99, u'T') + "é"}));
     }
 
+    // A title copied from a text file with its line end: the line is taken
+    // without it; a line break inside it is a space.
+    void titre_colle_avec_fin_de_ligne_data()
+    {
+        QTest::addColumn<QString>("colle");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("CR LF final") << "Épreuve pratique\r\n" << "Épreuve pratique";
+        QTest::newRow("LF final") << "Épreuve pratique\n" << "Épreuve pratique";
+        QTest::newRow("deux lignes") << "Épreuve\r\npratique\r\n" << "Épreuve pratique";
+    }
+    void titre_colle_avec_fin_de_ligne()
+    {
+        QFETCH(QString, colle);
+        QFETCH(QString, attendu);
+        RepondeurScripte r;
+        ouvrir(r, [&] {
+            QTest::keyClick(titre(), Qt::Key_A, Qt::ControlModifier);
+            coller(titre(), colle);
+            QCOMPARE(texte_memo(titre()), attendu);
+            cliquer("Button1");
+        });
+        QCOMPARE(dossier->lire("Template/EP1-E4.txt"), fichier({attendu}));
+        QCOMPARE(r.textes(), QStringList());
+    }
+
     void caractere_refuse_a_la_saisie()
     {
         // Definition and passation keep to what their files can hold, as they are typed.

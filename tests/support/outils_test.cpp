@@ -1,6 +1,8 @@
 #include "support/outils_test.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -38,6 +40,27 @@ void saisir_par_methode(QWidget* w, const QString& texte, const QString& composi
     QInputMethodEvent e;
     e.setCommitString(texte);
     QApplication::sendEvent(w, &e);
+}
+
+void coller(QWidget* w, const QString& texte)
+{
+    QApplication::clipboard()->setText(texte);
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+}
+
+void deposer_texte(QWidget* w, const QString& texte)
+{
+    if (auto* zone = qobject_cast<QAbstractScrollArea*>(w))
+        w = zone->viewport();
+    QMimeData donnees;
+    donnees.setText(texte);
+    const QPoint ici(2, 2);
+    QDragEnterEvent entree(ici, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &entree);
+    QDragMoveEvent deplacement(ici, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &deplacement);
+    QDropEvent depot(QPointF(ici), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &depot);
 }
 
 InfosPdf lire_pdf(const QString& chemin)

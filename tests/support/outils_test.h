@@ -16,6 +16,11 @@ void taper(QWidget* w, const QString& texte);
 // sequence): no key press at all. With `composition`, the method first shows
 // it as text being composed (a dead key's "^"), as it does while it waits.
 void saisir_par_methode(QWidget* w, const QString& texte, const QString& composition = QString());
+// A text put on the clipboard, then pasted with Ctrl+V.
+void coller(QWidget* w, const QString& texte);
+// A text dragged from another program and dropped near the top-left corner of
+// the widget (of its viewport for a scrolled one, as a memo).
+void deposer_texte(QWidget* w, const QString& texte);
 
 // The pages of a PDF file as Qt writes them (uncompressed page dictionaries).
 struct InfosPdf {

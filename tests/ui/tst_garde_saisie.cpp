@@ -6,10 +6,12 @@
 // one-line memo, to one line and to the limit. And the exact text of a memo.
 #include <QtTest>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QMimeData>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <memory>
@@ -22,41 +24,113 @@
 
 namespace {
 
-// Plays steps on a memo: "t:abc" typed key by key, "m:abc" committed by an
-// input method after a dead key's "^", "c:abc" pasted, "r" Return,
-// "b" Backspace, "f" caret to the end.
-void jouer(MemoTexte& m, const QStringList& etapes)
+// Plays one step of the user on a field: "t:abc" typed key by key,
+// "m:abc" committed by an input method after a dead key's "^", "c:abc"
+// pasted with Ctrl+V, "d:abc" dropped, "r" Return, "b" Backspace, "f" caret
+// to the end, "z" Ctrl+Z, "y" Ctrl+Y, "Z" Ctrl+Shift+Z. False for a step of
+// another kind.
+bool jouer(QWidget* w, const QString& etape)
 {
-    for (const QString& etape : etapes) {
-        const QString texte = etape.mid(2);
-        if (etape.startsWith(u"t:")) {
-            taper(&m, texte);
-        } else if (etape.startsWith(u"m:")) {
-            saisir_par_methode(&m, texte, QStringLiteral("^"));
-        } else if (etape.startsWith(u"c:")) {
-            QGuiApplication::clipboard()->setText(texte);
-            m.paste();
-        } else if (etape == u"r") {
-            QTest::keyClick(&m, Qt::Key_Return);
-        } else if (etape == u"b") {
-            QTest::keyClick(&m, Qt::Key_Backspace);
-        } else if (etape == u"f") {
-            m.moveCursor(QTextCursor::End);
-        }
-    }
+    const QString texte = etape.mid(2);
+    if (etape.startsWith(u"t:"))
+        taper(w, texte);
+    else if (etape.startsWith(u"m:"))
+        saisir_par_methode(w, texte, QStringLiteral("^"));
+    else if (etape.startsWith(u"c:"))
+        coller(w, texte);
+    else if (etape.startsWith(u"d:"))
+        deposer_texte(w, texte);
+    else if (etape == u"r")
+        QTest::keyClick(w, Qt::Key_Return);
+    else if (etape == u"b")
+        QTest::keyClick(w, Qt::Key_Backspace);
+    else if (etape == u"f" && qobject_cast<QLineEdit*>(w))
+        qobject_cast<QLineEdit*>(w)->end(false);
+    else if (etape == u"f")
+        qobject_cast<QPlainTextEdit*>(w)->moveCursor(QTextCursor::End);
+    else if (etape == u"z")
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    else if (etape == u"y")
+        QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
+    else if (etape == u"Z")
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        return false;
+    return true;
 }
 
-void deposer(QWidget* w, const QString& texte)
+// A guarded field of one kind: "ligne" a line box of 6 characters, "memo" a
+// memo of 10, "une_ligne" a one-line memo of 5 (a change beyond it refused
+// whole), "long" a one-line memo of 3 loaded with "abcdef".
+struct ChampEssai {
+    std::unique_ptr<QWidget> widget;
+    GardeSaisie* garde = nullptr;
+    QLineEdit* ligne = nullptr;
+    QPlainTextEdit* memo = nullptr;
+
+    explicit ChampEssai(const QString& genre)
+    {
+        if (genre == u"ligne") {
+            ligne = new QLineEdit;
+            garde = new GardeSaisie(ligne, {6, 0});
+            widget.reset(ligne);
+        } else if (genre == u"memo") {
+            memo = new QPlainTextEdit;
+            garde = new GardeSaisie(memo, {10, 0});
+            widget.reset(memo);
+        } else {
+            auto* m = new MemoUneLigne(genre == u"long" ? 3 : 5);
+            if (genre == u"long")
+                m->charger(QStringLiteral("abcdef"));
+            memo = m;
+            garde = m->garde();
+            widget.reset(m);
+        }
+        widget->show();
+        widget->setFocus();
+        fin();
+    }
+    void fin()
+    {
+        if (ligne)
+            ligne->end(false);
+        else
+            memo->moveCursor(QTextCursor::End);
+    }
+    int curseur() const { return ligne ? ligne->cursorPosition() : memo->textCursor().position(); }
+    // A change the program makes: a line added at the end, or a text loaded.
+    void ajouter(const QString& t)
+    {
+        if (ligne) {
+            ligne->setText(ligne->text() + t);
+            return;
+        }
+        garde->sans_controle([this, &t] {
+            QTextCursor c(memo->document());
+            c.movePosition(QTextCursor::End);
+            c.insertText(t);
+        });
+    }
+    void charger(const QString& t)
+    {
+        if (ligne) {
+            ligne->setText(t);
+        } else {
+            garde->sans_controle([this, &t] { memo->setPlainText(t); });
+            garde->oublier_historique();
+        }
+    }
+};
+
+// The context menu of a field, as a right click opens it.
+QMenu* menu_de(QWidget* w)
 {
-    QMimeData donnees;
-    donnees.setText(texte);
-    const QPoint ici(2, 2);
-    QDragEnterEvent entree(ici, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &entree);
-    QDragMoveEvent deplacement(ici, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &deplacement);
-    QDropEvent depot(QPointF(ici), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &depot);
+    QWidget* cible = w;
+    if (auto* zone = qobject_cast<QAbstractScrollArea*>(w))
+        cible = zone->viewport();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), cible->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(cible, &e);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
 }  // namespace
@@ -217,7 +291,7 @@ private slots:
             QApplication::clipboard()->setText(saisi);
             m.paste();
         } else if (moyen == "depot") {
-            deposer(m.viewport(), saisi);
+            deposer_texte(&m, saisi);
         } else {
             taper(&m, saisi);
         }
@@ -247,7 +321,7 @@ private slots:
         QTest::newRow("hors Windows-1252") << 10 << "abc" << QStringList{"f", "m:Ω", "t:€"} << "abc€" << QStringList{"Ω"};
         QTest::newRow("hors Windows-1252, paire") << 10 << "abc" << QStringList{"f", "c:x😀"} << "abc" << QStringList{"😀"};
         QTest::newRow("Entrée") << 10 << "abc" << QStringList{"f", "r", "t:d"} << "abcd" << QStringList{};
-        QTest::newRow("collage de deux lignes") << 10 << "abc" << QStringList{"f", "c:x\ny"} << "abc" << QStringList{};
+        QTest::newRow("collage de deux lignes") << 10 << "abc" << QStringList{"f", "c:x\ny"} << "abcx y" << QStringList{};
         QTest::newRow("collage au-delà") << 5 << "abc" << QStringList{"f", "c:xyz"} << "abc" << QStringList{};
         QTest::newRow("chargé plus long, entier") << 3 << "abcdef\nghi" << QStringList{} << "abcdef\nghi" << QStringList{};
         QTest::newRow("chargé plus long, ne grandit pas")
@@ -281,7 +355,8 @@ private slots:
         RepondeurScripte r;
         for (int i = 0; i < refuses.size(); ++i)
             r.ok();
-        jouer(m, etapes);
+        for (const QString& etape : etapes)
+            QVERIFY(jouer(&m, etape));
         QCOMPARE(texte_memo(&m), attendu);
         QStringList messages;
         for (const QString& c : refuses)
@@ -327,6 +402,171 @@ private slots:
         c.movePosition(QTextCursor::End);
         c.insertText(QString(QChar::LineSeparator) + QStringLiteral("e"));
         QCOMPARE(g->texte(), QStringLiteral("a\u00A0b\nc\u00ADd\ne"));
+    }
+
+    // A one-line field takes each line break that comes in (CR LF, LF or CR)
+    // as a space, and drops those that end the text; it never holds a CR or
+    // an LF from a paste or a drop.
+    void une_ligne_data()
+    {
+        QTest::addColumn<QString>("genre");  // "ligne" (a line box of 6), "une_ligne" (a one-line memo of 5)
+        QTest::addColumn<QString>("moyen");  // "collage", "depot"
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<int>("curseur");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<QString>("apres");
+        for (const QString& genre : {QStringLiteral("ligne"), QStringLiteral("une_ligne")}) {
+            const auto ligne = [&genre](const char* nom) -> QTestData& {
+                return QTest::addRow("%s, %s", qPrintable(genre), nom) << genre;
+            };
+            ligne("CR LF") << "collage" << "" << 0 << "a\r\nb" << "a b";
+            ligne("LF") << "collage" << "" << 0 << "a\nb\nc" << "a b c";
+            ligne("CR") << "collage" << "" << 0 << "a\rb" << "a b";
+            ligne("deux à la suite") << "collage" << "" << 0 << "a\r\n\r\nb" << "a  b";
+            ligne("fin de ligne finale CR LF") << "collage" << "" << 0 << "EP2\r\n" << "EP2";
+            ligne("fin de ligne finale LF") << "collage" << "" << 0 << "EP2\n" << "EP2";
+            ligne("fin de ligne finale CR") << "collage" << "" << 0 << "EP2\r" << "EP2";
+            ligne("fins de ligne seules") << "collage" << "ab" << 1 << "\r\n\r\n" << "ab";
+            ligne("au milieu, à côté de sa copie") << "collage" << "ab" << 1 << "b\r\n" << "abb";
+            ligne("en tête") << "collage" << "c" << 0 << "\nab" << " abc";
+            ligne("dépôt CR LF") << "depot" << "" << 0 << "x\r\ny" << "x y";
+            ligne("dépôt CR final") << "depot" << "" << 0 << "xy\r" << "xy";
+        }
+    }
+    void une_ligne()
+    {
+        QFETCH(QString, genre);
+        QFETCH(QString, moyen);
+        QFETCH(QString, avant);
+        QFETCH(int, curseur);
+        QFETCH(QString, saisi);
+        QFETCH(QString, apres);
+        ChampEssai c(genre);
+        c.charger(avant);
+        if (c.ligne) {
+            c.ligne->setCursorPosition(curseur);
+        } else {
+            QTextCursor t = c.memo->textCursor();
+            t.setPosition(curseur);
+            c.memo->setTextCursor(t);
+        }
+        QSignalSpy modifie(c.garde, &GardeSaisie::modifie);
+        RepondeurScripte r;
+        if (moyen == u"collage")
+            coller(c.widget.get(), saisi);
+        else
+            deposer_texte(c.widget.get(), saisi);
+        QCOMPARE(c.garde->texte(), apres);
+        if (c.ligne)
+            QCOMPARE(c.ligne->text(), apres);
+        QCOMPARE(modifie.isEmpty(), apres == avant);
+        // The caret stands after what came in.
+        if (moyen == u"collage")
+            QCOMPARE(c.curseur(), curseur + apres.size() - avant.size());
+    }
+
+    // Undo and redo go through the texts the field kept, the guard's
+    // correction being part of the change it corrects: after a refusal or a
+    // cut, one Ctrl+Z goes back to the text before the change, the next ones
+    // undo the earlier typing, no refusal is shown again, and redo never
+    // brings back what the guard refused.
+    void annulation_data()
+    {
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<QStringList>("etapes");
+        QTest::addColumn<QStringList>("refuses");  // the characters warnings name
+        const auto ligne = [](const char* nom, const char* genre, const QStringList& etapes,
+                              const QStringList& refuses = {}) {
+            QTest::newRow(nom) << QString::fromUtf8(genre) << etapes << refuses;
+        };
+        ligne("mémo, collage refusé", "memo",
+              {"t:abc", "c:Ω", "=abc", "z", "=", "z", "=", "y", "=abc", "y", "=abc", "Z", "=abc", "t:d", "=abcd"},
+              {"Ω"});
+        ligne("mémo, collage coupé", "memo",
+              {"t:abcdefgh", "c:XYZW", "=abcdefghXY", "z", "=abcdefgh", "z", "=", "z", "=", "z", "=", "y", "=abcdefgh",
+               "y", "=abcdefghXY", "y", "=abcdefghXY", "y", "=abcdefghXY", "z", "=abcdefgh"});
+        ligne("mémo, méthode d'entrée refusée", "memo", {"t:ab", "m:Ω", "=ab", "z", "=", "Z", "=ab"}, {"Ω"});
+        ligne("mémo, dépôt refusé puis frappe", "memo", {"t:ab", "d:x∑", "=ab", "t:c", "=abc", "z", "="}, {"∑"});
+        ligne("mémo, frappe après annulation", "memo",
+              {"t:ab", "c:cd", "z", "=ab", "t:x", "=abx", "y", "=abx", "z", "=ab", "z", "="});
+        ligne("mémo, lignes", "memo", {"t:ab", "c:c\r\nd", "=abc\nd", "z", "=ab", "y", "=abc\nd"});
+        ligne("mémo, effacements", "memo", {"t:abc", "b", "b", "=a", "z", "=abc", "y", "=a", "z", "=abc", "z", "="});
+        ligne("mémo, ajout du programme", "memo", {"t:ab", "p:\nS0-1", "=ab\nS0-1", "z", "=ab", "y", "=ab\nS0-1"});
+        ligne("mémo, texte chargé", "memo", {"t:ab", "l:chargé", "z", "=chargé", "t:x", "z", "=chargé"});
+        ligne("ligne, collage refusé", "ligne", {"t:abc", "c:Ω", "=abc", "z", "=", "y", "=abc", "y", "=abc"}, {"Ω"});
+        ligne("ligne, collage coupé", "ligne",
+              {"t:abcd", "c:12345", "=abcd12", "z", "=abcd", "z", "=", "y", "=abcd", "Z", "=abcd12", "y", "=abcd12",
+               "t:x", "=abcd12"});
+        ligne("ligne, collage sur deux lignes", "ligne", {"t:ab", "c:c\r\nd", "=abc d", "z", "=ab", "y", "=abc d"});
+        ligne("ligne, effacements", "ligne", {"t:abc", "b", "b", "=a", "z", "=abc", "y", "=a"});
+        ligne("ligne, texte du programme", "ligne", {"t:ab", "l:xyz", "z", "=xyz", "t:w", "z", "=xyz"});
+        ligne("une ligne, collages refusés", "une_ligne",
+              {"t:abc", "c:Ω", "=abc", "c:xyz", "=abc", "z", "=", "y", "=abc", "y", "=abc"}, {"Ω"});
+        ligne("une ligne, fin de ligne collée", "une_ligne", {"t:ab", "c:CD\r\n", "=abCD", "z", "=ab", "y", "=abCD"});
+        ligne("chargé plus long", "long",
+              {"b", "b", "=abcd", "z", "=abcdef", "y", "=abcd", "z", "=abcdef", "t:x", "=abcdef", "z", "=abcdef"});
+    }
+    void annulation()
+    {
+        QFETCH(QString, genre);
+        QFETCH(QStringList, etapes);
+        QFETCH(QStringList, refuses);
+        // The toolkit never complains of a cursor put out of the text.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QTextCursor")));
+        ChampEssai c(genre);
+        QWidget* w = c.widget.get();
+        RepondeurScripte r;
+        for (int i = 0; i < refuses.size(); ++i)
+            r.ok();
+        for (const QString& etape : etapes) {
+            const QString texte = etape.mid(2);
+            if (etape.startsWith(u"p:"))
+                c.ajouter(texte);
+            else if (etape.startsWith(u"l:"))
+                c.charger(texte);
+            else if (etape.startsWith(u'='))
+                QVERIFY2(c.garde->texte() == etape.mid(1),
+                         qPrintable(QStringLiteral("%1 au lieu de %2").arg(c.garde->texte(), etape.mid(1))));
+            else
+                QVERIFY(jouer(w, etape));
+            if (etape.startsWith(u"d:"))
+                c.fin();  // a drop leaves the caret where the text fell
+        }
+        QStringList messages;
+        for (const QString& refuse : refuses)
+            messages << message_caractere_refuse(refuse);
+        QCOMPARE(r.textes(), messages);
+    }
+
+    // The context menu's undo and redo go through the same history.
+    void menu_annuler_retablir_data()
+    {
+        QTest::addColumn<QString>("genre");
+        QTest::newRow("ligne") << "ligne";
+        QTest::newRow("mémo") << "memo";
+        QTest::newRow("une ligne") << "une_ligne";
+    }
+    void menu_annuler_retablir()
+    {
+        QFETCH(QString, genre);
+        ChampEssai c(genre);
+        RepondeurScripte r;
+        r.ok();
+        taper(c.widget.get(), QStringLiteral("ab"));
+        coller(c.widget.get(), QStringLiteral("Ω"));
+        for (const bool annuler : {true, false}) {
+            QMenu* menu = menu_de(c.widget.get());
+            QVERIFY(menu);
+            QAction* annulation = menu->findChild<QAction*>(QStringLiteral("edit-undo"));
+            QAction* retablissement = menu->findChild<QAction*>(QStringLiteral("edit-redo"));
+            QVERIFY(annulation && retablissement);
+            QCOMPARE(annulation->isEnabled(), annuler);
+            QCOMPARE(retablissement->isEnabled(), !annuler);
+            (annuler ? annulation : retablissement)->trigger();
+            menu->close();
+            QCOMPARE(c.garde->texte(), annuler ? QString() : QStringLiteral("ab"));
+        }
+        QCOMPARE(r.textes(), QStringList{message_caractere_refuse(QStringLiteral("Ω"))});
     }
 };
 

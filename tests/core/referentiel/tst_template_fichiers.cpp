@@ -149,6 +149,27 @@ private slots:
         QCOMPARE(lignes_de_texte(texte), lignes);
     }
 
+    // Lines put in a box of several lines: each stays one line of it, a line
+    // break it holds reading as a space, so the box gives back as many lines.
+    void lignes_mises_en_zone_de_texte_data()
+    {
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<QStringList>("lues");
+        QTest::newRow("sans saut") << QStringList{"a", "", "b"} << QStringList{"a", "", "b"};
+        QTest::newRow("CR") << QStringList{"a\rb", "c"} << QStringList{"a b", "c"};
+        QTest::newRow("LF") << QStringList{"a", "b\nc"} << QStringList{"a", "b c"};
+        QTest::newRow("CR LF, un espace par octet") << QStringList{"a\r\nb"} << QStringList{"a  b"};
+        QTest::newRow("en fin de ligne") << QStringList{"a\n", "b"} << QStringList{"a ", "b"};
+        QTest::newRow("séparateurs Unicode") << QStringList{QStringLiteral("a\u2028b\u2029c")}
+                                              << QStringList{"a b c"};
+    }
+    void lignes_mises_en_zone_de_texte()
+    {
+        QFETCH(QStringList, lignes);
+        QFETCH(QStringList, lues);
+        QCOMPARE(lignes_de_texte(texte_des_lignes(lignes)), lues);
+    }
+
     // ---- paths ---------------------------------------------------------------
 
     void chemins()
