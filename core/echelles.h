@@ -3,6 +3,7 @@
 // tally and the test whether a TP was already graded.
 
 #include <QString>
+#include <QStringList>
 
 struct fichier_suivi;
 
@@ -16,6 +17,9 @@ void taux_en_lettre(QString& texte, double taux);
 
 // n evaluations, v validations, thresholds N2 and N1 as given, s the sum of marks.
 QString code_acquisition(int n, int v, int n2, int n1, double s);
+// Every code code_acquisition gives.
+inline const QStringList CODES_ACQUISITION = {QStringLiteral("NA"), QStringLiteral("EC"), QStringLiteral("ED"),
+                                              QStringLiteral("AC")};
 
 // Thresholds of competence line i (1..80) with the unset value -1 read as its
 // default: 8 for N1, 2 for N2, 12 for N3.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/codes_competences.h"
+#include "core/echelles.h"
 #include "core/referentiel/template_fichiers.h"
 #include "core/variables.h"
 #include "principal/Ecran_principal.h"
@@ -90,9 +91,22 @@ void TForm31::disposer()
     grille_fiche->definir_hauteur_ligne(4, 50);
     grille_fiche->definir_largeur_colonne(0, 30);
     grille_fiche->definir_largeur_colonne(1, 220);
-    for (int j = 1; j <= nb_; ++j)
-        grille_fiche->definir_largeur_colonne(j + 1, w_);
+    ajuster_colonnes();
     placer(1);
+}
+
+// Each competence column holds its texts whole, in the fonts they are drawn in:
+// every code, the widest mark and mean, "abs", whatever this student has, and
+// anything wider he has.
+void TForm31::ajuster_colonnes()
+{
+    const QString note = format_note_fiche(20.0, nb_);
+    QList<QPair<int, QString>> possibles = {{3, note}, {PREMIERE_LIGNE_FICHE, note},
+                                            {PREMIERE_LIGNE_FICHE, QStringLiteral("abs")}};
+    for (const QString& code : CODES_ACQUISITION)
+        possibles.append({0, code});
+    for (int j = 1; j <= nb_; ++j)
+        grille_fiche->definir_largeur_colonne(j + 1, largeur_pour_textes(*grille_fiche, j + 1, w_, possibles));
 }
 
 // The grid takes the sheet's width and height for its rows, grown by what its
@@ -139,6 +153,7 @@ void TForm31::calculer_fiche_eleve()
     for (int k = 0; k < fiche_.lignes.size(); ++k)
         for (int c = 0; c < nb_ + 2; ++c)
             grille_fiche->definir_cellule(c, PREMIERE_LIGNE_FICHE + k, fiche_.lignes[k][c]);
+    ajuster_colonnes();
 
     // Sized for its new rows, the grid opens on its first slot row and column 0.
     placer(int(fiche_.lignes.size()));

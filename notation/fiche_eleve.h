@@ -36,6 +36,7 @@ protected:
 private:
     void construire();
     void disposer();
+    void ajuster_colonnes();
     void placer(int nb_lignes_slots);
     void dessiner_cellule(const struct EtatCellule& etat, struct StyleCellule& style) const;
 
@@ -45,7 +46,7 @@ private:
     QPushButton* bouton_imprimer = nullptr;
     fiche_eleve_calculee fiche_;
     int nb_ = -1;  // competence columns of the current layout
-    int w_ = 22;
+    int w_ = 22;  // the narrowest competence column
 };
 
 extern TForm31* Form31;

@@ -8,6 +8,7 @@
 
 #include "principal/Ecran_principal.h"
 #include "core/codes_competences.h"
+#include "core/echelles.h"
 #include "core/referentiel/template_fichiers.h"
 #include "ui/couleurs.h"
 #include "core/parametres.h"
@@ -46,6 +47,9 @@ TForm28::TForm28()
     texte_survol = new QTextEdit(centre);
     texte_survol->setObjectName(QStringLiteral("RichEdit1"));
     texte_survol->setReadOnly(true);
+    // It follows the pointer only: no focus, so no key, paste or input method
+    // text reaches it.
+    texte_survol->setFocusPolicy(Qt::NoFocus);
     QFont gras = texte_survol->font();
     gras.setBold(true);
     texte_survol->setFont(gras);
@@ -77,9 +81,9 @@ TForm28::~TForm28()
 void TForm28::disposer()
 {
     nb_ = competences_suivies(nombre_competences);
-    w_ = largeur_colonne_suivi(nb_);
     grille_suivi->definir_nombre_colonnes(nb_ + 2);
     grille_suivi->definir_nombre_lignes(3);
+    w_ = largeur_codes();
     grille_suivi->definir_colonnes_fixes(0);
     grille_suivi->definir_lignes_fixes(2);
     grille_suivi->definir_hauteur_ligne_defaut(24);
@@ -92,9 +96,9 @@ void TForm28::disposer()
     grille_suivi->definir_cellule(1, 1, QStringLiteral("Elève"));
 
     // Wider than the screen, the page keeps to it and the grid scrolls sideways.
-    const int largeur_page =
-        std::min(largeur_page_suivi(nb_), std::max(place_sur_ecran(this).width(), LARGEUR_PAGE_SUIVI_MIN));
-    const int largeur_grille = std::min(largeur_grille_suivi(nb_), largeur_page - 40);
+    const int largeur_page = std::min(largeur_page_suivi(nb_, w_, LARGEUR_PAGE_SUIVI_MIN),
+                                      std::max(place_sur_ecran(this).width(), LARGEUR_PAGE_SUIVI_MIN));
+    const int largeur_grille = std::min(largeur_grille_suivi(nb_, w_), largeur_page - 40);
     const int largeur_panneau = largeur_page - 50;
     grille_suivi->resize(largeur_grille, grille_suivi->height());
     const int hauteur_grille = hauteur_grille_suivi();
@@ -104,6 +108,19 @@ void TForm28::disposer()
     grille_suivi->setGeometry(gauche_grille, HAUT_GRILLE, largeur_grille, hauteur_grille);
     bouton_imprimer->setGeometry(gauche_grille + 20, HAUT_GRILLE + HAUTEUR_GRILLE_MAX + 12, 100, 28);
     centralWidget()->setFixedSize(largeur_page, HAUTEUR_PAGE);
+}
+
+// The competence columns all take one width, so that the pointer finds its
+// column; it holds every code whole in the bold font of the student rows.
+int TForm28::largeur_codes() const
+{
+    QList<QPair<int, QString>> codes;
+    for (const QString& code : CODES_ACQUISITION)
+        codes.append({2, code});
+    int largeur = largeur_colonne_suivi(nb_);
+    for (int j = 1; j <= nb_; ++j)
+        largeur = std::max(largeur, largeur_pour_textes(*grille_suivi, j + 1, largeur, codes));
+    return largeur;
 }
 
 int TForm28::hauteur_grille_suivi() const
@@ -223,33 +240,26 @@ void TForm28::double_clic(int, int r)
         afficher_seul(fiche);
 }
 
-bool TForm28::imprimer()
+impression::Options TForm28::options_impression() const
 {
+    // Under the class's title, shrunk to the paper when the stretch would carry
+    // it past an edge.
     impression::Options options;
     options.titre = titre_impression_suivi(classe_courante);
     options.origine = QPoint(80, 80);
-    bouton_imprimer->hide();
-    const QImage image = image_impression();
-    const bool imprime = impression::imprimer_capture(image, options, this);
-    bouton_imprimer->show();
-    grille_suivi->viewport()->update();
-    return imprime;
+    options.ajuster_a_la_page = true;
+    return options;
 }
 
-QImage TForm28::image_impression()
+bool TForm28::imprimer()
 {
-    // The whole grid, from its first row and column, whatever the page shows.
-    const QRect place = grille_suivi->geometry();
-    const int haut = grille_suivi->ligne_haut();
-    const int gauche = grille_suivi->colonne_gauche();
-    grille_suivi->definir_ligne_haut(0);
-    grille_suivi->definir_colonne_gauche(0);
-    grille_suivi->resize(grille_suivi->taille_totale().expandedTo(place.size()));
-    const QImage image = impression::capturer(grille_suivi);
-    grille_suivi->setGeometry(place);
-    grille_suivi->definir_ligne_haut(haut);
-    grille_suivi->definir_colonne_gauche(gauche);
-    return image;
+    return impression::imprimer_capture(image_impression(), options_impression(), this);
+}
+
+QImage TForm28::image_impression() const
+{
+    // Every row and column, whatever the page shows, and no scroll bar.
+    return grille_suivi->image_lignes(0, grille_suivi->nombre_lignes() - 1);
 }
 
 void TForm28::closeEvent(QCloseEvent* e)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "core/notation/calcul_suivi.h"
+#include "ui/impression.h"
 
 class GrilleTexte;
 class QPushButton;
@@ -34,10 +35,12 @@ public:
     ~TForm28() override;
 
     void remplir_suivi_classe();
-    // Prints the whole grid under the class's title; false when cancelled.
+    // Prints the whole grid under the class's title, within the paper;
+    // false when cancelled.
     bool imprimer();
     // What is printed: every row and column of the grid, scrolled or not.
-    QImage image_impression();
+    QImage image_impression() const;
+    impression::Options options_impression() const;
     int largeur_colonne() const { return w_; }
 
 protected:
@@ -46,6 +49,7 @@ protected:
 
 private:
     void disposer();
+    int largeur_codes() const;
     int hauteur_grille_suivi() const;
     void dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const;
     void survol(int x, int y);

@@ -1278,3 +1278,18 @@ void supprimer_ligne_grille(GrilleTexte* grille, int r)
     else
         grille->vider_ligne(n - 1);
 }
+
+// ---------------------------------------------------------------- widths
+
+int largeur_pour_textes(const GrilleTexte& grille, int c, int minimum, const QList<QPair<int, QString>>& possibles)
+{
+    int largeur = std::max(minimum, grille.largeur_necessaire(c));
+    for (const auto& [r, texte] : possibles) {
+        StyleCellule style = grille.style_cellule(c, r);
+        if (style.texte_tourne)
+            continue;
+        style.texte = texte;
+        largeur = std::max(largeur, GrilleTexte::longueur_texte(style));
+    }
+    return largeur;
+}

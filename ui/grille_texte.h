@@ -315,3 +315,9 @@ private:
 // row. When only one row is left below the fixed ones, that row is emptied instead.
 // A row outside the grid changes nothing.
 void supprimer_ligne_grille(GrilleTexte* grille, int r);
+
+// The width column c needs so that it cuts no text: its own one-line texts, and
+// each of `possibles`, a text it may come to hold paired with the row whose
+// style draws it; never less than `minimum`. Measured from what a column may
+// hold, a width stays the same from one content to the next.
+int largeur_pour_textes(const GrilleTexte& grille, int c, int minimum, const QList<QPair<int, QString>>& possibles);

@@ -90,13 +90,22 @@ int largeur_colonne_suivi(int nb_competences)
 
 int largeur_grille_suivi(int nb_competences)
 {
-    const int nb = competences_suivies(nb_competences);
-    return nb * (largeur_colonne_suivi(nb) + 1) + 281;
+    return largeur_grille_suivi(nb_competences, largeur_colonne_suivi(nb_competences));
+}
+
+int largeur_grille_suivi(int nb_competences, int largeur_colonne)
+{
+    return competences_suivies(nb_competences) * (largeur_colonne + 1) + 281;
 }
 
 int largeur_page_suivi(int nb_competences, int minimum)
 {
-    return std::max(largeur_grille_suivi(nb_competences) + 40, minimum);
+    return largeur_page_suivi(nb_competences, largeur_colonne_suivi(nb_competences), minimum);
+}
+
+int largeur_page_suivi(int nb_competences, int largeur_colonne, int minimum)
+{
+    return std::max(largeur_grille_suivi(nb_competences, largeur_colonne) + 40, minimum);
 }
 
 int x_entete_suivi(int i, int largeur_colonne)

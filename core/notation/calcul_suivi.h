@@ -44,10 +44,14 @@ int nombre_eleves_classe(const fichier_suivi& f, int classe);
 
 // Layout: competence column width, grid width and the page's client width
 // (the grid's width + 40, never below `minimum`: 900 on the class follow-up).
+// largeur_colonne_suivi is the narrowest competence column; a page whose
+// texts need wider columns gives its own width to the other two.
 int largeur_colonne_suivi(int nb_competences);
 int largeur_grille_suivi(int nb_competences);
+int largeur_grille_suivi(int nb_competences, int largeur_colonne);
 inline constexpr int LARGEUR_PAGE_SUIVI_MIN = 900;
 int largeur_page_suivi(int nb_competences, int minimum = LARGEUR_PAGE_SUIVI_MIN);
+int largeur_page_suivi(int nb_competences, int largeur_colonne, int minimum);
 // Centre x of competence column i (1-based) where its rotated header texts go.
 int x_entete_suivi(int i, int largeur_colonne);
 

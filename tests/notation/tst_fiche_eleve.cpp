@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -152,6 +153,21 @@ private slots:
         QVERIFY(!f1->isVisible());
     }
 
+    // A name is shown as it was typed, never read as markup or a shortcut.
+    void nom_tel_que_tape()
+    {
+        const QString nom = QStringLiteral("<b>DUPONT</b> & Fils");
+        suivi.eleves[CLASSE][1].nom = nom;
+        slot(1, 3, 1, TP1).notes_competences[1] = 14.0;
+        afficher_seul(f28.get());
+        QCOMPARE(grille_classe()->style_cellule(1, 2).texte, nom);
+        double_cliquer_ligne(2);
+        QVERIFY(f31->isVisible());
+        auto* libelle = f31->findChild<QLabel*>("Label2");
+        QCOMPARE(libelle->text(), nom);
+        QCOMPARE(libelle->textFormat(), Qt::PlainText);
+    }
+
     void grille_et_couleurs()
     {
         suivi.parametres.seuils.moyenne_mini[1] = 10;
@@ -168,7 +184,7 @@ private slots:
         QCOMPARE(g->nombre_lignes(), 8);
         QCOMPARE(g->largeur_colonne(0), 30);
         QCOMPARE(g->largeur_colonne(1), 220);
-        QCOMPARE(g->largeur_colonne(2), 22);
+        QVERIFY(g->largeur_colonne(2) >= 22);
         QCOMPARE(g->hauteur_ligne(4), 50);
         QCOMPARE(g->height(), 229);
         const QStringList col1 = {"NA", "2", "1", "9.0"};
@@ -215,7 +231,7 @@ private slots:
         // DURAND: no slot at all
 
         montrer_fiche(DUPONT);
-        QCOMPARE(grille()->largeur_colonne(41), 18);
+        QVERIFY(grille()->largeur_colonne(41) >= 18);
         QCOMPARE(grille()->cellule(2, 6), QStringLiteral(" 5"));
         QCOMPARE(grille()->cellule(41, 3), QStringLiteral("11"));
         QCOMPARE(grille()->nombre_lignes(), 8);
@@ -333,12 +349,14 @@ private slots:
         // The print holds every column, scrolled or not: the colour of the last
         // competence's code where that column stands after "N°" and "Intitulé".
         const QImage image = f31->image_imprimee();
-        const int w = nb > 35 ? 18 : 22;
+        int x_dernier = 0;  // where the last column starts, after every other one and its line
+        for (int c = 0; c <= nb; ++c)
+            x_dernier += g->largeur_colonne(c) + 1;
         const QPoint coin = g->pos() + QPoint(g->frameWidth(), g->frameWidth());
-        QVERIFY(image.width() >= coin.x() + 252 + nb * (w + 1));
+        QVERIFY(image.width() >= coin.x() + x_dernier + g->largeur_colonne(nb + 1) + 1);
         const QColor code = couleur_code_acquisition(f31->fiche().entetes[0][nb + 1]);
         QVERIFY(code.isValid());
-        const QPoint dernier_code = coin + QPoint(252 + (nb - 1) * (w + 1) + 2, 2);
+        const QPoint dernier_code = coin + QPoint(x_dernier + 2, 2);
         QCOMPARE(image.pixelColor(dernier_code), code);
         QCOMPARE(image.pixelColor(coin + QPoint(252 + 2, 2)), QColor(Qt::white));
 
@@ -351,6 +369,65 @@ private slots:
             f31->grab().save(captures + nom + QStringLiteral(".png"));
             image.save(captures + nom + QStringLiteral("_imprime.png"));
         }
+    }
+
+    // With the bundled referential's 13 competences and with 80, in a style with
+    // 1-pixel frames and in one with 2-pixel frames: every cell shows its whole
+    // text in the font it is drawn in, the widest marks ("20.0", "14.6", "10.8")
+    // and the bold codes included.
+    void textes_entiers_data() { lignes_styles_competences({13, 80}); }
+    void textes_entiers()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, nb);
+        const StyleApplication style_essai(style);
+        competences(*dossier, nb);
+        f31 = std::make_unique<TForm31>();  // made at start-up, with this referential
+        // N1 8, N2 2, N3 12: by column, "EC" (20), "AC" (20, 14.6), "ED" (5),
+        // "NA" (5, 10.8: a mean of 7.9); and a slot where every mark is "abs".
+        const double premieres[] = {20.0, 20.0, 5.0, 5.0};
+        const double secondes[] = {-1.0, 14.6, -1.0, 10.8};
+        for (int j = 1; j <= nb; ++j) {
+            suivi.parametres.seuils.moyenne_mini[j] = 8;
+            suivi.parametres.seuils.nb_validations[j] = 2;
+            suivi.parametres.seuils.note_validation[j] = 12;
+            slot(1, 1, 1, TP1).notes_competences[j] = premieres[j % 4];
+            slot(1, 1, 2, TP2).notes_competences[j] = secondes[j % 4];
+            slot(1, 2, 1, QStringLiteral("Absent")).notes_competences[j] = 100.0;
+        }
+        montrer_fiche(DUPONT);
+        QVERIFY(QTest::qWaitForWindowExposed(f31.get()));
+        QCoreApplication::processEvents();
+        GrilleTexte* g = grille();
+
+        QSet<QString> codes;
+        for (int c = 2; c <= nb + 1; ++c)
+            codes.insert(g->cellule(c, 0));
+        QCOMPARE(codes, (QSet<QString>{"NA", "EC", "ED", "AC"}));
+        QCOMPARE(g->cellule(5, 5), nb < 36 ? QStringLiteral("20.0") : QStringLiteral("20"));
+        QCOMPARE(g->cellule(4, 6), nb < 36 ? QStringLiteral("10.8") : QStringLiteral("11"));
+        QCOMPARE(g->cellule(2, 7), QStringLiteral("abs"));
+        QCOMPARE(cellules_coupees(g), QStringList());
+
+        // The page keeps to the screen, opens on its first row and column, and
+        // its button stands clear of the grid.
+        QVERIFY(f31->screen()->availableGeometry().contains(f31->frameGeometry()));
+        QCOMPARE(g->colonne_gauche(), 0);
+        QCOMPARE(g->ligne_haut(), 5);
+        auto* imprimer = f31->findChild<QPushButton*>("Button1");
+        QVERIFY(f31->centralWidget()->rect().contains(imprimer->geometry()));
+        QVERIFY(!imprimer->geometry().intersects(g->geometry()));
+        sauver_capture(f31.get(), QStringLiteral("TForm31_textes_%1_%2.png").arg(style).arg(nb));
+
+        // The columns are as wide for a student with no mark: the sheet keeps
+        // its layout from one student to the next.
+        QList<int> largeurs;
+        for (int c = 0; c < g->nombre_colonnes(); ++c)
+            largeurs << g->largeur_colonne(c);
+        montrer_fiche(MARTIN);
+        QCOMPARE(g->cellule(2, 0), QString());
+        for (int c = 0; c < g->nombre_colonnes(); ++c)
+            QCOMPARE(g->largeur_colonne(c), largeurs[c]);
     }
 
     void impression()
@@ -375,10 +452,11 @@ private slots:
         const QList<QSizeF> pages = lire_pdf(pdf).formats;
         QCOMPARE(pages.size(), 1);
         QVERIFY(pages[0].width() > pages[0].height());
-        // 80 competences: the picture of every column is shrunk onto the paper.
+        // 80 competences: the picture of every column is shrunk onto the
+        // paper's printable area.
         const QList<QRectF> images = images_pdf(pdf);
         QCOMPARE(images.size(), 1);
-        QVERIFY(QRectF(QPointF(0, 0), pages[0]).contains(images[0]));
+        QCOMPARE(hors_zone_imprimable(pdf), QStringList());
         QVERIFY(images[0].width() > pages[0].width() / 2);
         QVERIFY(imprimer->isVisible());
     }

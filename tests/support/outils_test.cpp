@@ -11,9 +11,12 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -268,6 +271,71 @@ QList<QRectF> images_pdf(const QString& chemin)
             nombres.clear();
     }
     return images;
+}
+
+PagePdf page_pdf_paysage()
+{
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setPageOrientation(QPageLayout::Landscape);
+    const QPageLayout mise_en_page = imprimante.pageLayout();
+    const QRectF papier = mise_en_page.fullRect(QPageLayout::Point);
+    const QRectF zone = mise_en_page.paintRect(QPageLayout::Point);
+    return {papier.size(), QRectF(zone.left(), papier.height() - zone.bottom(), zone.width(), zone.height())};
+}
+
+QStringList hors_zone_imprimable(const QString& pdf)
+{
+    const PagePdf page = page_pdf_paysage();
+    const auto texte = [](const QRectF& r) {
+        return QStringLiteral("%1, %2 %3 × %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList fautes;
+    for (const QSizeF& format : lire_pdf(pdf).formats)
+        if (qAbs(format.width() - page.papier.width()) >= 1 || qAbs(format.height() - page.papier.height()) >= 1)
+            fautes << QStringLiteral("page de %1 × %2").arg(format.width()).arg(format.height());
+    const QRectF zone = page.imprimable.adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const QRectF& image : images_pdf(pdf))
+        if (!zone.contains(image))
+            fautes << QStringLiteral("image %1 hors de %2").arg(texte(image), texte(page.imprimable));
+    return fautes;
+}
+
+namespace {
+
+template <typename Garder>
+QRect zone_ou(const QImage& image, Garder garder)
+{
+    const QImage rvb = image.convertToFormat(QImage::Format_RGB32);
+    int gauche = rvb.width();
+    int droite = -1;
+    int haut = rvb.height();
+    int bas = -1;
+    for (int y = 0; y < rvb.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(rvb.constScanLine(y));
+        for (int x = 0; x < rvb.width(); ++x)
+            if (garder(ligne[x] & 0xFFFFFF)) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+                haut = std::min(haut, y);
+                bas = std::max(bas, y);
+            }
+    }
+    return droite < 0 ? QRect() : QRect(QPoint(gauche, haut), QPoint(droite, bas));
+}
+
+}  // namespace
+
+QRect zone_de_couleur(const QImage& image, const QColor& couleur)
+{
+    const QRgb cherchee = couleur.rgb() & 0xFFFFFF;
+    return zone_ou(image, [cherchee](QRgb p) { return p == cherchee; });
+}
+
+QRect zone_hors_fond(const QImage& image, const QColor& fond)
+{
+    const QRgb f = fond.rgb() & 0xFFFFFF;
+    return zone_ou(image, [f](QRgb p) { return p != f; });
 }
 
 void sauver_capture(QWidget* w, const QString& nom)

@@ -1,7 +1,10 @@
 #pragma once
 // Small helpers shared by the page tests.
 
+#include <QColor>
+#include <QImage>
 #include <QList>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -38,6 +41,25 @@ QStringList textes_pages_pdf(const QString& chemin);
 // Where the pictures of the first page are drawn, in points from the page's
 // bottom-left corner (as its MediaBox counts them).
 QList<QRectF> images_pdf(const QString& chemin);
+
+// The page a print into a PDF file gets (the scripted responder's printer, turned
+// to landscape by the print command): the paper and its printable area, in
+// points counted as images_pdf() counts them, from the paper's bottom-left corner.
+struct PagePdf {
+    QSizeF papier;
+    QRectF imprimable;
+};
+PagePdf page_pdf_paysage();
+// What a print into a PDF file puts where the paper cannot take it: a page of
+// another size than that one, a picture not wholly within its printable area
+// (half a point of rounding allowed). Empty when there is nothing.
+QStringList hors_zone_imprimable(const QString& pdf);
+
+// The smallest rectangle holding every pixel of that colour (its alpha
+// ignored); empty when there is none.
+QRect zone_de_couleur(const QImage& image, const QColor& couleur);
+// The same for every pixel of another colour than `fond`.
+QRect zone_hors_fond(const QImage& image, const QColor& fond);
 
 // Saves a grab of the widget as `nom` in the folder TESSAVEL_CAPTURES names,
 // for a look by eye; does nothing when the variable is not set.

@@ -20,6 +20,7 @@
 #include "principal/commandes_fichier.h"
 #include "support/dossier_test.h"
 #include "support/globales_test.h"
+#include "ui/grille_texte.h"
 #include "support/repondeur_scripte.h"
 
 void reinitialiser_globales()
@@ -98,6 +99,25 @@ QStringList menus_inaccessibles(QWidget* fenetre, const QList<QMenuBar*>& barres
             }
         }
     return fautes;
+}
+
+QStringList cellules_coupees(const GrilleTexte* grille)
+{
+    QStringList coupees;
+    for (int r = 0; r < grille->nombre_lignes(); ++r)
+        for (int c = 0; c < grille->nombre_colonnes(); ++c)
+            if (!grille->texte_entier(c, r))
+                coupees << QStringLiteral("(%1, %2) « %3 »").arg(c).arg(r).arg(grille->style_cellule(c, r).texte);
+    return coupees;
+}
+
+void lignes_styles_competences(const QList<int>& nombres)
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("nb");
+    for (const char* style : {"fusion", "windows"})
+        for (int nb : nombres)
+            QTest::addRow("%s, %d compétences", style, nb) << QString::fromLatin1(style) << nb;
 }
 
 StyleApplication::StyleApplication(const QString& nom) : avant_(QApplication::style()->name())

@@ -7,6 +7,7 @@
 #include <memory>
 
 class DossierTest;
+class GrilleTexte;
 
 class QMenuBar;
 class QWidget;
@@ -46,6 +47,14 @@ std::unique_ptr<DossierTest> demarrer_programme();
 // on a title that neither opens its menu nor runs its command. Empty when
 // every menu is within reach.
 QStringList menus_inaccessibles(QWidget* fenetre, const QList<QMenuBar*>& barres);
+
+// The cells of the grid that do not show their whole text as they are drawn
+// (font and text of their style), each as "(c, r) « text »"; empty when none.
+QStringList cellules_coupees(const GrilleTexte* grille);
+
+// The rows of a test's _data function over the two styles below and these
+// competence counts: columns "style" (QString) and "nb" (int).
+void lignes_styles_competences(const QList<int>& nombres);
 
 // The application's style ("fusion", "windows": 2-pixel frames) for the life
 // of the object; the style before it comes back afterwards.

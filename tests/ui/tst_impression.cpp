@@ -38,16 +38,6 @@ QImage page_blanche(QSize taille, int dpi)
     return page;
 }
 
-QRect zone_de_couleur(const QImage& page, QColor couleur)
-{
-    QRect zone;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if (page.pixelColor(x, y) == couleur)
-                zone |= QRect(x, y, 1, 1);
-    return zone;
-}
-
 }  // namespace
 
 class TestImpression : public QObject {
