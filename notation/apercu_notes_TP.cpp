@@ -28,11 +28,6 @@ constexpr int HAUT_GRILLE = 76;
 constexpr int HAUTEUR_GRILLE_MAX = 560;
 constexpr int MARGE_BAS = 20;
 constexpr int MARGE_COTE = 20;  // the grid is centred: the client area is 40 pixels wider
-// The layout the hover rules are written for: columns 0 and 1, 30 and 220
-// pixels wide, then the competence columns; header rows 50 pixels high.
-constexpr int LARGEUR_NUMERO = 30;
-constexpr int LARGEUR_NOM = 220;
-constexpr int HAUTEUR_ENTETE = 50;
 
 }  // namespace
 
@@ -115,15 +110,12 @@ void TForm73::disposer()
 void TForm73::ajuster()
 {
     GrilleTexte* g = grille_lettres;
-    g->definir_largeur_colonne(0, std::max(LARGEUR_NUMERO, g->largeur_necessaire(0)));
-    g->definir_largeur_colonne(1, std::max(LARGEUR_NOM, g->largeur_necessaire(1)));
+    ajuster_entetes_suivi(g);
     int w = w_;
     for (int c = 2; c <= nb_ + 1; ++c)
         w = std::max(w, g->largeur_necessaire(c));
     for (int c = 2; c <= nb_ + 1; ++c)
         g->definir_largeur_colonne(c, w);
-    g->definir_hauteur_ligne(0, std::max(HAUTEUR_ENTETE, g->hauteur_necessaire(0)));
-    g->definir_hauteur_ligne(1, std::max(HAUTEUR_ENTETE, g->hauteur_necessaire(1)));
 
     QSize maximum(QWIDGETSIZE_MAX, HAUTEUR_GRILLE_MAX);
     if (const QSize place = place_sur_ecran(this); place.isValid())
@@ -190,24 +182,13 @@ void TForm73::montrer(const QStringList& eleves, const QString& titre)
 
 void TForm73::survol(int x, int y)
 {
-    // The pointer is brought back to the layout the hover rules are written
-    // for: unscrolled, columns 0 and 1 at their first widths (a point within
-    // them stays left of the competences), header rows 50 pixels high.
-    const GrilleTexte* g = grille_lettres;
-    const int plus_large = g->largeur_colonne(0) - LARGEUR_NUMERO + g->largeur_colonne(1) - LARGEUR_NOM;
-    const int debut_competences = LARGEUR_NUMERO + LARGEUR_NOM + 2 * g->largeur_lignes_grille();
-    x += decalage_colonnes(g);
-    x = x >= debut_competences + plus_large ? x - plus_large : std::min(x, debut_competences);
-    regles_survol regles = SURVOL_APERCU_NOTES;
-    const int plus_haut_epreuves = g->hauteur_ligne(0) - HAUTEUR_ENTETE;
-    const int plus_haut_codes = g->hauteur_ligne(1) - HAUTEUR_ENTETE;
-    regles.bas_epreuves += plus_haut_epreuves;
-    regles.haut_codes += plus_haut_epreuves;
-    regles.bas_codes += plus_haut_epreuves + plus_haut_codes;
     // The pane shows the competence line as the list holds it, or the exam's title.
+    const GrilleTexte* g = grille_lettres;
     const bool change = deplacer_survol(
-        survol_, x, y, g->largeur_colonne(2), nb_, panneau_, [](int c) { return memo_competences.value(c - 1); },
-        [this](int c) { return titre_epreuve_suivi(epreuves_competences.value(c - 1)); }, regles);
+        survol_, x_survol_entetes(g, x), y, g->largeur_colonne(2), nb_, panneau_,
+        [](int c) { return memo_competences.value(c - 1); },
+        [this](int c) { return titre_epreuve_suivi(epreuves_competences.value(c - 1)); },
+        regles_survol_entetes(g, SURVOL_APERCU_NOTES));
     if (change)
         texte_survol->setPlainText(texte_des_lignes(panneau_));
 }

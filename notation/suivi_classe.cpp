@@ -28,6 +28,11 @@ constexpr int HAUTEUR_PANNEAU = 56;
 constexpr int HAUT_GRILLE = 76;
 constexpr int HAUTEUR_GRILLE_MAX = 560;
 constexpr int HAUTEUR_PAGE = 690;
+// The first sizes of the columns before the competences and of the header
+// rows, those the hover rules are written for.
+constexpr int LARGEUR_NUMERO = 30;
+constexpr int LARGEUR_NOM = 220;
+constexpr int HAUTEUR_ENTETE = 50;
 
 }  // namespace
 
@@ -87,18 +92,22 @@ void TForm28::disposer()
     grille_suivi->definir_colonnes_fixes(0);
     grille_suivi->definir_lignes_fixes(2);
     grille_suivi->definir_hauteur_ligne_defaut(24);
-    grille_suivi->definir_hauteur_ligne(0, 50);
-    grille_suivi->definir_hauteur_ligne(1, 50);
-    grille_suivi->definir_largeur_colonne(0, 30);
-    grille_suivi->definir_largeur_colonne(1, 220);
     for (int j = 1; j <= nb_; ++j)
         grille_suivi->definir_largeur_colonne(j + 1, w_);
     grille_suivi->definir_cellule(1, 1, QStringLiteral("Elève"));
+    placer();
+}
 
-    // Wider than the screen, the page keeps to it and the grid scrolls sideways.
-    const int largeur_page = std::min(largeur_page_suivi(nb_, w_, LARGEUR_PAGE_SUIVI_MIN),
+// The page and the grid from the grid's columns and header rows, which hold
+// their texts. Wider than the screen, the page keeps to it and the grid
+// scrolls sideways.
+void TForm28::placer()
+{
+    ajuster_entetes_suivi(grille_suivi);
+    const int plus_large = elargissement_entetes_suivi(grille_suivi);
+    const int largeur_page = std::min(largeur_page_suivi(nb_, w_, LARGEUR_PAGE_SUIVI_MIN) + plus_large,
                                       std::max(place_sur_ecran(this).width(), LARGEUR_PAGE_SUIVI_MIN));
-    const int largeur_grille = std::min(largeur_grille_suivi(nb_, w_), largeur_page - 40);
+    const int largeur_grille = std::min(largeur_grille_suivi(nb_, w_) + plus_large, largeur_page - 40);
     const int largeur_panneau = largeur_page - 50;
     grille_suivi->resize(largeur_grille, grille_suivi->height());
     const int hauteur_grille = hauteur_grille_suivi();
@@ -161,10 +170,10 @@ void TForm28::remplir_suivi_classe()
         for (int j = 1; j <= nb_; ++j)
             grille_suivi->definir_cellule(j + 1, r, l.codes.value(j - 1));
     }
-    // Keep the grid's height to its rows, up to the page's room.
+    // The names and headers whole, the grid's height kept to its rows, up to the page's room.
+    placer();
     const QRect g = grille_suivi->geometry();
-    grille_suivi->setGeometry(g.x(), g.y(), g.width(), hauteur_grille_suivi());
-    bouton_imprimer->move(g.x() + 20, grille_suivi->geometry().bottom() + 12);
+    bouton_imprimer->move(g.x() + 20, g.bottom() + 12);
     grille_suivi->definir_colonne_gauche(0);
     grille_suivi->definir_ligne_courante(2);
     grille_suivi->viewport()->update();
@@ -209,6 +218,37 @@ void dessiner_cellule_entetes(const EtatCellule& etat, StyleCellule& style, int 
     }
 }
 
+void ajuster_entetes_suivi(GrilleTexte* g)
+{
+    g->definir_largeur_colonne(0, std::max(LARGEUR_NUMERO, g->largeur_necessaire(0)));
+    g->definir_largeur_colonne(1, std::max(LARGEUR_NOM, g->largeur_necessaire(1)));
+    g->definir_hauteur_ligne(0, std::max(HAUTEUR_ENTETE, g->hauteur_necessaire(0)));
+    g->definir_hauteur_ligne(1, std::max(HAUTEUR_ENTETE, g->hauteur_necessaire(1)));
+}
+
+int elargissement_entetes_suivi(const GrilleTexte* g)
+{
+    return g->largeur_colonne(0) - LARGEUR_NUMERO + g->largeur_colonne(1) - LARGEUR_NOM;
+}
+
+int x_survol_entetes(const GrilleTexte* g, int x)
+{
+    const int plus_large = elargissement_entetes_suivi(g);
+    const int debut_competences = LARGEUR_NUMERO + LARGEUR_NOM + 2 * g->largeur_lignes_grille();
+    x += decalage_colonnes(g);
+    return x >= debut_competences + plus_large ? x - plus_large : std::min(x, debut_competences);
+}
+
+regles_survol regles_survol_entetes(const GrilleTexte* g, regles_survol regles)
+{
+    const int plus_haut_epreuves = g->hauteur_ligne(0) - HAUTEUR_ENTETE;
+    const int plus_haut_codes = g->hauteur_ligne(1) - HAUTEUR_ENTETE;
+    regles.bas_epreuves += plus_haut_epreuves;
+    regles.haut_codes += plus_haut_epreuves;
+    regles.bas_codes += plus_haut_epreuves + plus_haut_codes;
+    return regles;
+}
+
 void TForm28::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const
 {
     dessiner_cellule_entetes(etat, style, nb_, epreuves_competences);
@@ -220,9 +260,10 @@ void TForm28::dessiner_cellule(const EtatCellule& etat, StyleCellule& style) con
 void TForm28::survol(int x, int y)
 {
     const bool change = deplacer_survol(
-        survol_, x + decalage_colonnes(grille_suivi), y, w_, nb_, panneau_,
+        survol_, x_survol_entetes(grille_suivi, x), y, w_, nb_, panneau_,
         [](int c) { return texte_competence_survol(memo_competences.value(c - 1)); },
-        [this](int c) { return titre_epreuve_suivi(epreuves_competences.value(c - 1)); });
+        [this](int c) { return titre_epreuve_suivi(epreuves_competences.value(c - 1)); },
+        regles_survol_entetes(grille_suivi, SURVOL_SUIVI_CLASSE));
     if (change)
         texte_survol->setPlainText(texte_des_lignes(panneau_));
 }

@@ -24,6 +24,17 @@ struct StyleCellule;
 void dessiner_cellule_entetes(const EtatCellule& etat, StyleCellule& style, int nb_competences,
                               const QStringList& epreuves);
 
+// Columns 0 and 1 of such a grid (number, name) and its two header rows at
+// their first sizes (30 and 220 pixels, 50 high), or larger where their texts
+// need it; then the width they add to the first layout.
+void ajuster_entetes_suivi(GrilleTexte* grille);
+int elargissement_entetes_suivi(const GrilleTexte* grille);
+// The hover rules are written for the first layout, unscrolled: the pointer's
+// x brought back to it (a point over columns 0 and 1 stays left of the
+// competences), and the rules' bands moved down with the header rows.
+int x_survol_entetes(const GrilleTexte* grille, int x);
+regles_survol regles_survol_entetes(const GrilleTexte* grille, regles_survol regles);
+
 // The student whose sheet is shown: set by a double-click on his row.
 extern QString eleve_selectionne;
 
@@ -49,6 +60,7 @@ protected:
 
 private:
     void disposer();
+    void placer();
     int largeur_codes() const;
     int hauteur_grille_suivi() const;
     void dessiner_cellule(const EtatCellule& etat, StyleCellule& style) const;

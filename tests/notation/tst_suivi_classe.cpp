@@ -487,12 +487,14 @@ private slots:
         QFETCH(QString, style);
         QFETCH(int, nb);
         const StyleApplication style_essai(style);
+        // Exam names of the 10 characters a record holds, and a name of 50.
         QByteArray epreuves;
         for (int j = 1; j <= nb; ++j)
-            epreuves += "E3" + QByteArray::number(j % 4) + "\r\n";
+            epreuves += "EXAMEN-E3" + QByteArray::number(j % 4) + "\r\n";
         template_de(nb, epreuves);
         f28 = std::make_unique<TForm28>();  // made at start-up, with this referential
         classe_complete(nb);
+        suivi.eleves[1][30].nom = QStringLiteral("DE LA FONTAINE-MARTIN Jean-Baptiste Marie-Éléonore");
         choisir_classe(1);
         QVERIFY(QTest::qWaitForWindowExposed(f28.get()));
         QCoreApplication::processEvents();
@@ -507,6 +509,11 @@ private slots:
         QCOMPARE(codes, (QSet<QString>{"NA", "EC", "ED", "AC"}));
 
         QVERIFY(f28->screen()->availableGeometry().contains(f28->frameGeometry()));
+        // The pane follows the pointer over the grown header rows and name column.
+        QTest::mouseMove(g->viewport(), g->rectangle_cellule(3, 1).center());
+        QCOMPARE(panneau()->toPlainText(), QStringLiteral(" C1-2 Compétence 2"));
+        QTest::mouseMove(g->viewport(), g->rectangle_cellule(2, 1).center());
+        QCOMPARE(panneau()->toPlainText(), QStringLiteral(" C1-1 Compétence 1"));
         QCOMPARE(g->colonne_gauche(), 0);
         QCOMPARE(g->ligne_haut(), 2);
         QCOMPARE(g->ligne_courante(), 2);
