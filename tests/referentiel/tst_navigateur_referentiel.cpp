@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextEdit>
@@ -75,6 +76,30 @@ void ecrire_plus_grand_referentiel(const DossierTest& d)
     d.ecrire("Template/titre.txt",
              lignes_template({QStringLiteral("Métiers de l'Électricité et de ses Environnements Connectés")}));
 }
+
+// A referential page shown alone on the screen, beside a main window made on
+// the largest referential. The main window's commands are not the subject
+// of the tests that use it: their menus only have to reach them.
+struct PagePlusGrandReferentiel {
+    DossierTest dossier;
+    std::unique_ptr<TForm1> principal;
+    std::unique_ptr<QMainWindow> page;
+
+    explicit PagePlusGrandReferentiel(int numero)
+    {
+        ecrire_plus_grand_referentiel(dossier);
+        principal = std::make_unique<TForm1>();
+        for (QAction* a : principal->menuBar()->actions())
+            QObject::disconnect(a, &QAction::triggered, principal.get(), nullptr);
+        page = creer_page_referentiel(numero);
+        afficher_seul(page.get());
+    }
+    QList<QMenuBar*> rangees() const
+    {
+        auto* barre = qobject_cast<BarreMenusRangees*>(page->menuBar());
+        return barre ? barre->rangees() : QList<QMenuBar*>{page->menuBar()};
+    }
+};
 
 // Widgets laid side by side or stacked in one layout that cover one another
 // or leave their parent.
@@ -234,14 +259,9 @@ private slots:
         const QString style_depart = QApplication::style()->name();
         QApplication::setStyle(QStyleFactory::create(style));
         auto retablir = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(style_depart)); });
-        DossierTest d;
-        ecrire_plus_grand_referentiel(d);
-        TForm1 principal;
-        // The main window's commands are not the subject here: a click only has to reach them.
-        for (QAction* a : principal.menuBar()->actions())
-            QObject::disconnect(a, &QAction::triggered, &principal, nullptr);
-        auto p = creer_page_referentiel(page);
-        afficher_seul(p.get());
+        PagePlusGrandReferentiel fixture(page);
+        TForm1& principal = *fixture.principal;
+        auto& p = fixture.page;
         QVERIFY(QTest::qWaitForWindowExposed(p.get()));
         QCoreApplication::processEvents();
 
@@ -253,8 +273,7 @@ private slots:
                                 .arg(p->frameGeometry().y())
                                 .arg(p->frameGeometry().width())
                                 .arg(p->frameGeometry().height())));
-        auto* barre = qobject_cast<BarreMenusRangees*>(p->menuBar());
-        const QList<QMenuBar*> rangees = barre ? barre->rangees() : QList<QMenuBar*>{p->menuBar()};
+        const QList<QMenuBar*> rangees = fixture.rangees();
         QList<QAction*> vues;
         for (QMenuBar* r : rangees)
             vues << r->actions();
@@ -290,6 +309,45 @@ private slots:
             arbre->collapseAll();
         }
         sauver_capture(p.get(), QStringLiteral("menus_%1_TForm%2.png").arg(style).arg(page));
+    }
+
+    void clavier_a_1024_data() { barre_de_menus_a_1024_data(); }
+
+    // On that screen, under both styles, the keyboard reaches every menu of
+    // the page's rows as on one bar: Alt, then Right and Left over every
+    // title and round, the menus closed and then open, Escape back to the
+    // page; F10 then the arrows reach a command of the main window on the
+    // second row, which Return runs.
+    void clavier_a_1024()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, page);
+        StyleApplication style_page(style);
+        PagePlusGrandReferentiel fixture(page);
+        QMainWindow* p = fixture.page.get();
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        QCoreApplication::processEvents();
+        const QList<QMenuBar*> rangees = fixture.rangees();
+        QVERIFY(rangees.size() > 1);
+        QCOMPARE(titres_au_clavier(rangees), p->menuBar()->actions());
+        QWidget* avant = QApplication::focusWidget();
+        for (bool ouvert : {false, true}) {
+            const QStringList fautes = marche_clavier_menus(p, rangees, ouvert);
+            QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
+        }
+
+        QAction* maj = fixture.principal->findChild<QAction*>(QStringLiteral("MAJ1"));
+        QVERIFY(maj);
+        QVERIFY(rangees.last()->actions().contains(maj));
+        QSignalSpy declenchee(maj, &QAction::triggered);
+        touche_fenetre(p, Qt::Key_F10);
+        for (int k = 0; k < p->menuBar()->actions().indexOf(maj); ++k)
+            touche_fenetre(p, Qt::Key_Right);
+        VERIFIER_CLAVIER_MENUS(rangees, maj, false);
+        touche_fenetre(p, Qt::Key_Return);
+        QCOMPARE(declenchee.count(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), avant);
+        VERIFIER_CLAVIER_MENUS(rangees, nullptr, false);
     }
 
     // A bar dragged further than its neighbours allow stops where they keep

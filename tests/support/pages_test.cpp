@@ -1,5 +1,7 @@
 #include "support/pages_test.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
@@ -118,6 +120,113 @@ void lignes_styles_competences(const QList<int>& nombres)
     for (const char* style : {"fusion", "windows"})
         for (int nb : nombres)
             QTest::addRow("%s, %d compétences", style, nb) << QString::fromLatin1(style) << nb;
+}
+
+void touche_fenetre(QWidget* fenetre, int touche, Qt::KeyboardModifiers modificateurs)
+{
+    QTest::keyClick(fenetre->window()->windowHandle(), Qt::Key(touche), modificateurs);
+    QCoreApplication::processEvents();
+}
+
+QList<QAction*> titres_au_clavier(const QList<QMenuBar*>& barres)
+{
+    QList<QAction*> titres;
+    for (QMenuBar* barre : barres) {
+        const bool inactifs = barre->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, barre);
+        for (QAction* a : barre->actions())
+            if (!barre->actionGeometry(a).isNull() && (inactifs || a->isEnabled()))
+                titres << a;
+    }
+    return titres;
+}
+
+namespace {
+
+QString nom_titre(const QAction* a) { return a ? QStringLiteral("\"%1\"").arg(a->text()) : QStringLiteral("rien"); }
+
+// The item a menu opened from the keyboard highlights: its first command
+// (the program's menus and the tests' start with one that is enabled).
+QAction* premier_element(QMenu* menu)
+{
+    const QList<QAction*> elements = menu->actions();
+    const auto premier = std::find_if(elements.begin(), elements.end(),
+                                      [](const QAction* a) { return a->isVisible() && !a->isSeparator(); });
+    return premier == elements.end() ? nullptr : *premier;
+}
+
+}  // namespace
+
+QStringList ecarts_clavier_menus(const QList<QMenuBar*>& barres, QAction* attendu, bool ouvert)
+{
+    QStringList ecarts;
+    QList<QMenuBar*> actives;
+    for (QMenuBar* b : barres)
+        if (b->activeAction())
+            actives << b;
+    if (actives.size() != (attendu ? 1 : 0) || (attendu && actives.first()->activeAction() != attendu)) {
+        QStringList vus;
+        for (QMenuBar* b : actives)
+            vus << nom_titre(b->activeAction());
+        ecarts << QStringLiteral("titre %1 attendu, vu %2")
+                      .arg(nom_titre(attendu),
+                           vus.isEmpty() ? QStringLiteral("aucun") : vus.join(QStringLiteral(", ")));
+    }
+    if (attendu && !actives.isEmpty() && QApplication::focusWidget() != actives.first())
+        ecarts << QStringLiteral("la barre de %1 n'a pas le focus").arg(nom_titre(attendu));
+    QMenu* voulu = ouvert && attendu ? attendu->menu() : nullptr;
+    auto* ouvert_vu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (ouvert_vu != voulu)
+        ecarts << QStringLiteral("menu ouvert : %1 attendu, vu %2")
+                      .arg(voulu ? nom_titre(voulu->menuAction()) : QStringLiteral("aucun"),
+                           ouvert_vu ? nom_titre(ouvert_vu->menuAction()) : QStringLiteral("aucun"));
+    else if (voulu && voulu->activeAction() != premier_element(voulu))
+        ecarts << QStringLiteral("%1 ouvert sur %2").arg(nom_titre(attendu), nom_titre(voulu->activeAction()));
+    return ecarts;
+}
+
+QStringList marche_clavier_menus(QWidget* fenetre, const QList<QMenuBar*>& barres, bool ouvert)
+{
+    QStringList fautes;
+    QWidget* avant = QApplication::focusWidget();
+    const QList<QAction*> titres = titres_au_clavier(barres);
+    const qsizetype n = titres.size();
+    if (n == 0)
+        return {QStringLiteral("aucun titre")};
+    auto verifier = [&](const QString& touche, QAction* attendu, bool menu) {
+        for (const QString& e : ecarts_clavier_menus(barres, attendu, menu))
+            fautes << touche + QStringLiteral(" : ") + e;
+    };
+    touche_fenetre(fenetre, Qt::Key_Alt);
+    verifier(QStringLiteral("Alt"), titres.first(), false);
+    qsizetype depart = 0;
+    if (ouvert) {
+        while (depart < n && !titres[depart]->menu()) {
+            touche_fenetre(fenetre, Qt::Key_Right);
+            ++depart;
+        }
+        if (depart == n)
+            return fautes << QStringLiteral("aucun menu");
+        touche_fenetre(fenetre, Qt::Key_Down);
+        verifier(QStringLiteral("Bas"), titres[depart], true);
+    }
+    for (qsizetype i = 1; i <= n; ++i) {
+        touche_fenetre(fenetre, Qt::Key_Right);
+        verifier(QStringLiteral("Droite n° %1").arg(i), titres[(depart + i) % n], ouvert);
+    }
+    for (qsizetype i = 1; i <= n; ++i) {
+        touche_fenetre(fenetre, Qt::Key_Left);
+        verifier(QStringLiteral("Gauche n° %1").arg(i), titres[((depart - i) % n + n) % n], ouvert);
+    }
+    if (ouvert) {
+        touche_fenetre(fenetre, Qt::Key_Escape);
+        verifier(QStringLiteral("Échap"), titres[depart], false);
+    }
+    touche_fenetre(fenetre, Qt::Key_Escape);
+    const bool revenu = QTest::qWaitFor([&] { return QApplication::focusWidget() == avant; });
+    verifier(QStringLiteral("Échap final"), nullptr, false);
+    if (!revenu)
+        fautes << QStringLiteral("Échap final : le focus n'est pas revenu");
+    return fautes;
 }
 
 StyleApplication::StyleApplication(const QString& nom) : avant_(QApplication::style()->name())

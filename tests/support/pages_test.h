@@ -9,6 +9,7 @@
 class DossierTest;
 class GrilleTexte;
 
+class QAction;
 class QMenuBar;
 class QWidget;
 
@@ -55,6 +56,33 @@ QStringList cellules_coupees(const GrilleTexte* grille);
 // The rows of a test's _data function over the two styles below and these
 // competence counts: columns "style" (QString) and "nb" (int).
 void lignes_styles_competences(const QList<int>& nombres);
+
+// A key as the user types it into the window: through its shortcuts, to the
+// widget with the focus, or to the open menu.
+void touche_fenetre(QWidget* fenetre, int touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
+
+// The titles of these menu bars the keyboard stops on, in order, bar after bar.
+QList<QAction*> titres_au_clavier(const QList<QMenuBar*>& barres);
+
+// What is wrong with where the keyboard stands on these bars: `attendu` must
+// be the one title highlighted, on a bar that has the focus, with its menu
+// open on its first item when `ouvert` (a command then shows no menu), or no
+// menu open at all. Empty when all is right.
+QStringList ecarts_clavier_menus(const QList<QMenuBar*>& barres, QAction* attendu, bool ouvert);
+
+// Fails the test with those faults, if any.
+#define VERIFIER_CLAVIER_MENUS(barres, attendu, ouvert)                                                          \
+    do {                                                                                                       \
+        const QStringList ecarts_clavier = ecarts_clavier_menus((barres), (attendu), (ouvert));                \
+        QVERIFY2(ecarts_clavier.isEmpty(), qPrintable(ecarts_clavier.join(QLatin1Char('\n'))));                \
+    } while (false)
+
+// Walks the titles of the bars with the keyboard as the user does, checking
+// every step: Alt (the first title), Down on the first menu when `ouvert`,
+// Right over every title and round to the start, Left back again, then
+// Escape (the menu closes) and Escape (out of the bars, the focus back on the
+// widget that had it). Each fault says after which key. Empty when all is right.
+QStringList marche_clavier_menus(QWidget* fenetre, const QList<QMenuBar*>& barres, bool ouvert);
 
 // The application's style ("fusion", "windows": 2-pixel frames) for the life
 // of the object; the style before it comes back afterwards.
