@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QShortcut>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
@@ -136,10 +136,6 @@ private:
         else if (cle == Qt::Key_Backtab)
             cle = Qt::Key_Left;
 
-        if (cle == Qt::Key_F10 && e->modifiers() == Qt::NoModifier) {
-            barre_->basculer_clavier();
-            return true;
-        }
         if (cle == Qt::Key_Left || cle == Qt::Key_Right) {
             QAction* courante = activeAction();
             const int sens = cle == Qt::Key_Right ? 1 : -1;
@@ -184,9 +180,6 @@ BarreMenusRangees::BarreMenusRangees(QWidget* parent) : QMenuBar(parent)
     for (QToolButton* b : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
         b->setParent(reserve_);
 
-    // F10 enters the menus and leaves them, as Alt does.
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(f10, &QShortcut::activated, this, &BarreMenusRangees::basculer_clavier);
     // The widget that had the focus before the bar took it gets it back.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* avant, QWidget* apres) {
         if (apres && avant && est_a_moi(apres) && !est_a_moi(avant) && avant->window() == window())
@@ -535,16 +528,6 @@ void BarreMenusRangees::entrer_clavier(RangeeMenus* r)
     QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(r, &relache);
     designee_ = nullptr;
-}
-
-void BarreMenusRangees::basculer_clavier()
-{
-    if (RangeeMenus* r = rangee_clavier()) {
-        r->quitter();
-        rendre_focus();
-    } else if (!rangees_.isEmpty()) {
-        entrer_clavier(rangees_.first());
-    }
 }
 
 void BarreMenusRangees::liberer_autres(RangeeMenus* sauf)

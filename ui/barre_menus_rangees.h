@@ -8,7 +8,7 @@
 //
 // The keyboard walks the rows as one bar: Left and Right go from the end of a
 // row to the next one (and round from the last to the first), with a menu
-// open or not; Alt and F10 start on the first menu of the first row; a
+// open or not; Alt starts on the first menu of the first row; a
 // menu's Alt+letter opens it on whichever row it stands; Escape, Return and
 // the mouse work as on a bar of one row. At most one row is in use at a
 // time, and leaving the bar gives the focus back to the widget that had it.
@@ -82,8 +82,6 @@ private:
     bool souris_sur_autre_rangee(QMenu* menu, QMouseEvent* e);
     // Keyboard mode on the row, on its first title, exactly as Alt gives it.
     void entrer_clavier(RangeeMenus* r);
-    // F10: out of the bar when a row is in use, else onto the first row.
-    void basculer_clavier();
     // Every row but `sauf` leaves its title and keyboard mode.
     void liberer_autres(RangeeMenus* sauf);
     // When the focus is on the bar or a row, it goes back to the widget that

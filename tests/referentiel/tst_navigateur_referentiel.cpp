@@ -316,7 +316,7 @@ private slots:
     // On that screen, under both styles, the keyboard reaches every menu of
     // the page's rows as on one bar: Alt, then Right and Left over every
     // title and round, the menus closed and then open, Escape back to the
-    // page; F10 then the arrows reach a command of the main window on the
+    // page; Alt then the arrows reach a command of the main window on the
     // second row, which Return runs.
     void clavier_a_1024()
     {
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(maj);
         QVERIFY(rangees.last()->actions().contains(maj));
         QSignalSpy declenchee(maj, &QAction::triggered);
-        touche_fenetre(p, Qt::Key_F10);
+        touche_fenetre(p, Qt::Key_Alt);
         for (int k = 0; k < p->menuBar()->actions().indexOf(maj); ++k)
             touche_fenetre(p, Qt::Key_Right);
         VERIFIER_CLAVIER_MENUS(rangees, maj, false);

@@ -1,7 +1,7 @@
 // The menu bar on several rows: every menu on screen in its order, none
 // behind an overflow button, each one opened by a click, under the two styles
 // the program is used with; rows follow the menus added or removed. The
-// keyboard walks the rows as one bar: arrows, Alt, F10, Escape, Return and
+// keyboard walks the rows as one bar: arrows, Alt, Escape, Return and
 // mnemonics, with the mouse still at hand.
 #include <QtTest>
 
@@ -221,13 +221,11 @@ private slots:
         QTest::addColumn<int>("touche");
         QTest::addColumn<int>("largeur");
         for (const char* style : {"Fusion", "Windows"})
-            for (int largeur : {1024, 3000}) {
+            for (int largeur : {1024, 3000})
                 QTest::addRow("%s, Alt, %d", style, largeur) << style << int(Qt::Key_Alt) << largeur;
-                QTest::addRow("%s, F10, %d", style, largeur) << style << int(Qt::Key_F10) << largeur;
-            }
     }
 
-    // Alt alone, or F10, puts the bar in keyboard mode on the first menu of
+    // Alt alone puts the bar in keyboard mode on the first menu of
     // the first row, as on a bar of one row, and out of it again; the other
     // rows stay as they are. From a title of the second row, its menu open
     // or not, the same key leaves too, and the focus goes back to the field
