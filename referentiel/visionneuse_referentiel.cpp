@@ -10,6 +10,7 @@
 #include "core/referentiel/template_fichiers.h"
 #include "tp/arbre_referentiel.h"
 #include "ui/couleurs.h"
+#include "ui/outils_listes.h"
 
 VisionneuseReferentiel::VisionneuseReferentiel(const QString& titre, const QString& fichier, QWidget* parent)
     : QDialog(parent)
@@ -25,6 +26,8 @@ void VisionneuseReferentiel::construire(const QString& titre)
     vue_arbre->setObjectName(QStringLiteral("TreeView1"));
     vue_arbre->setHeaderHidden(true);
     vue_arbre->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A line wider than the tree is shown whole, the tree scrolling sideways.
+    largeur_au_contenu(vue_arbre);
     memo_liste = new QPlainTextEdit(this);
     memo_liste->setObjectName(QStringLiteral("Memo1"));
     memo_liste->setReadOnly(true);

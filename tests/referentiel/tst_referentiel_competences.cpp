@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include "core/variables.h"
@@ -13,6 +14,7 @@
 #include "referentiel/RAP.h"
 #include "referentiel/referentiel_competences.h"
 #include "support/dossier_test.h"
+#include "support/outils_test.h"
 #include "support/pages_test.h"
 #include "support/repondeur_scripte.h"
 
@@ -61,6 +63,42 @@ private slots:
         QVERIFY(!f.arbre()->topLevelItem(0)->isExpanded() && !f.arbre()->topLevelItem(1)->isExpanded());
         QCOMPARE(f.findChild<QPushButton*>("Button1")->text(), QStringLiteral("Tout ouvrir"));
         QCOMPARE(f.findChild<QPushButton*>("Button2")->text(), QStringLiteral("Tout fermer"));
+    }
+
+    // A line wider than the tree shows whole, the tree scrolling sideways to
+    // its end, in the activity tree and in the competence tree.
+    void lignes_longues_entieres_data()
+    {
+        QTest::addColumn<bool>("activites");
+        QTest::newRow("TForm66") << true;
+        QTest::newRow("TForm67") << false;
+    }
+    void lignes_longues_entieres()
+    {
+        QFETCH(bool, activites);
+        DossierTest d;
+        const QString longue = QStringLiteral("A1-2 ").leftJustified(255, QChar(u'W'));
+        QByteArray fichier = "A1 Pr\xE9""paration\r\n" + longue.toLatin1() + "\r\nA2 R\xE9""alisation\r\n";
+        std::unique_ptr<VisionneuseReferentiel> f;
+        if (activites) {
+            d.ecrire("Template/liste_complete_activites.txt", fichier);
+            f = std::make_unique<TForm66>();
+        } else {
+            d.ecrire("Template/liste_complete_competences.txt", fichier.replace('A', 'C'));
+            f = std::make_unique<TForm67>();
+        }
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        f->findChild<QPushButton*>("Button1")->click();  // "Tout ouvrir"
+        QCoreApplication::processEvents();
+        QTreeWidget* arbre = f->arbre();
+        QCOMPARE(lignes_coupees(arbre), QStringList());
+        QTreeWidgetItem* item = arbre->topLevelItem(0)->child(0);
+        QVERIFY(arbre->visualItemRect(item).right() >= arbre->viewport()->width());
+        QScrollBar* barre = arbre->horizontalScrollBar();
+        QVERIFY(barre->isVisible());
+        barre->setValue(barre->maximum());
+        QVERIFY(arbre->visualItemRect(item).right() < arbre->viewport()->width());
     }
 
     void arbre_construit_une_fois()

@@ -14,7 +14,9 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -359,4 +361,28 @@ bool deposer_sur(QListWidget* cible, int source, const QList<int>& lignes, int s
     QDropEvent depot(QPointF(point), Qt::CopyAction | Qt::MoveAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(cible->viewport(), &depot);
     return depot.isAccepted();
+}
+
+QList<QTreeWidgetItem*> noeuds_arbre(QTreeWidget* arbre)
+{
+    QList<QTreeWidgetItem*> liste;
+    for (int i = 0; i < arbre->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* haut = arbre->topLevelItem(i);
+        liste << haut;
+        for (int j = 0; j < haut->childCount(); ++j)
+            liste << haut->child(j);
+    }
+    return liste;
+}
+
+QStringList lignes_coupees(QTreeWidget* arbre)
+{
+    const int marge = arbre->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, arbre) + 1;
+    QStringList coupees;
+    for (QTreeWidgetItem* item : noeuds_arbre(arbre)) {
+        const int besoin = arbre->fontMetrics().horizontalAdvance(item->text(0)) + 2 * marge;
+        if (besoin > arbre->visualItemRect(item).width())
+            coupees << item->text(0);
+    }
+    return coupees;
 }

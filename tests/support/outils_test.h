@@ -11,6 +11,8 @@
 #include <QStringList>
 
 class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 // Types a text key by key, accents and other non-ASCII characters included.
@@ -69,3 +71,10 @@ void sauver_capture(QWidget* w, const QString& nom);
 // `source`, over the target's row `sur` (-1: below the last item). False when
 // the list refuses the drag or the drop.
 bool deposer_sur(QListWidget* cible, int source, const QList<int>& lignes, int sur);
+
+// The items of a tree, children after their parent, two levels deep.
+QList<QTreeWidgetItem*> noeuds_arbre(QTreeWidget* arbre);
+// The texts of a tree's items that do not show whole in the room their row
+// gives them (the text and the margins the style keeps on both sides); empty
+// when none.
+QStringList lignes_coupees(QTreeWidget* arbre);

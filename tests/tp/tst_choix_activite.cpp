@@ -16,32 +16,6 @@
 #include "support/pages_test.h"
 #include "tp/choix_activite.h"
 
-namespace {
-
-// The items of a tree, children after their parent.
-QList<QTreeWidgetItem*> noeuds(QTreeWidget* arbre)
-{
-    QList<QTreeWidgetItem*> liste;
-    for (int i = 0; i < arbre->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* haut = arbre->topLevelItem(i);
-        liste << haut;
-        for (int j = 0; j < haut->childCount(); ++j)
-            liste << haut->child(j);
-    }
-    return liste;
-}
-
-// Whether the item's whole text fits the room its row gives it: the text and
-// the margins the style keeps on both sides of it.
-bool texte_entier(QTreeWidget* arbre, QTreeWidgetItem* item)
-{
-    const int marge = arbre->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, arbre) + 1;
-    const int besoin = arbre->fontMetrics().horizontalAdvance(item->text(0)) + 2 * marge;
-    return besoin <= arbre->visualItemRect(item).width();
-}
-
-}  // namespace
-
 class TestChoixActivite : public QObject {
     Q_OBJECT
 
@@ -87,14 +61,11 @@ private slots:
         QVERIFY(f.rect().contains(arbre->geometry()));
 
         QTreeWidgetItem* longue = nullptr;
-        QStringList coupees;
-        for (QTreeWidgetItem* item : noeuds(arbre)) {
+        for (QTreeWidgetItem* item : noeuds_arbre(arbre))
             if (item->text(0) == plus_longue)
                 longue = item;
-            if (!texte_entier(arbre, item))
-                coupees << item->text(0);
-        }
         QVERIFY(longue);
+        const QStringList coupees = lignes_coupees(arbre);
         QVERIFY2(coupees.isEmpty(), qPrintable(coupees.join(u'\n')));
 
         // A line wider than the tree: its end comes into view with the tree's
