@@ -89,17 +89,23 @@ void TForm31::disposer()
     grille_fiche->definir_lignes_fixes(LIGNES_ENTETE_FICHE);
     grille_fiche->definir_hauteur_ligne_defaut(24);
     grille_fiche->definir_hauteur_ligne(4, 50);
-    grille_fiche->definir_largeur_colonne(0, 30);
-    grille_fiche->definir_largeur_colonne(1, 220);
     ajuster_colonnes();
     placer(1);
 }
 
-// Each competence column holds its texts whole, in the fonts they are drawn in:
-// every code, the widest mark and mean, "abs", whatever this student has, and
-// anything wider he has.
+// Each column holds its texts whole, in the fonts they are drawn in: the titles
+// of the header rows and of every TP a sheet of the class shows; in the
+// competence columns every code, the widest mark and mean, "abs", and anything
+// wider this student has. Measured from what they may hold, the columns keep
+// their widths from one student of the class to the next.
 void TForm31::ajuster_colonnes()
 {
+    QList<QPair<int, QString>> titres;
+    for (const QString& titre : titres_fiches_classe(suivi, classe_courante))
+        titres.append({PREMIERE_LIGNE_FICHE, titre});
+    grille_fiche->definir_largeur_colonne(0, std::max(30, grille_fiche->largeur_necessaire(0)));
+    grille_fiche->definir_largeur_colonne(1, largeur_pour_textes(*grille_fiche, 1, 220, titres));
+
     const QString note = format_note_fiche(20.0, nb_);
     QList<QPair<int, QString>> possibles = {{3, note}, {PREMIERE_LIGNE_FICHE, note},
                                             {PREMIERE_LIGNE_FICHE, QStringLiteral("abs")}};

@@ -35,6 +35,20 @@ const enregistrement_eleve* eleve_nomme(const fichier_suivi& f, int classe, cons
 
 }  // namespace
 
+QStringList titres_fiches_classe(const fichier_suivi& f, int classe)
+{
+    QStringList titres;
+    if (classe < 1 || classe > 3)
+        return titres;
+    for (const enregistrement_eleve& e : f.eleves[classe])
+        for (const auto& semestre : e.resultats)
+            for (const resultat_TP& r : semestre)
+                if (!r.titre_TP.vide())
+                    titres << r.titre_TP.texte();
+    titres.removeDuplicates();
+    return titres;
+}
+
 fiche_eleve_calculee calculer_fiche_eleve(const fichier_suivi& f, int classe, const QString& nom, int nb_competences)
 {
     fiche_eleve_calculee fiche;

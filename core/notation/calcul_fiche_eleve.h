@@ -35,6 +35,10 @@ struct fiche_eleve_calculee {
 // sheet (header texts only, no slot row) with trouve false.
 fiche_eleve_calculee calculer_fiche_eleve(const fichier_suivi& f, int classe, const QString& nom, int nb_competences);
 
+// Every TP title a sheet of class year `classe` may show (the titled slots of
+// all its students), each once.
+QStringList titres_fiches_classe(const fichier_suivi& f, int classe);
+
 // A mark or mean as the sheet shows it: 1 decimal below 36 competences; from 36
 // on no decimal, right-aligned in 2 characters.
 QString format_note_fiche(double note, int nb_competences);

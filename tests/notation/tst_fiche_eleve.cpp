@@ -395,6 +395,8 @@ private slots:
             slot(1, 1, 2, TP2).notes_competences[j] = secondes[j % 4];
             slot(1, 2, 1, QStringLiteral("Absent")).notes_competences[j] = 100.0;
         }
+        // A title of the 50 characters a slot holds.
+        slot(1, 2, 2, QStringLiteral("Câblage et mise en service d'un tableau triphasé.."));
         montrer_fiche(DUPONT);
         QVERIFY(QTest::qWaitForWindowExposed(f31.get()));
         QCoreApplication::processEvents();
