@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include "core/cp1252.h"
+#include "core/referentiel/template_fichiers.h"
 #include "ui/dialogues.h"
 
 namespace {
@@ -50,11 +51,6 @@ ecart ecart_au_curseur(const QString& a, const QString& b, qsizetype curseur)
     while (e.debut < n - fin && a.at(e.debut) == b.at(e.debut))
         ++e.debut;
     return e;
-}
-
-bool saut_de_ligne(QChar c)
-{
-    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
 // What a one-line field takes of a text that comes in: the line breaks that

@@ -185,11 +185,16 @@ QStringList lignes_de_texte(const QString& texte)
     return lignes;
 }
 
+bool saut_de_ligne(QChar c)
+{
+    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
 QString ligne_seule(const QString& ligne)
 {
     QString t = ligne;
     for (QChar& c : t)
-        if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        if (saut_de_ligne(c))
             c = u' ';
     return t;
 }

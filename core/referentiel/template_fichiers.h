@@ -69,6 +69,9 @@ bool chemin_resultats_attendus(const QString& code, QString* chemin, QString* er
 QStringList decoder_lignes(const QByteArray& octets);
 std::optional<QByteArray> encoder_lignes(const QStringList& lignes, QString* refuse = nullptr);
 
+// A character that breaks a line: CR, LF, a Unicode line or paragraph separator.
+bool saut_de_ligne(QChar c);
+
 // A stored line shown as one line: each line break it holds (a CR or LF byte
 // from a file made elsewhere, a Unicode line or paragraph separator) reads as
 // a space, so no line of a box moves and none is lost when it is stored again.
