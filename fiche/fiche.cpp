@@ -439,14 +439,14 @@ void TForm7::montrer_contenu(const contenu_fiche& c)
 {
     const bool avant = remplissage_;
     remplissage_ = true;
-    repere->setText(c.repere);
+    repere->garde()->charger(c.repere);
     const int n = position_niveau(c.niveau);
     if (n >= 0)
         niveau->setCurrentIndex(n);
-    systeme->setText(c.systeme);
-    lieu->setText(c.lieu);
-    temps_prevu->setText(c.temps_prevu);
-    centre_interet->setText(c.centre_interet);
+    systeme->garde()->charger(c.systeme);
+    lieu->garde()->charger(c.lieu);
+    temps_prevu->garde()->charger(c.temps_prevu);
+    centre_interet->garde()->charger(c.centre_interet);
     selectionner(champ_professionnel, c.index_champ_professionnel);
     selectionner(type_activite, c.index_type_activite);
     if (type_activite->currentIndex() >= 0)
@@ -467,7 +467,7 @@ void TForm7::vider_fiche_ecran()
     const bool avant = remplissage_;
     remplissage_ = true;
     for (EditFiche* e : {repere, systeme, lieu, temps_prevu, centre_interet})
-        e->clear();
+        e->garde()->charger(QString());
     for (MemoFiche* m : memos)
         m->charger(QString());
     type_activite->setCurrentIndex(type_activite->count() > 2 ? 0 : -1);

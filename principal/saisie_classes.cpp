@@ -185,7 +185,7 @@ void TForm16::ouvrir()
     editeur_.ouvrir();
     for (int c = 1; c <= NB_CLASSES; ++c) {
         boites_[c - 1].renomme = -1;
-        boites_[c - 1].nom->clear();
+        GardeSaisie::de(boites_[c - 1].nom)->charger(QString());
         afficher_liste(c);
     }
     mettre_a_jour_commandes();
@@ -248,7 +248,7 @@ void TForm16::ajouter(int c)
     if (!ajoute)
         return;
     afficher_liste(c);
-    b.nom->clear();
+    GardeSaisie::de(b.nom)->charger(QString());
     b.nom->setFocus();
 }
 
@@ -278,7 +278,7 @@ void TForm16::modifier(int c)
     }
     boite_classe& b = boites_[c - 1];
     b.renomme = k;
-    b.nom->setText(editeur_.liste(c)[k].nom);
+    GardeSaisie::de(b.nom)->charger(editeur_.liste(c)[k].nom);
     mettre_a_jour_commandes();
     b.nom->setFocus();
 }
@@ -294,7 +294,7 @@ void TForm16::valider_nom(int c)
         return;
     }
     b.renomme = -1;
-    b.nom->clear();
+    GardeSaisie::de(b.nom)->charger(QString());
     afficher_liste(c);
     mettre_a_jour_commandes();
 }

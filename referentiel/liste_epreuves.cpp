@@ -124,7 +124,7 @@ void TForm62::showEvent(QShowEvent* e)
     // The list shown is always the file's: what an earlier opening left
     // unsaved is forgotten.
     epreuves_.clear();
-    Edit1->clear();
+    GardeSaisie::de(Edit1)->charger(QString());
     QString erreur;
     const std::optional<QStringList> lignes = lire_liste_epreuves(&erreur);
     if (!erreur.isEmpty())
@@ -155,7 +155,7 @@ void TForm62::plus()
         return;
     case ajout_epreuve::Issue::ajoutee:
         afficher_liste(int(epreuves_.indexOf(r.nom)));
-        Edit1->clear();
+        GardeSaisie::de(Edit1)->charger(QString());
         Edit1->setFocus();
         return;
     }

@@ -377,13 +377,13 @@ void TForm18::showEvent(QShowEvent* e)
     bouton_supprimer_tache->setEnabled(false);
     liste_competence_ligne->clear();
     liste_activites->clear();
-    champ_intitule->clear();
+    GardeSaisie::de(champ_intitule)->charger(QString());
     lignes_ = lignes_TP();
     lignes_.numerotation = numerotation();
     if (valide) {
         enregistrement_TP& tp = slot_edite();
         compacter_taches(tp);
-        champ_intitule->setText(tp.titre.texte());
+        GardeSaisie::de(champ_intitule)->charger(tp.titre.texte());
         lignes_.charger(tp);
         lignes_.compteur_taches = 0;
         for (const chaine<255>& a : tp.activites)

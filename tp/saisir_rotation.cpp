@@ -179,7 +179,7 @@ void TForm23::showEvent(QShowEvent* e)
         (g == 1 ? grou_1 : grou_2)->setText(QStringLiteral("Groupe ") + libelle);
         afficher_dates(g);
     }
-    champ_nom->setText(contenu_.nom);
+    GardeSaisie::de(champ_nom)->charger(contenu_.nom);
     for (int n = 1; n <= TP_DANS_ROTATION_2; ++n)
         afficher_liste(n);
 }

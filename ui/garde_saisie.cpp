@@ -54,7 +54,8 @@ ecart ecart_au_curseur(const QString& a, const QString& b, qsizetype curseur)
 }
 
 // What a one-line field takes of a text that comes in: the line breaks that
-// end it are dropped, every other one (CR LF, LF or CR) is one space.
+// end it are dropped, every other one (CR LF, LF or CR) is one space, and so
+// is a tab or any other control character.
 QString sur_une_ligne(const QString& insere)
 {
     qsizetype n = insere.size();
@@ -66,7 +67,7 @@ QString sur_une_ligne(const QString& insere)
         const QChar c = insere.at(i);
         if (c == u'\r' && i + 1 < n && insere.at(i + 1) == u'\n')
             continue;  // CR LF: the LF gives the space
-        t += saut_de_ligne(c) ? QChar(u' ') : c;
+        t += saut_de_ligne(c) || c.unicode() < 0x20 || c.unicode() == 0x7F ? QChar(u' ') : c;
     }
     return t;
 }
@@ -113,8 +114,6 @@ retenue retenir(const QString& avant, const QString& apres, ecart e, limites_sai
     }
     if (dans_limites(avant, debut + insere + fin, limites))
         return {debut + insere + fin, e.debut + insere.size()};
-    if (limites.entier)
-        return rien;
     // The longest start of the inserted text that still fits.
     qsizetype bas = -1;  // -1: not even the change without its insertion
     qsizetype haut = insere.size() - 1;
@@ -202,6 +201,22 @@ void GardeSaisie::sans_controle(const std::function<void()>& changement)
     noter();
 }
 
+void GardeSaisie::charger(const QString& t)
+{
+    sans_controle([this, &t] {
+        if (champ_)
+            champ_->setText(t);
+        else
+            memo_->setPlainText(t);
+    });
+    oublier_historique();
+}
+
+GardeSaisie* GardeSaisie::de(const QWidget* champ)
+{
+    return champ ? champ->findChild<GardeSaisie*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 void GardeSaisie::oublier_historique()
 {
     admis_ = texte();
@@ -248,8 +263,8 @@ void GardeSaisie::controler()
         const qsizetype ote = admis_.size() - e.debut - e.fin;
         const qsizetype ajoute = r.texte.size() - e.debut - e.fin;
         pas_saisie pas;
-        if (ote == 0 && ajoute == 1 && r.texte.at(e.debut) != u'\n')
-            pas = {pas_saisie::frappe, e.debut, e.debut + 1};
+        if (ajoute == 1 && r.texte.at(e.debut) != u'\n')
+            pas = {pas_saisie::frappe, e.debut, e.debut + 1, ote > 0};
         else if (ote == 1 && ajoute == 0)
             pas = {pas_saisie::effacement, e.debut, e.debut};
         inscrire(r.texte, pas);
@@ -278,7 +293,7 @@ void GardeSaisie::noter()
 
 void GardeSaisie::inscrire(const QString& texte, const pas_saisie& pas)
 {
-    const bool suite = pas.genre != pas_saisie::autre && pas.genre == dernier_.genre
+    const bool suite = pas.genre != pas_saisie::autre && pas.genre == dernier_.genre && !pas.remplace
                        && (pas.genre == pas_saisie::frappe ? pas.debut == dernier_.fin
                                                            : pas.debut == dernier_.debut || pas.debut + 1 == dernier_.debut);
     admis_ = texte;
@@ -404,12 +419,11 @@ MemoTexte::MemoTexte(limites_saisie limites, QWidget* parent)
 
 void MemoTexte::charger(const QString& texte)
 {
-    garde_->sans_controle([this, &texte] { setPlainText(texte); });
-    garde_->oublier_historique();
+    garde_->charger(texte);
 }
 
 MemoUneLigne::MemoUneLigne(int limite, QWidget* parent)
-    : MemoTexte(limites_saisie{.texte = limite, .une_ligne = true, .entier = true}, parent)
+    : MemoTexte(limites_saisie{.texte = limite, .une_ligne = true}, parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabChangesFocus(true);

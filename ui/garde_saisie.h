@@ -3,15 +3,16 @@
 // in: keys, input methods (dead keys, compose sequences), paste, drop.
 // The text itself is checked each time it changes: a character Windows-1252
 // cannot hold is refused with the program's message, and what goes beyond the
-// field's limits is cut (or, for some fields, the whole change refused); the
-// field keeps its previous text and cursor when nothing of the change can stay.
-// A one-line field takes a line break that comes in as a space.
+// field's limits is cut to what fits; the field keeps its previous text and
+// cursor when nothing of the change can stay. A one-line field takes a line
+// break, a tab or another control character that comes in as a space.
 // What the program puts in a field (a file opened, a picked line) is taken whole.
 //
 // Undo and redo (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, the context menu) go through
 // the texts the field kept, never through one it refused: the guard keeps the
 // field's undo history itself, a change and what the guard kept of it being
-// one step.
+// one step. Each record's text is loaded with charger(), which starts that
+// history again: undo never carries one record's text into the next.
 
 #include <QObject>
 #include <QPlainTextEdit>
@@ -26,9 +27,9 @@ class QLineEdit;
 struct limites_saisie {
     int texte = 0;           // most characters in all (0: none)
     int ligne = 0;           // most characters in one line (0: none)
-    bool une_ligne = false;  // one line: a line break that comes in becomes a space,
-                             // those that end what comes in are dropped
-    bool entier = false;     // a change beyond a limit is refused whole instead of cut
+    bool une_ligne = false;  // one line: a line break, a tab or another control
+                             // character that comes in becomes a space, the line
+                             // breaks that end what comes in are dropped
 };
 
 // What a field keeps of a change from `avant` to `apres`. The characters the
@@ -36,7 +37,8 @@ struct limites_saisie {
 // *refuse receives it, and `avant` is kept); otherwise they are cut to what the
 // limits leave room for. A text already beyond a limit (put there by the
 // program) may shrink but not grow. In one line, the line breaks the change
-// brings in (CR LF, LF or CR) are spaces, those it ends with dropped.
+// brings in (CR LF, LF or CR) and its other control characters (a tab) are
+// spaces, the line breaks it ends with dropped.
 QString texte_retenu(const QString& avant, const QString& apres, limites_saisie limites, QString* refuse = nullptr);
 
 // The text of a memo exactly as it holds it, lines joined by "\n": unlike
@@ -52,13 +54,21 @@ public:
     GardeSaisie(QLineEdit* champ, limites_saisie limites);
     GardeSaisie(QPlainTextEdit* memo, limites_saisie limites);
 
+    // Shows a record's text (a file opened, the next student, an emptied
+    // form), whole: the field's undo starts again from it, even when the
+    // field already showed that very text.
+    void charger(const QString& texte);
     // Runs a change the program makes itself (a picked line): the text it
     // leaves is taken whole, one step undo can go back over. A line box needs
     // none: setText() is never checked, only what the user edits, and like
-    // the box's own it starts the undo history again.
+    // the box's own it starts the undo history again (but says nothing when
+    // the text stays the same: a record's text goes through charger()).
     void sans_controle(const std::function<void()>& changement);
-    // Undo starts again from the text the field holds (a file just loaded).
+    // Undo starts again from the text the field holds.
     void oublier_historique();
+
+    // The guard of a field; nullptr when it has none.
+    static GardeSaisie* de(const QWidget* champ);
 
     // The field's text as it is stored (texte_memo() for a memo).
     QString texte() const;
@@ -77,6 +87,7 @@ private:
         enum genre_pas { autre, frappe, effacement } genre = autre;
         qsizetype debut = 0;
         qsizetype fin = 0;
+        bool remplace = false;  // typed over a selection: the start of a step
     };
 
     void controler();
@@ -125,9 +136,10 @@ private:
 
 // A text box of one line whose limits bind typing only: what the program loads
 // into it is shown whole, however long and however many lines, while a change
-// made by the user adds no line (a line break pasted or dropped is a space,
-// those that end the text dropped) and may not make the text longer than
-// `limite` characters (or than it already was); such a change is refused whole.
+// made by the user adds no line (a line break or a tab pasted or dropped is a
+// space, the line breaks that end the text dropped) and may not make the text
+// longer than `limite` characters (or than it already was): what goes beyond
+// is cut, as in a line box.
 class MemoUneLigne : public MemoTexte {
     Q_OBJECT
 

@@ -3,7 +3,8 @@
 // as it changes: text an input method commits (a dead key, a compose sequence)
 // keeps to Windows-1252 and to the stored length, as a key press does. And
 // every guarded field of the program, one line or several: what a paste of
-// several lines leaves, and undo and redo with the keys.
+// several lines leaves, undo and redo with the keys, and undo that never
+// carries one record's text into the next, whichever way a page shows it.
 #include <QtTest>
 
 #include <QLineEdit>
@@ -129,6 +130,47 @@ private slots:
             QVERIFY2(champs.contains(nom), qPrintable(nom));
     }
 
+    // A page shown again shows its record again, here an empty field where
+    // the user typed a text then erased it: undo brings nothing of it back.
+    void page_montree_de_nouveau_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("champ");
+        const QList<std::pair<QLatin1String, const char*>> champs = {
+            {noms_pages::TForm16, "nom_eleve"}, {noms_pages::TForm16, "Edit1"}, {noms_pages::TForm16, "Edit2"},
+            {noms_pages::TForm18, "Edit2"},     {noms_pages::TForm23, "Edit1"}, {noms_pages::TForm62, "Edit1"},
+            {noms_pages::TForm60, "Memo4"},     {noms_pages::TForm60, "Memo1"}, {noms_pages::TForm60, "Memo3"},
+        };
+        for (const auto& [page, champ] : champs)
+            QTest::addRow("%s %s", page.data(), champ) << QString(page) << QString::fromLatin1(champ);
+    }
+    void page_montree_de_nouveau()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, champ);
+        QWidget* fenetre = page_nommee(QLatin1String(page.toLatin1()));
+        QVERIFY(fenetre);
+        auto* w = fenetre->findChild<QWidget*>(champ);
+        QVERIFY(w);
+        fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre));
+        const QString montre = texte_de(w);
+        w->setFocus();
+        taper(w, QStringLiteral("Zorro"));
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(w, Qt::Key_Backspace);
+        QCOMPARE(texte_de(w), montre);
+        fenetre->hide();
+        fenetre->show();
+        QCOMPARE(texte_de(w), montre);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(texte_de(w), montre);
+        QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(texte_de(w), montre);
+        fenetre->hide();
+    }
+
     // Each guarded field: a paste of several lines stays one line in a one-line
     // field (a line break a space, a final one dropped); a refused paste shows
     // its message once; Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z go through the texts
@@ -148,12 +190,7 @@ private slots:
         auto* w = qobject_cast<QWidget*>(g->parent());
         auto* ligne = qobject_cast<QLineEdit*>(w);
         const bool une_ligne = g->limites().une_ligne;
-        const auto vider = [w, ligne] {
-            if (ligne)
-                ligne->setText(QString());
-            else
-                qobject_cast<MemoTexte*>(w)->charger(QString());
-        };
+        const auto vider = [g] { g->charger(QString()); };
         vider();
         const auto touche = [w](Qt::Key k, Qt::KeyboardModifiers m) {
             QTest::keyClick(w, k, m);
@@ -179,6 +216,38 @@ private slots:
         QCOMPARE(touche(Qt::Key_Y, ctrl), trois);
         QCOMPARE(touche(Qt::Key_Y, ctrl), trois);
         QCOMPARE(r.textes(), QStringList{message_caractere_refuse(QStringLiteral("Ω"))});
+
+        // The next record shows the same text, or an empty one in the empty
+        // field: undo brings nothing of the one before.
+        g->charger(trois);
+        QCOMPARE(touche(Qt::Key_Z, ctrl), trois);
+        QCOMPARE(touche(Qt::Key_Y, ctrl), trois);
+        taper(w, QStringLiteral("x"));
+        QCOMPARE(touche(Qt::Key_Backspace, {}), trois);
+        vider();
+        taper(w, QStringLiteral("2 h"));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(w, Qt::Key_Backspace);
+        QCOMPARE(texte_de(w), QString());
+        vider();
+        QCOMPARE(touche(Qt::Key_Z, ctrl), QString());
+        QCOMPARE(touche(Qt::Key_Z, ctrl | Qt::ShiftModifier), QString());
+
+        // A read-only field takes no undo, nor redo.
+        taper(w, QStringLiteral("AB"));
+        coller(w, QStringLiteral("CD"));
+        const QString ecrit = texte_de(w);
+        if (ligne)
+            ligne->setReadOnly(true);
+        else
+            qobject_cast<QPlainTextEdit*>(w)->setReadOnly(true);
+        QCOMPARE(touche(Qt::Key_Z, ctrl), ecrit);
+        QCOMPARE(touche(Qt::Key_Y, ctrl), ecrit);
+        if (ligne)
+            ligne->setReadOnly(false);
+        else
+            qobject_cast<QPlainTextEdit*>(w)->setReadOnly(false);
+        QCOMPARE(touche(Qt::Key_Z, ctrl), QStringLiteral("AB"));
 
         // A line box given more than it holds keeps what fits, in one step.
         if (!ligne || g->limites().texte <= 0)

@@ -458,6 +458,85 @@ private slots:
         QCOMPARE(touche(Qt::Key_Y, Qt::ControlModifier), coupe);
     }
 
+    // Undo stays with its sheet: once the next sheet is shown (a new one, or
+    // one opened that holds the same text), Ctrl+Z and Ctrl+Y bring nothing
+    // of the sheet before into any field, and leave the sheet unmodified.
+    void annulation_apres_la_fiche_suivante_data()
+    {
+        QTest::addColumn<QString>("champ");
+        for (const char* champ : {"repere", "centre_interet", "systeme", "lieu", "temps_prevu", "evaluation"})
+            QTest::newRow(champ) << QString::fromLatin1(champ);
+    }
+    void annulation_apres_la_fiche_suivante()
+    {
+        QFETCH(QString, champ);
+        Programme p;
+        QWidget* w = p.page->findChild<QWidget*>(champ);
+        QVERIFY(w);
+        const auto touche = [w](Qt::Key k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
+            QTest::keyClick(w, k, m);
+            return texte_champ(w);
+        };
+
+        // "2 h" typed and erased, then a new sheet.
+        p.principal->Nouveau1Click();
+        w->setFocus();
+        taper(w, QStringLiteral("2 h"));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(w, Qt::Key_Backspace);
+        {
+            RepondeurScripte r;
+            r.non();
+            p.principal->Nouveau1Click();
+        }
+        QCOMPARE(touche(Qt::Key_Z), QString());
+        QCOMPARE(touche(Qt::Key_Y), QString());
+        QCOMPARE(touche(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier), QString());
+        QVERIFY(!fiche_modifiee);
+
+        // "Atelier" typed over "Labo", then the next sheet holds "Atelier".
+        const auto ecrire = [&p, &champ](const QString& nom, const QString& texte) {
+            enregistrement_fiche f{};
+            for (chaine<255>* c : {&f.repere, &f.centre_interet, &f.systeme, &f.lieu, &f.temps_prevu})
+                *c = QStringLiteral("-");
+            chaine<255>* cible = champ == u"repere"           ? &f.repere
+                                 : champ == u"centre_interet" ? &f.centre_interet
+                                 : champ == u"systeme"        ? &f.systeme
+                                 : champ == u"lieu"           ? &f.lieu
+                                 : champ == u"temps_prevu"    ? &f.temps_prevu
+                                                              : &f.evaluation[1];
+            *cible = texte;
+            return ecrire_fichier_fiche(p.dossier.chemin(nom), f);
+        };
+        QVERIFY(ecrire(QStringLiteral("labo.SEN"), QStringLiteral("Labo")));
+        QVERIFY(ecrire(QStringLiteral("atelier.SEN"), QStringLiteral("Atelier")));
+        {
+            RepondeurScripte r;
+            r.chemin(p.dossier.chemin("labo.SEN"));
+            p.principal->Ouvrir2Click();
+        }
+        QCOMPARE(texte_champ(w), QStringLiteral("Labo"));
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        taper(w, QStringLiteral("Atelier"));
+        QVERIFY(fiche_modifiee);
+        {
+            RepondeurScripte r;
+            r.non().chemin(p.dossier.chemin("atelier.SEN"));
+            p.principal->Ouvrir2Click();
+        }
+        QVERIFY(!fiche_modifiee);
+        w->setFocus();
+        QCOMPARE(touche(Qt::Key_Z), QStringLiteral("Atelier"));
+        QCOMPARE(touche(Qt::Key_Y), QStringLiteral("Atelier"));
+        QVERIFY(!fiche_modifiee);
+        // Typing over the whole text is one step of this sheet.
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        taper(w, QStringLiteral("Salle 12"));
+        QCOMPARE(touche(Qt::Key_Z), QStringLiteral("Atelier"));
+        QCOMPARE(touche(Qt::Key_Z), QStringLiteral("Atelier"));
+    }
+
     // "Voulez vous enregistrer la fiche ?" answered Yes and the save left
     // undone: "Nouveau" and "Ouvrir" stop there; the close goes on.
     void enregistrement_non_abouti_data()

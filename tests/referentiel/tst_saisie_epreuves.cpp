@@ -205,6 +205,9 @@ private slots:
         QTest::newRow("CR LF final") << "Épreuve pratique\r\n" << "Épreuve pratique";
         QTest::newRow("LF final") << "Épreuve pratique\n" << "Épreuve pratique";
         QTest::newRow("deux lignes") << "Épreuve\r\npratique\r\n" << "Épreuve pratique";
+        QTest::newRow("tabulation") << "Épreuve\tpratique" << "Épreuve pratique";
+        // Beyond the one-line title's 100 characters, what fits is kept.
+        QTest::newRow("trop long") << QString(130, u'é') << QString(100, u'é');
     }
     void titre_colle_avec_fin_de_ligne()
     {

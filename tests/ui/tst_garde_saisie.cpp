@@ -3,7 +3,8 @@
 // whether the change came from a key, an input method, a paste or a drop. The
 // memos of the referential editors built on it: a loaded text is shown whole,
 // while typing, pasting and input methods keep to Windows-1252 and, in a
-// one-line memo, to one line and to the limit. And the exact text of a memo.
+// one-line memo, to one line and to the limit. Undo that stays with the text
+// loaded last. And the exact text of a memo.
 #include <QtTest>
 
 #include <QAbstractScrollArea>
@@ -27,8 +28,8 @@ namespace {
 // Plays one step of the user on a field: "t:abc" typed key by key,
 // "m:abc" committed by an input method after a dead key's "^", "c:abc"
 // pasted with Ctrl+V, "d:abc" dropped, "r" Return, "b" Backspace, "f" caret
-// to the end, "z" Ctrl+Z, "y" Ctrl+Y, "Z" Ctrl+Shift+Z. False for a step of
-// another kind.
+// to the end, "s" Ctrl+A (the whole text selected), "z" Ctrl+Z, "y" Ctrl+Y,
+// "Z" Ctrl+Shift+Z. False for a step of another kind.
 bool jouer(QWidget* w, const QString& etape)
 {
     const QString texte = etape.mid(2);
@@ -48,6 +49,8 @@ bool jouer(QWidget* w, const QString& etape)
         qobject_cast<QLineEdit*>(w)->end(false);
     else if (etape == u"f")
         qobject_cast<QPlainTextEdit*>(w)->moveCursor(QTextCursor::End);
+    else if (etape == u"s")
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
     else if (etape == u"z")
         QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
     else if (etape == u"y")
@@ -60,8 +63,8 @@ bool jouer(QWidget* w, const QString& etape)
 }
 
 // A guarded field of one kind: "ligne" a line box of 6 characters, "memo" a
-// memo of 10, "une_ligne" a one-line memo of 5 (a change beyond it refused
-// whole), "long" a one-line memo of 3 loaded with "abcdef".
+// memo of 10, "une_ligne" a one-line memo of 5 (a change beyond it cut),
+// "long" a one-line memo of 3 loaded with "abcdef".
 struct ChampEssai {
     std::unique_ptr<QWidget> widget;
     GardeSaisie* garde = nullptr;
@@ -111,14 +114,14 @@ struct ChampEssai {
             c.insertText(t);
         });
     }
-    void charger(const QString& t)
+    // A record's text loaded, as the pages load theirs.
+    void charger(const QString& t) { garde->charger(t); }
+    void lecture_seule(bool oui)
     {
-        if (ligne) {
-            ligne->setText(t);
-        } else {
-            garde->sans_controle([this, &t] { memo->setPlainText(t); });
-            garde->oublier_historique();
-        }
+        if (ligne)
+            ligne->setReadOnly(oui);
+        else
+            memo->setReadOnly(oui);
     }
 };
 
@@ -305,7 +308,7 @@ private slots:
 
     // A memo loaded by the program, then changed by the user: the loaded text
     // stays whole; what is typed keeps to Windows-1252 and, in a one-line memo,
-    // to one line and to the limit, a change beyond it refused whole.
+    // to one line and to the limit, what goes beyond it cut.
     void memo_charge_data()
     {
         QTest::addColumn<int>("limite");  // 0: a memo of free lines
@@ -317,12 +320,14 @@ private slots:
         QTest::newRow("touches au-delà") << 5 << "abc" << QStringList{"f", "t:defg"} << "abcde" << QStringList{};
         QTest::newRow("méthode d'entrée") << 5 << "abc" << QStringList{"f", "m:ê", "m:ï"} << "abcêï" << QStringList{};
         QTest::newRow("méthode d'entrée au-delà") << 4 << "abc" << QStringList{"f", "m:ê", "m:ï"} << "abcê" << QStringList{};
-        QTest::newRow("méthode d'entrée trop longue") << 4 << "abc" << QStringList{"f", "m:êï"} << "abc" << QStringList{};
+        QTest::newRow("méthode d'entrée trop longue") << 4 << "abc" << QStringList{"f", "m:êï"} << "abcê" << QStringList{};
         QTest::newRow("hors Windows-1252") << 10 << "abc" << QStringList{"f", "m:Ω", "t:€"} << "abc€" << QStringList{"Ω"};
         QTest::newRow("hors Windows-1252, paire") << 10 << "abc" << QStringList{"f", "c:x😀"} << "abc" << QStringList{"😀"};
         QTest::newRow("Entrée") << 10 << "abc" << QStringList{"f", "r", "t:d"} << "abcd" << QStringList{};
         QTest::newRow("collage de deux lignes") << 10 << "abc" << QStringList{"f", "c:x\ny"} << "abcx y" << QStringList{};
-        QTest::newRow("collage au-delà") << 5 << "abc" << QStringList{"f", "c:xyz"} << "abc" << QStringList{};
+        QTest::newRow("collage au-delà") << 5 << "abc" << QStringList{"f", "c:xyz"} << "abcxy" << QStringList{};
+        QTest::newRow("collage au-delà, sur deux lignes")
+            << 5 << "abc" << QStringList{"f", "c:x\r\nyz"} << "abcx " << QStringList{};
         QTest::newRow("chargé plus long, entier") << 3 << "abcdef\nghi" << QStringList{} << "abcdef\nghi" << QStringList{};
         QTest::newRow("chargé plus long, ne grandit pas")
             << 3 << "abcdef" << QStringList{"f", "t:x", "m:é"} << "abcdef" << QStringList{};
@@ -405,8 +410,9 @@ private slots:
     }
 
     // A one-line field takes each line break that comes in (CR LF, LF or CR)
-    // as a space, and drops those that end the text; it never holds a CR or
-    // an LF from a paste or a drop.
+    // as a space, and drops those that end the text; a tab or another control
+    // character is a space too: it never holds a CR, an LF or a tab from a
+    // paste or a drop.
     void une_ligne_data()
     {
         QTest::addColumn<QString>("genre");  // "ligne" (a line box of 6), "une_ligne" (a one-line memo of 5)
@@ -431,6 +437,11 @@ private slots:
             ligne("en tête") << "collage" << "c" << 0 << "\nab" << " abc";
             ligne("dépôt CR LF") << "depot" << "" << 0 << "x\r\ny" << "x y";
             ligne("dépôt CR final") << "depot" << "" << 0 << "xy\r" << "xy";
+            ligne("tabulation") << "collage" << "" << 0 << "Zo\tJe" << "Zo Je";
+            ligne("tabulations et fin de ligne") << "collage" << "" << 0 << "\ta\t\tb\r\n" << " a  b";
+            ligne("autres caractères de contrôle") << "collage" << "" << 0 << QStringLiteral("a\u0001\u001Fb\u007F")
+                                                   << "a  b ";
+            ligne("dépôt d'une tabulation") << "depot" << "" << 0 << "x\ty" << "x y";
         }
     }
     void une_ligne()
@@ -469,7 +480,9 @@ private slots:
     // correction being part of the change it corrects: after a refusal or a
     // cut, one Ctrl+Z goes back to the text before the change, the next ones
     // undo the earlier typing, no refusal is shown again, and redo never
-    // brings back what the guard refused.
+    // brings back what the guard refused. Besides the user's steps: "p:abc"
+    // added by the program, "l:abc" loaded as a record's text, "o" and "O"
+    // the field made read-only and editable again, "=abc" the text expected.
     void annulation_data()
     {
         QTest::addColumn<QString>("genre");
@@ -500,9 +513,31 @@ private slots:
         ligne("ligne, collage sur deux lignes", "ligne", {"t:ab", "c:c\r\nd", "=abc d", "z", "=ab", "y", "=abc d"});
         ligne("ligne, effacements", "ligne", {"t:abc", "b", "b", "=a", "z", "=abc", "y", "=a"});
         ligne("ligne, texte du programme", "ligne", {"t:ab", "l:xyz", "z", "=xyz", "t:w", "z", "=xyz"});
-        ligne("une ligne, collages refusés", "une_ligne",
-              {"t:abc", "c:Ω", "=abc", "c:xyz", "=abc", "z", "=", "y", "=abc", "y", "=abc"}, {"Ω"});
+        ligne("une ligne, collage refusé puis coupé", "une_ligne",
+              {"t:abc", "c:Ω", "=abc", "c:xyz", "=abcxy", "z", "=abc", "z", "=", "y", "=abc", "y", "=abcxy"}, {"Ω"});
         ligne("une ligne, fin de ligne collée", "une_ligne", {"t:ab", "c:CD\r\n", "=abCD", "z", "=ab", "y", "=abCD"});
+        // Typing over a selection is one step, as typing is.
+        ligne("mémo, frappe sur une sélection", "memo",
+              {"l:Salle 12", "s", "t:Atelier", "=Atelier", "z", "=Salle 12", "y", "=Atelier", "t:s", "z", "=Atelier"});
+        ligne("ligne, frappe sur une sélection", "ligne",
+              {"l:Salle", "s", "t:Labo", "=Labo", "z", "=Salle", "y", "=Labo"});
+        ligne("une ligne, frappe sur une sélection", "une_ligne",
+              {"l:Salle", "s", "t:Labo", "=Labo", "z", "=Salle", "y", "=Labo"});
+        // Each load starts undo again, even of the text the field shows:
+        // nothing of the record shown before comes back.
+        for (const char* genre : {"ligne", "memo", "une_ligne"}) {
+            QTest::addRow("%s, même texte chargé", genre)
+                << QString::fromUtf8(genre)
+                << QStringList{"l:Labo", "s", "t:Atel", "l:Atel", "z", "=Atel", "y", "=Atel", "Z", "=Atel"}
+                << QStringList{};
+            QTest::addRow("%s, vide chargé sur vide", genre)
+                << QString::fromUtf8(genre) << QStringList{"t:2 h", "b", "b", "b", "=", "l:", "z", "=", "y", "="}
+                << QStringList{};
+            // A read-only field takes no undo.
+            QTest::addRow("%s, lecture seule", genre)
+                << QString::fromUtf8(genre) << QStringList{"t:ab", "c:cd", "o", "z", "=abcd", "Z", "=abcd", "O", "z", "=ab"}
+                << QStringList{};
+        }
         ligne("chargé plus long", "long",
               {"b", "b", "=abcd", "z", "=abcdef", "y", "=abcd", "z", "=abcdef", "t:x", "=abcdef", "z", "=abcdef"});
     }
@@ -524,6 +559,8 @@ private slots:
                 c.ajouter(texte);
             else if (etape.startsWith(u"l:"))
                 c.charger(texte);
+            else if (etape == u"o" || etape == u"O")
+                c.lecture_seule(etape == u"o");
             else if (etape.startsWith(u'='))
                 QVERIFY2(c.garde->texte() == etape.mid(1),
                          qPrintable(QStringLiteral("%1 au lieu de %2").arg(c.garde->texte(), etape.mid(1))));
