@@ -1,8 +1,9 @@
 // The run of the test suite (scripts/ctest_relance.sh) on stand-in tests: small
 // ctest projects whose tests print what a test program prints and exit as it
 // would. A test that failed only because LeakSanitizer's tracer crashed at
-// exit is run once more and that run decides; any other failure fails the
-// run at once, with no test run again.
+// exit (exit code 1, the tracer's lines, clean totals) is run once more and
+// that run decides; any other failure, a signal or a timeout among them, fails
+// the run at once, with no test run again.
 #include <QtTest>
 
 #include <QDir>
@@ -20,12 +21,14 @@ const QString ERREUR_FATALE_LSAN = QStringLiteral(
     "==4242==HINT: LeakSanitizer does not work under ptrace (strace, gdb, etc)\n");
 
 // What a stand-in prints on its standard output, on its error output, and how
-// it ends: an exit code, or a signal sent to itself when `signal` is set.
+// it ends: an exit code, a signal sent to itself when `signal` is set, or a
+// wait past its time limit when `bloque` is set.
 struct conduite {
     QString sortie;
     QString erreurs;
     int code = 0;
     QString signal;
+    bool bloque = false;
 };
 
 conduite conduite_nommee(const QString& nom)
@@ -37,14 +40,23 @@ conduite conduite_nommee(const QString& nom)
     const QString traceur = SIGNAL_TRACEUR + ERREUR_FATALE_LSAN;
     if (nom == "reussi")
         return {debut + TOTAUX_REUSSIS + fin, {}, 0, {}};
-    if (nom == "traceur")  // LeakSanitizer's exit code
-        return {debut + TOTAUX_REUSSIS + fin, traceur, 23, {}};
-    if (nom == "traceur abandon")  // abort_on_error=1
+    if (nom == "traceur")  // the sanitizer's exit code when it does not abort
+        return {debut + TOTAUX_REUSSIS + fin, traceur, 1, {}};
+    if (nom == "traceur et SIGSEGV")
+        return {debut + TOTAUX_REUSSIS + fin, traceur, 0, QStringLiteral("SEGV")};
+    if (nom == "traceur et SIGABRT")
         return {debut + TOTAUX_REUSSIS + fin, traceur, 0, QStringLiteral("ABRT")};
+    if (nom == "traceur et delai depasse")
+        return {debut + TOTAUX_REUSSIS + fin, traceur, 0, {}, true};
+    if (nom == "traceur et code 2")
+        return {debut + TOTAUX_REUSSIS + fin, traceur, 2, {}};
+    if (nom == "traceur et QFATAL")  // printed by a program the test ran
+        return {debut + QStringLiteral("QFATAL : TestAutre::cas() Fichier introuvable\n") + TOTAUX_REUSSIS + fin,
+                traceur, 1, {}};
     if (nom == "signal du traceur seul")
-        return {debut + TOTAUX_REUSSIS + fin, SIGNAL_TRACEUR, 23, {}};
+        return {debut + TOTAUX_REUSSIS + fin, SIGNAL_TRACEUR, 1, {}};
     if (nom == "erreur fatale seule")
-        return {debut + TOTAUX_REUSSIS + fin, ERREUR_FATALE_LSAN, 23, {}};
+        return {debut + TOTAUX_REUSSIS + fin, ERREUR_FATALE_LSAN, 1, {}};
     if (nom == "controle echoue")
         return {debut
                     + QStringLiteral("FAIL!  : TestRemplacant::autre() Compared values are not the same\n"
@@ -60,27 +72,27 @@ conduite conduite_nommee(const QString& nom)
                 traceur, 1, {}};
     if (nom == "traceur et FAIL! sous des totaux sans echec")  // printed by a program the test ran
         return {debut + QStringLiteral("FAIL!  : TestAutre::cas() 'ok' returned FALSE. ()\n") + TOTAUX_REUSSIS + fin,
-                traceur, 23, {}};
+                traceur, 1, {}};
     if (nom == "traceur et totaux en echec")
         return {debut + QStringLiteral("Totals: 35 passed, 1 failed, 0 skipped, 0 blacklisted, 812ms\n") + fin, traceur,
                 1, {}};
     if (nom == "traceur et AddressSanitizer")
-        return {debut,
+        return {debut + TOTAUX_REUSSIS + fin,
                 QStringLiteral("==4242==ERROR: AddressSanitizer: heap-use-after-free on address 0x602000000010\n")
                     + traceur,
-                0, QStringLiteral("ABRT")};
+                1, {}};
     if (nom == "traceur et UBSan")
         return {debut + TOTAUX_REUSSIS + fin,
-                QStringLiteral("core/notation/calcul.cpp:42:17: runtime error: signed integer overflow\n") + traceur, 23,
+                QStringLiteral("core/notation/calcul.cpp:42:17: runtime error: signed integer overflow\n") + traceur, 1,
                 {}};
     if (nom == "traceur et fuites")
         return {debut + TOTAUX_REUSSIS + fin,
                 QStringLiteral("==4242==ERROR: LeakSanitizer: detected memory leaks\n\n"
                                "Direct leak of 64 byte(s) in 1 object(s) allocated from:\n")
                     + traceur,
-                23, {}};
+                1, {}};
     if (nom == "traceur sans totaux")  // ended before its last check
-        return {debut, traceur, 23, {}};
+        return {debut, traceur, 1, {}};
     if (nom == "plantage")
         return {debut, {}, 0, QStringLiteral("SEGV")};
     qFatal("conduite inconnue : %s", qPrintable(nom));
@@ -94,7 +106,8 @@ class TestCtestRelance : public QObject {
     // Writes a ctest project of stand-ins into `dossier` and configures it in
     // its "construction" folder. Each stand-in is "name: behaviour of the first
     // run, behaviour of the later runs" (the last one given repeats); it
-    // counts its runs in name.executions.
+    // counts its runs in name.executions. A stand-in that may wait has a time
+    // limit of 2 s.
     static bool preparer(const DossierTest& dossier, const QStringList& remplacants)
     {
         QByteArray projet = "cmake_minimum_required(VERSION 3.25)\nproject(remplacants LANGUAGES NONE)\nenable_testing()\n";
@@ -103,13 +116,17 @@ class TestCtestRelance : public QObject {
             const QStringList conduites = r.section(u':', 1).split(u',');
             QByteArray script = "n=$(( $(cat " + nom.toUtf8() + ".executions 2>/dev/null || echo 0) + 1 ))\n"
                                 "echo $n > " + nom.toUtf8() + ".executions\n";
+            bool bloque = false;
             for (int i = 0; i < conduites.size(); ++i) {
                 const conduite c = conduite_nommee(conduites[i].trimmed());
                 const QString fichier = QStringLiteral("%1.%2").arg(nom).arg(i + 1);
                 dossier.ecrire(fichier + QStringLiteral(".sortie"), c.sortie.toUtf8());
                 dossier.ecrire(fichier + QStringLiteral(".erreurs"), c.erreurs.toUtf8());
-                const QByteArray fin = c.signal.isEmpty() ? "exit " + QByteArray::number(c.code)
-                                                          : "kill -s " + c.signal.toUtf8() + " $$";
+                bloque = bloque || c.bloque;
+                // exec: the process ctest ends at the time limit is the one that holds the output open
+                const QByteArray fin = c.bloque             ? QByteArray("exec sleep 60")
+                                       : c.signal.isEmpty() ? "exit " + QByteArray::number(c.code)
+                                                            : "kill -s " + c.signal.toUtf8() + " $$";
                 script += (i + 1 < conduites.size() ? "if [ $n -eq " + QByteArray::number(i + 1) + " ]; then\n"
                                                     : QByteArray("if true; then\n"))
                           + "  cat " + fichier.toUtf8() + ".sortie\n  cat " + fichier.toUtf8() + ".erreurs >&2\n  " + fin
@@ -118,6 +135,8 @@ class TestCtestRelance : public QObject {
             dossier.ecrire(nom + QStringLiteral(".sh"), script);
             projet += "add_test(NAME " + nom.toUtf8() + " COMMAND sh " + dossier.chemin(nom).toUtf8()
                       + ".sh WORKING_DIRECTORY " + dossier.chemin().toUtf8() + ")\n";
+            if (bloque)
+                projet += "set_tests_properties(" + nom.toUtf8() + " PROPERTIES TIMEOUT 2)\n";
         }
         dossier.ecrire(QStringLiteral("CMakeLists.txt"), projet);
         const issue_processus issue = executer(QStringLiteral("cmake"), {QStringLiteral("-S"), dossier.chemin(),
@@ -154,7 +173,7 @@ private slots:
             << QStringList{"a: reussi", "fiche: traceur, reussi"} << true << QStringList{"fiche"} << QStringList{}
             << QStringList{"a=1", "fiche=2"};
         QTest::newRow("plantages du traceur dans deux tests")
-            << QStringList{"a: traceur, reussi", "b: traceur abandon, reussi", "c: reussi"} << true
+            << QStringList{"a: traceur, reussi", "b: erreur fatale seule, reussi", "c: reussi"} << true
             << QStringList{"a", "b"} << QStringList{} << QStringList{"a=2", "b=2", "c=1"};
         QTest::newRow("signal du traceur seul") << QStringList{"a: signal du traceur seul, reussi"} << true
                                                 << QStringList{"a"} << QStringList{} << QStringList{"a=2"};
@@ -169,7 +188,14 @@ private slots:
         QTest::newRow("un autre test échoue un contrôle")
             << QStringList{"a: traceur, reussi", "b: controle echoue, reussi"} << false << QStringList{}
             << QStringList{"b"} << QStringList{"a=1", "b=1"};
-        for (const char* autre : {"controle echoue", "traceur et controle echoue",
+        QTest::newRow("un autre test plante, traceur compris")
+            << QStringList{"a: traceur, reussi", "b: traceur et SIGSEGV, reussi"} << false << QStringList{}
+            << QStringList{"b"} << QStringList{"a=1", "b=1"};
+        // The tracer's lines and clean totals, but a crash, a hang, an exit code
+        // other than the sanitizer's or a fatal message: a real fault.
+        for (const char* autre : {"traceur et SIGSEGV", "traceur et SIGABRT", "traceur et delai depasse",
+                                  "traceur et code 2", "traceur et QFATAL", "controle echoue",
+                                  "traceur et controle echoue",
                                   "traceur et FAIL! sous des totaux sans echec", "traceur et totaux en echec",
                                   "traceur et AddressSanitizer", "traceur et UBSan", "traceur et fuites",
                                   "traceur sans totaux", "plantage"})
