@@ -89,6 +89,23 @@ function(ecrire_entier source)
   file(RENAME "${provisoire}" "${DST}/${nom}")
 endfunction()
 
+# Earlier builds staged a set in `.copie_donnees_en_cours` and moved its items
+# out of it unmarked: one stopped between the two moves of the centres of
+# interest left the list beside the program and the documents in that folder,
+# and no later build brought them. That copy was whole before its first move,
+# so documents found there beside a list already moved are moved in; the folder
+# is then thrown away, whatever it holds.
+set(attente_ancienne "${DST}/.copie_donnees_en_cours")
+if(EXISTS "${attente_ancienne}" OR IS_SYMLINK "${attente_ancienne}")
+  present_a_cote(liste_CI.rtf liste_presente)
+  present_a_cote(CI documents_presents)
+  if(liste_presente AND NOT documents_presents AND IS_DIRECTORY "${attente_ancienne}/CI"
+     AND NOT EXISTS "${attente_ancienne}/liste_CI.rtf")
+    file(RENAME "${attente_ancienne}/CI" "${DST}/CI")
+  endif()
+  file(REMOVE_RECURSE "${attente_ancienne}")
+endif()
+
 if(EXISTS "${SRC}/Template")
   copier_si_aucun(Template "${SRC}/Template")
 endif()

@@ -259,6 +259,33 @@ private slots:
     // ends with the program folder as a first build leaves it, nothing of the
     // copy's own left over. The rows take every step of each set and file: a
     // step past the last one does not stop the build.
+    // A folder left by an earlier build stopped between the two moves of the
+    // centres of interest (the list beside the program, the documents still
+    // in its staging folder) is finished by the next build; a staging folder
+    // of that kind stopped before any move is thrown away and the set copied.
+    void construction_ancienne_arretee_finie_data()
+    {
+        QTest::addColumn<bool>("liste_deplacee");
+        QTest::newRow("liste déplacée, documents dans l'attente") << true;
+        QTest::newRow("rien de déplacé") << false;
+    }
+    void construction_ancienne_arretee_finie()
+    {
+        QFETCH(bool, liste_deplacee);
+        repartir_de_rien();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(construire());
+        const QString attente = construction(QStringLiteral(".copie_donnees_en_cours"));
+        QVERIFY(QDir().mkpath(attente));
+        QVERIFY(QDir().rename(construction(QStringLiteral("CI")), attente + QStringLiteral("/CI")));
+        if (!liste_deplacee)
+            QVERIFY(QDir().rename(construction(QStringLiteral("liste_CI.rtf")), attente + QStringLiteral("/liste_CI.rtf")));
+        QVERIFY(construire());
+        QCOMPARE(donnees_a_cote(), donnees_livrees());
+        QCOMPARE(restes_de_copie(), QStringList());
+    }
+
     void construction_arretee_finie_par_la_suivante_data()
     {
         QTest::addColumn<QString>("arret");
