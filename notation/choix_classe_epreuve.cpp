@@ -8,6 +8,7 @@
 #include "core/referentiel/template_fichiers.h"
 #include "core/variables.h"
 #include "principal/Ecran_principal.h"
+#include "ui/bouton_defaut.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
 #include "ui/noms_pages.h"
@@ -31,7 +32,7 @@ TForm35::TForm35() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     bouton_ok = new QPushButton(QStringLiteral("OK"), this);
     bouton_ok->setObjectName(QStringLiteral("Button2"));
     bouton_ok->setGeometry(50, 56, 110, 28);
-    bouton_ok->setDefault(true);
+    bouton_par_defaut(bouton_ok);
     bouton_annuler = new QPushButton(QStringLiteral("Annuler"), this);
     bouton_annuler->setObjectName(QStringLiteral("Button1"));
     bouton_annuler->setGeometry(200, 56, 110, 28);

@@ -10,6 +10,7 @@
 #include "core/notation/regles_notation.h"
 #include "core/variables.h"
 #include "principal/Ecran_principal.h"
+#include "ui/bouton_defaut.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
 #include "ui/outils_listes.h"
@@ -50,7 +51,7 @@ void TForm32::construire()
     bouton_ok = new QPushButton(QStringLiteral("OK"), this);
     bouton_ok->setObjectName(QStringLiteral("Button2"));
     bouton_ok->setGeometry(40, 110, 110, 28);
-    bouton_ok->setDefault(true);
+    bouton_par_defaut(bouton_ok);
     bouton_annuler = new QPushButton(QStringLiteral("Annuler"), this);
     bouton_annuler->setObjectName(QStringLiteral("Button1"));
     bouton_annuler->setGeometry(170, 110, 110, 28);

@@ -8,6 +8,7 @@
 #include "core/variables.h"
 #include "notation/suivi_savoirs.h"
 #include "principal/Ecran_principal.h"
+#include "ui/bouton_defaut.h"
 #include "ui/couleurs.h"
 #include "ui/noms_pages.h"
 #include "ui/outils_listes.h"
@@ -36,7 +37,7 @@ TForm39::TForm39() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     bouton_ok = new QPushButton(QStringLiteral("OK"), this);
     bouton_ok->setObjectName(QStringLiteral("Button1"));
     bouton_ok->setGeometry(90, 56, 110, 28);
-    bouton_ok->setDefault(true);
+    bouton_par_defaut(bouton_ok);
     bouton_annuler = new QPushButton(QStringLiteral("Annuler"), this);
     bouton_annuler->setObjectName(QStringLiteral("Button2"));
     bouton_annuler->setGeometry(255, 56, 110, 28);

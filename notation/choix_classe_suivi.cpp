@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "principal/Ecran_principal.h"
+#include "ui/bouton_defaut.h"
 #include "ui/couleurs.h"
 #include "ui/dialogues.h"
 #include "ui/outils_listes.h"
@@ -40,7 +41,7 @@ TForm29::TForm29()
     bouton_ok = new QPushButton(QStringLiteral("OK"), this);
     bouton_ok->setObjectName(QStringLiteral("Button2"));
     bouton_ok->setGeometry(40, 80, 110, 28);
-    bouton_ok->setDefault(true);
+    bouton_par_defaut(bouton_ok);
     bouton_annuler = new QPushButton(QStringLiteral("Annuler"), this);
     bouton_annuler->setObjectName(QStringLiteral("Button1"));
     bouton_annuler->setGeometry(170, 80, 110, 28);

@@ -28,7 +28,6 @@ TForm50::TForm50(QWidget* parent) : QDialog(parent)
     bouton_annuler = new QPushButton(QStringLiteral("Annuler"), this);
     bouton_annuler->setObjectName(QStringLiteral("Button2"));
     bouton_annuler->setGeometry(131, 72, 95, 28);
-    bouton_annuler->setAutoDefault(false);
     connect(bouton_annuler, &QPushButton::clicked, this, &QDialog::reject);
     garder_taille_exterieure(this, QSize(250, 133));  // frame included
     if (!Form50)

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextCharFormat>
 
+#include "ui/bouton_defaut.h"
 #include "ui/pages.h"
 
 TForm24* Form24 = nullptr;
@@ -26,6 +27,8 @@ TForm24::TForm24(QWidget* parent) : QDialog(parent)
     calendrier->setFirstDayOfWeek(Qt::Monday);
     calendrier->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     calendrier->setGeometry(8, 8, 605, 440);
+    // Return on the chosen date presses "OK", as elsewhere in the window.
+    entree_calendrier_vers_fenetre(calendrier);
 
     bouton_ok = new QPushButton(QStringLiteral("OK"), this);
     bouton_ok->setObjectName(QStringLiteral("Button2"));

@@ -179,6 +179,55 @@ private slots:
         QVERIFY(f1->isVisible());
     }
 
+    // The class chosen from the keyboard, then Return or the keypad's Enter:
+    // the chooser goes on exactly as a click on "OK" does, to the class's
+    // follow-up, or back to the main window when the class has no student.
+    void choix_au_clavier_data()
+    {
+        QTest::addColumn<QString>("validation");
+        QTest::addColumn<bool>("eleves");  // the class chosen has students
+        for (const bool eleves : {true, false})
+            for (const char* validation : {"clic", "Entrée", "Entrée du pavé"})
+                QTest::addRow("%s, %s", validation, eleves ? "classe d'élèves" : "classe vide")
+                    << validation << eleves;
+    }
+    void choix_au_clavier()
+    {
+        QFETCH(QString, validation);
+        QFETCH(bool, eleves);
+        template_de(3);
+        nom_fichier_affiche = QStringLiteral(" - essai.EVA");
+        suivi.eleves[1][1].nom = QStringLiteral("Alice");
+        if (eleves)
+            suivi.eleves[2][1].nom = QStringLiteral("Bruno");
+        f1->action(nom_element_menu(QStringLiteral("Suivi des compétences d'une classe")))->trigger();
+        QVERIFY(f29->isVisible());
+        auto* classes = f29->findChild<QComboBox*>("ComboBox1");
+        classes->setCurrentIndex(0);
+        classes->setFocus();
+        touche_fenetre(f29.get(), Qt::Key_Down);
+        QCOMPARE(classes->currentIndex(), 1);
+
+        RepondeurScripte r;
+        if (!eleves)
+            r.ok();
+        if (validation == QLatin1String("clic"))
+            QTest::mouseClick(f29->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        else if (validation == QLatin1String("Entrée"))
+            touche_fenetre(f29.get(), Qt::Key_Return);
+        else
+            touche_fenetre(f29.get(), Qt::Key_Enter, Qt::KeypadModifier);
+
+        QVERIFY(!f29->isVisible());
+        QCOMPARE(classe_courante, 2);
+        QCOMPARE(f28->isVisible(), eleves);
+        QCOMPARE(f1->isVisible(), !eleves);
+        if (eleves)
+            QCOMPARE(f28->windowTitle(), QStringLiteral("Suivi des compétences de la classe de première - essai.EVA"));
+        else
+            QCOMPARE(r.textes(), QStringList{QStringLiteral("Aucun élève pour cette classe.")});
+    }
+
     void grille_de_la_classe()
     {
         template_de(3, "EP1\r\nEP2\r\nEP3\r\n");
@@ -287,6 +336,9 @@ private slots:
         QVERIFY2(gauche > 2, qPrintable(QString::number(gauche)));  // past "N°", the names and C1-1
         const QRect premiere = g->rectangle_cellule(gauche, 1);
         QVERIFY(!premiere.isEmpty());
+        // The pointer goes to the window the screen shows there: the page once
+        // it is shown, not a window hidden before it.
+        QVERIFY(QTest::qWaitForWindowExposed(f28.get()));
         QTest::mouseMove(vue, premiere.center());
         QCOMPARE(panneau()->toPlainText(), texte_competence_survol(memo_competences.value(gauche - 2)));
         QVERIFY(!suivi_modifie);
