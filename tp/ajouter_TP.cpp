@@ -1,9 +1,7 @@
 #include "tp/ajouter_TP.h"
 #include "ui/noms_pages.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -238,11 +236,18 @@ void TForm18::disposer()
 void TForm18::regler_tableau()
 {
     // The grid: what may be typed, what is written at once, how it is drawn.
-    for (int c = COLONNE_REPERE; c <= COLONNE_REMARQUES; ++c)
+    for (int c = COLONNE_REPERE; c <= COLONNE_REMARQUES; ++c) {
+        tableau->definir_longueur_max(c, longueur_colonne_TP(c));
         tableau->definir_filtre_colonne(c, [this](const Frappe& f) { return filtrer_touche(f); });
+    }
+    // A paste into "Remarques" is trimmed; the grid cuts it to what the cell still holds.
+    tableau->definir_nettoyage_collage(COLONNE_REMARQUES, &nettoyer_collage_remarque);
     connect(tableau, &GrilleTexte::touche_relachee, this, [this](int touche, Qt::KeyboardModifiers) {
         touche_relachee(touche);
     });
+    // What comes in with no key released (a middle-click paste, an input
+    // method) is written at once too.
+    connect(tableau, &GrilleTexte::texte_edite, this, [this](int, int r, const QString&) { ecrire_ligne(r); });
     connect(tableau, &GrilleTexte::cellule_selectionnee, this, [this](int, int r) {
         if (r >= 1 && r <= liste_reperes->count())
             liste_reperes->setCurrentRow(r - 1);
@@ -478,23 +483,6 @@ QChar TForm18::filtrer_touche(const Frappe& f)
     const int r = f.ligne;
     const bool repere_vide = tableau->cellule(COLONNE_REPERE, r).isEmpty();
     const bool activite = ligne_activite_avec_taches(lignes_.reperes, r);
-    if (f.touche == QChar(char16_t(0x16)) && f.colonne == COLONNE_REMARQUES) {
-        // A paste into "Remarques": cleaned, and cut to what the cell still holds.
-        // On a cell not being edited it replaces the text, as a typed key does.
-        if (activite || (!tableau->edition_en_cours() && !tableau->ouvrir_editeur()))
-            return {};
-        QLineEdit* editeur = tableau->editeur();
-        const int garde = int(editeur->text().size() - editeur->selectedText().size());
-        const QString colle = nettoyer_collage_remarque(QApplication::clipboard()->text())
-                                  .left(qMax(0, longueur_colonne_TP(COLONNE_REMARQUES) - garde));
-        QString refuse;
-        if (!representable_cp1252(colle, &refuse)) {
-            dialogues::avertissement(message_caractere_refuse(refuse), this);
-            return {};
-        }
-        editeur->insert(colle);
-        return {};
-    }
     return saisie_cellule_acceptee(f.colonne, f.texte_apres, repere_vide, activite, !lignes_.automatique) ? f.touche
                                                                                                           : QChar();
 }

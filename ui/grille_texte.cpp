@@ -14,6 +14,7 @@
 
 #include "ui/couleurs.h"
 #include "core/cp1252.h"
+#include "core/referentiel/template_fichiers.h"
 #include "ui/dialogues.h"
 
 namespace {
@@ -23,16 +24,6 @@ constexpr QChar TOUCHE_RETOUR_ARRIERE(u'\b');
 constexpr QChar TOUCHE_ENTREE(u'\r');
 constexpr QChar TOUCHE_COLLER(char16_t(0x16));
 constexpr QChar TOUCHE_COUPER(char16_t(0x18));
-
-// Pasted text goes into a one-line editor: control characters become blanks.
-QString texte_colle()
-{
-    QString t = QApplication::clipboard()->text();
-    for (QChar& ch : t)
-        if (ch.unicode() < 0x20)
-            ch = QLatin1Char(' ');
-    return t;
-}
 
 }  // namespace
 
@@ -50,9 +41,11 @@ public:
         hide();
     }
 
-    // Applies one key to the text as a line editor would, without the filters.
-    QString resultat(QChar touche, const QString& colle) const
+    // Applies one key to the text as a line editor would, without the filters;
+    // a paste inserts what the grid made of it.
+    QString resultat(const Frappe& f) const
     {
+        const QChar touche = f.touche;
         QString t = text();
         int debut = cursorPosition();
         int n = 0;
@@ -69,20 +62,20 @@ public:
         }
         if (touche == TOUCHE_COUPER)
             return t.remove(debut, n);
-        const QString insere = touche == TOUCHE_COLLER ? colle : QString(touche);
+        const QString insere = touche == TOUCHE_COLLER ? f.colle : QString(touche);
         return t.replace(debut, n, insere);
     }
 
-    // Runs the key through the grid's filters, then applies what they let through.
-    void frapper(QChar touche)
+    // Runs the key (and what it pastes) through the grid's filters, then
+    // applies what they let through.
+    void frapper(QChar touche, const QString& colle = QString())
     {
         const int c = grille_->colonne_editee_;
         const int r = grille_->ligne_editee_;
-        const QString colle = touche == TOUCHE_COLLER ? texte_colle() : QString();
         if (touche == TOUCHE_COUPER && !hasSelectedText())
             return;
-        const QChar retenue = grille_->filtrer({c, r, touche, text(), QString()},
-                                               [this, &colle](QChar k) { return resultat(k, colle); });
+        Frappe f{c, r, touche, text(), QString(), colle};
+        const QChar retenue = grille_->filtrer(f, [this](const Frappe& k) { return resultat(k); });
         if (retenue.isNull())
             return;
         // A filter may have moved the current cell or closed the editor.
@@ -98,7 +91,7 @@ public:
         else if (retenue == TOUCHE_COUPER)
             cut();
         else if (retenue == TOUCHE_COLLER)
-            insert(colle);
+            insert(f.colle);
         else
             insert(QString(retenue));
     }
@@ -108,7 +101,7 @@ protected:
     {
         grille_->touche_remontee_ = nullptr;
         if (e->matches(QKeySequence::Paste)) {
-            frapper(TOUCHE_COLLER);
+            grille_->coller(QGuiApplication::clipboard()->text());
             return;
         }
         if (e->matches(QKeySequence::Cut)) {
@@ -166,17 +159,18 @@ protected:
     }
 
     // What an input method commits (a dead key's accent, a compose sequence)
-    // comes in as keys, through the filters; its composition is shown as usual.
+    // comes in as keys, on one line, through the filters; its composition is
+    // shown as usual.
     void inputMethodEvent(QInputMethodEvent* e) override
     {
-        const QString commis = e->commitString();
-        if (commis.isEmpty() && e->replacementLength() == 0) {
+        if (e->commitString().isEmpty() && e->replacementLength() == 0) {
             QLineEdit::inputMethodEvent(e);
             return;
         }
         QInputMethodEvent composition(e->preeditString(), e->attributes());
         QLineEdit::inputMethodEvent(&composition);
         e->accept();
+        const QString commis = texte_sur_une_ligne(e->commitString());
         QString refuse;
         if (!representable_cp1252(commis, &refuse)) {
             dialogues::avertissement(message_caractere_refuse(refuse), this);
@@ -188,9 +182,24 @@ protected:
             // A filter may have moved the current cell or closed the editor.
             if (!grille_->edition_en_cours() || grille_->colonne_editee_ != c || grille_->ligne_editee_ != r)
                 return;
-            if (touche.unicode() >= 0x20 && touche != QChar(0x7F))
-                frapper(touche);
+            frapper(touche);
         }
+    }
+
+    // A middle-click pastes the X selection where the press put the cursor,
+    // as a line editor does, but as Ctrl+V pastes: through coller().
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::MiddleButton) {
+            QLineEdit::mouseReleaseEvent(e);
+            return;
+        }
+        e->accept();
+        const QClipboard* presse_papiers = QGuiApplication::clipboard();
+        if (!presse_papiers->supportsSelection())
+            return;
+        deselect();
+        grille_->coller(presse_papiers->text(QClipboard::Selection));
     }
 
     void keyReleaseEvent(QKeyEvent* e) override
@@ -755,11 +764,51 @@ void GrilleTexte::definir_filtre_colonne(int c, FiltreTouche filtre)
         filtres_colonnes_.remove(c);
 }
 
-QChar GrilleTexte::filtrer(Frappe f, const std::function<QString(QChar)>& resultat)
+void GrilleTexte::definir_nettoyage_collage(int c, NettoyageCollage nettoyage)
 {
+    if (nettoyage)
+        nettoyages_collage_[c] = std::move(nettoyage);
+    else
+        nettoyages_collage_.remove(c);
+}
+
+// What a paste brings in: one line, cleaned as the column wants, refused with
+// the program's message when the code page cannot hold it, then cut to the
+// room the cell has left, as a line box cuts it. False when nothing of it
+// can come in.
+bool GrilleTexte::preparer_collage(Frappe& f, const Resultat& resultat)
+{
+    f.colle = texte_sur_une_ligne(f.colle);
+    if (const NettoyageCollage nettoyage = nettoyages_collage_.value(f.colonne))
+        f.colle = nettoyage(f.colle);
+    QString refuse;
+    if (!representable_cp1252(f.colle, &refuse)) {
+        dialogues::avertissement(message_caractere_refuse(refuse), this);
+        return false;
+    }
+    const int limite = longueur_max(f.colonne);
+    if (limite <= 0)
+        return true;
+    // The room: the limit, or the text already there when the program put in
+    // a longer one (it may shrink, not grow), less what the paste leaves of it.
+    const qsizetype reste = resultat(f).size() - f.colle.size();
+    const qsizetype place = std::max<qsizetype>(limite, f.texte_avant.size()) - reste;
+    if (f.colle.size() <= place)
+        return true;
+    if (place <= 0)
+        return false;
+    f.colle.truncate(place);
+    return true;
+}
+
+QChar GrilleTexte::filtrer(Frappe& f, const Resultat& resultat)
+{
+    if (f.touche == TOUCHE_COLLER && !preparer_collage(f, resultat))
+        return {};
     const int limite = longueur_max(f.colonne);
     auto admissible = [&]() {
-        if (f.touche == TOUCHE_RETOUR_ARRIERE || f.touche == TOUCHE_ENTREE || f.touche == TOUCHE_COUPER)
+        if (f.touche == TOUCHE_RETOUR_ARRIERE || f.touche == TOUCHE_ENTREE || f.touche == TOUCHE_COUPER
+            || f.touche == TOUCHE_COLLER)
             return true;
         if (limite > 0 && f.texte_apres.size() > limite && f.texte_apres.size() > f.texte_avant.size())
             return false;
@@ -770,7 +819,7 @@ QChar GrilleTexte::filtrer(Frappe f, const std::function<QString(QChar)>& result
         }
         return true;
     };
-    f.texte_apres = resultat(f.touche);
+    f.texte_apres = resultat(f);
     if (!admissible())
         return {};
     const int c = f.colonne;
@@ -785,7 +834,7 @@ QChar GrilleTexte::filtrer(Frappe f, const std::function<QString(QChar)>& result
             return {};
         if (retenue != f.touche) {
             f.touche = retenue;
-            f.texte_apres = resultat(retenue);
+            f.texte_apres = resultat(f);
             if (!admissible())
                 return {};
         }
@@ -938,8 +987,6 @@ void GrilleTexte::keyPressEvent(QKeyEvent* e)
     }
     if (naviguer(e))
         return;
-    const int c = colonne_courante_;
-    const int r = ligne_courante_;
     if (e->key() == Qt::Key_F2) {
         if (ouvrir_editeur()) {
             editeur_->deselect();
@@ -947,16 +994,18 @@ void GrilleTexte::keyPressEvent(QKeyEvent* e)
         }
         return;
     }
-    if (!cellule_modifiable(c, r)) {
+    if (!cellule_modifiable(colonne_courante_, ligne_courante_)) {
         QAbstractScrollArea::keyPressEvent(e);
         return;
     }
     // A key typed on a cell that is not being edited replaces its text.
+    if (e->matches(QKeySequence::Paste)) {
+        coller(QGuiApplication::clipboard()->text());
+        return;
+    }
     QChar touche;
     const bool commande = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (e->matches(QKeySequence::Paste)) {
-        touche = TOUCHE_COLLER;
-    } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         touche = TOUCHE_ENTREE;
     } else if (e->key() == Qt::Key_Backspace) {
         touche = TOUCHE_RETOUR_ARRIERE;
@@ -967,16 +1016,35 @@ void GrilleTexte::keyPressEvent(QKeyEvent* e)
         QAbstractScrollArea::keyPressEvent(e);
         return;
     }
+    frapper_cellule(touche);
+}
+
+void GrilleTexte::coller(const QString& texte)
+{
+    if (edition_en_cours())
+        editeur_->frapper(TOUCHE_COLLER, texte);
+    else
+        frapper_cellule(TOUCHE_COLLER, texte);
+}
+
+// A key (or a paste) on the current cell while it is not being edited: it
+// replaces the cell's text, and the editor opens on what it leaves.
+void GrilleTexte::frapper_cellule(QChar touche, const QString& colle)
+{
+    const int c = colonne_courante_;
+    const int r = ligne_courante_;
+    if (!cellule_modifiable(c, r))
+        return;
     const QString avant = cellule(c, r);
-    const QString colle = touche == TOUCHE_COLLER ? texte_colle() : QString();
-    const QChar retenue = filtrer({c, r, touche, avant, QString()}, [&avant, &colle](QChar k) {
-        if (k == TOUCHE_ENTREE)
+    Frappe f{c, r, touche, avant, QString(), colle};
+    const QChar retenue = filtrer(f, [&avant](const Frappe& k) {
+        if (k.touche == TOUCHE_ENTREE)
             return avant;
-        if (k == TOUCHE_RETOUR_ARRIERE || k == TOUCHE_COUPER)
+        if (k.touche == TOUCHE_RETOUR_ARRIERE || k.touche == TOUCHE_COUPER)
             return QString();
-        if (k == TOUCHE_COLLER)
-            return colle;
-        return QString(k);
+        if (k.touche == TOUCHE_COLLER)
+            return k.colle;
+        return QString(k.touche);
     });
     if (retenue.isNull() || c != colonne_courante_ || r != ligne_courante_)
         return;
@@ -991,7 +1059,7 @@ void GrilleTexte::keyPressEvent(QKeyEvent* e)
     if (retenue == TOUCHE_RETOUR_ARRIERE)
         editeur_->backspace();
     else if (retenue == TOUCHE_COLLER)
-        editeur_->insert(colle);
+        editeur_->insert(f.colle);
     else
         editeur_->insert(QString(retenue));
 }

@@ -27,7 +27,13 @@
 // Every typed character, backspace ('\b'), Enter ('\r'), paste (0x16) and cut (0x18)
 // first goes through the key filters, which may refuse or replace it; a character
 // that Windows-1252 cannot hold is refused with a message (the program stores
-// texts in that code page).
+// texts in that code page). A key past the column's limit is not taken.
+// A paste is Ctrl+V (the clipboard), or a middle-click in the editor (the X
+// selection, where the click puts the cursor): both go through coller(). What
+// it brings in is made one line (texte_sur_une_ligne), cleaned as the column
+// wants, refused whole with the message when the code page cannot hold it, and
+// cut to the room the cell has left; the filters then see it (Frappe::colle).
+// Input methods commit their text as keys, through the same rules.
 //
 // Programmatic moves of the current cell ask and announce exactly as the user's
 // moves do (selection_demandee, then cellule_selectionnee).
@@ -94,6 +100,7 @@ struct Frappe {
     QChar touche;         // the character; '\b' backspace, '\r' Enter, 0x16 paste, 0x18 cut
     QString texte_avant;  // the text before the key
     QString texte_apres;  // the text if the key is accepted as it is
+    QString colle;        // what a paste (0x16) brings in, as the grid made it
 };
 
 class GrilleTexte : public QAbstractScrollArea {
@@ -184,6 +191,10 @@ public:
     // Key filters: the grid's filter sees every key, then the column's filter.
     void definir_filtre_touches(FiltreTouche filtre);
     void definir_filtre_colonne(int c, FiltreTouche filtre);
+    // A column's own cleaning of what a paste brings in (made one line first,
+    // cut to the column's limit afterwards).
+    using NettoyageCollage = std::function<QString(const QString&)>;
+    void definir_nettoyage_collage(int c, NettoyageCollage nettoyage);
     // Cells the page lets edit at all (on top of the read-only columns): a cell
     // it refuses opens no editor, so no key (Delete and undo included) reaches it.
     using CelluleModifiable = std::function<bool(int c, int r)>;
@@ -194,6 +205,10 @@ public:
     bool ouvrir_editeur();   // on the current cell, when it is editable
     void fermer_editeur();   // the text typed stays in the cell
     QLineEdit* editeur() const;
+    // Pastes a text, as Ctrl+V pastes the clipboard and a middle-click the X
+    // selection: into the edited cell over its selection, or over the whole
+    // current cell when none is edited (and it is editable).
+    void coller(const QString& texte);
 
     // ---- Drawing.
     void definir_dessin_cellule(DessinCellule dessin);
@@ -273,9 +288,13 @@ private:
     void ajuster_courante();
     bool aller_a(int c, int r);
     bool naviguer(QKeyEvent* e);  // arrows and page keys; true when handled
-    // Runs the filters and the code-page check; a null QChar when refused.
-    // resultat gives the text a key would leave.
-    QChar filtrer(Frappe f, const std::function<QString(QChar)>& resultat);
+    // Runs the filters and the code-page check on f, whose texte_apres and
+    // colle it fills; the key to apply, or a null QChar when refused.
+    // resultat gives the text a key (with what it pastes) would leave.
+    using Resultat = std::function<QString(const Frappe&)>;
+    QChar filtrer(Frappe& f, const Resultat& resultat);
+    bool preparer_collage(Frappe& f, const Resultat& resultat);
+    void frapper_cellule(QChar touche, const QString& colle = QString());
     void texte_editeur_change(const QString& texte);
 
     int nb_colonnes_ = 5;
@@ -300,6 +319,7 @@ private:
     QHash<int, int> longueurs_max_;
     FiltreTouche filtre_;
     QHash<int, FiltreTouche> filtres_colonnes_;
+    QHash<int, NettoyageCollage> nettoyages_collage_;
     CelluleModifiable modifiable_;
     DessinCellule dessin_;
     EditeurCellule* editeur_ = nullptr;

@@ -199,6 +199,22 @@ QString ligne_seule(const QString& ligne)
     return t;
 }
 
+QString texte_sur_une_ligne(const QString& texte)
+{
+    qsizetype n = texte.size();
+    while (n > 0 && saut_de_ligne(texte.at(n - 1)))
+        --n;
+    QString t;
+    t.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texte.at(i);
+        if (c == u'\r' && i + 1 < n && texte.at(i + 1) == u'\n')
+            continue;  // CR LF: the LF gives the space
+        t += saut_de_ligne(c) || c.category() == QChar::Other_Control ? QChar(u' ') : c;
+    }
+    return t;
+}
+
 QString texte_des_lignes(const QStringList& lignes)
 {
     QStringList seules;

@@ -77,6 +77,12 @@ bool saut_de_ligne(QChar c);
 // a space, so no line of a box moves and none is lost when it is stored again.
 QString ligne_seule(const QString& ligne);
 
+// What a one-line field or a grid cell takes of a text that comes in (a
+// paste, a drop, an input method): the line breaks that end it are dropped,
+// every other one (CR LF, LF, CR, a Unicode separator) is one space, and so is
+// every other control character (a tab).
+QString texte_sur_une_ligne(const QString& texte);
+
 // The lines of a multi-line text box and back ("" has no line; a final line
 // break adds none). Each line is one line of the box (ligne_seule).
 QStringList lignes_de_texte(const QString& texte);

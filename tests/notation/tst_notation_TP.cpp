@@ -11,11 +11,13 @@
 
 #include "ui/grille_texte.h"
 #include "ui/pages.h"
+#include "core/notation/regles_notation.h"
 #include "core/variables.h"
 #include "notation/choisir_classe.h"
 #include "notation/notation_TP.h"
 #include "support/dossier_test.h"
 #include "support/fixture_notation.h"
+#include "support/outils_test.h"
 #include "support/repondeur_scripte.h"
 #include "support/pages_test.h"
 
@@ -200,6 +202,59 @@ private slots:
         QCOMPARE(slot(1, 1).lignes[1].note.texte(), QStringLiteral("4.0"));
         taper(2, "1.255");  // the Note holds 4 characters
         QCOMPARE(grille()->cellule(3, 2), QStringLiteral("1.25"));
+    }
+
+    // A paste into the Note, by Ctrl+V or by the grid's coller() (the way of
+    // a middle-click of the X selection): a value copied from a spreadsheet
+    // with its line end is taken, a longer one cut to the 4 characters of a
+    // Note, and the Note is checked as a typed one.
+    void coller_une_note_data()
+    {
+        QTest::addColumn<bool>("ctrl_v");
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<QString>("colle");
+        QTest::addColumn<QString>("attendu");
+        QTest::addColumn<QString>("message");
+        const struct {
+            const char* nom;
+            int ligne;
+            QString avant, colle, attendu, message;
+        } cas[] = {
+            {"valeur d'un tableur", 1, "", "1.5\r\n", "1.5", ""},
+            {"ligne finale LF", 1, "", "3\n", "3", ""},
+            {"coupée à 4 caractères", 1, "", "1.255", "1.25", ""},
+            {"au-dessus du barème", 2, "2", "5", "", message_note_superieure()},
+            {"lettres", 1, "1", "a", "1", ""},
+        };
+        for (const auto& c : cas) {
+            QTest::addRow("%s, Ctrl+V", c.nom) << true << c.ligne << c.avant << c.colle << c.attendu << c.message;
+            QTest::addRow("%s, coller()", c.nom) << false << c.ligne << c.avant << c.colle << c.attendu << c.message;
+        }
+    }
+    void coller_une_note()
+    {
+        QFETCH(bool, ctrl_v);
+        QFETCH(int, ligne);
+        QFETCH(QString, avant);
+        QFETCH(QString, colle);
+        QFETCH(QString, attendu);
+        QFETCH(QString, message);
+        choisir(DUPONT, TP1);
+        GrilleTexte* g = grille();
+        QVERIFY(g->definir_cellule_courante(3, ligne));
+        QVERIFY(g->ouvrir_editeur());
+        QTest::keyClicks(g->editeur(), avant);
+        RepondeurScripte r;
+        if (!message.isEmpty())
+            r.ok();
+        if (ctrl_v)
+            coller(g->editeur(), colle);
+        else
+            g->coller(colle);
+        QCOMPARE(g->cellule(3, ligne), attendu);
+        QCOMPARE(r.textes(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(slot(1, 1).lignes[ligne].note.texte(), attendu);
     }
 
     void lettres_au_clic()

@@ -28,102 +28,11 @@
 #include "tp/resultats_attendus.h"
 #include "core/tp/validation_TP.h"
 #include "support/pages_test.h"
+#include "support/pilote_ajouter_TP.h"
+
+using namespace pilote_TP;
 
 namespace {
-
-const QStringList competences{"C1-1 Analyser", "C1-2 Identifier", "C2-3 Réaliser", "C3-1 Contrôler"};
-
-// A small referential: 4 competences in 3 groups, 3 tasks of 2 activities, 2 exams.
-void ecrire_template(const DossierTest& d)
-{
-    d.ecrire("Template/liste_competences.txt", lignes_template(competences));
-    d.ecrire("Template/liste_complete_competences.txt",
-             lignes_template({"C1 Préparer", "C1-1 Analyser", "C1-2 Identifier", "C2 Réaliser", "C2-3 Réaliser",
-                              "C3 Contrôler", "C3-1 Contrôler"}));
-    d.ecrire("Template/liste_activites.txt",
-             lignes_template({"A1-1 Préparer le chantier", "A1-2 Installer", "A2-1 Mettre en service"}));
-    d.ecrire("Template/liste_complete_activites.txt",
-             lignes_template({"A1 Préparation", "A1-1 Préparer le chantier", "A1-2 Installer", "A2 Mise en service",
-                              "A2-1 Mettre en service"}));
-    // Competence k crossed with task j when character j is not '0'; line 4 is short.
-    d.ecrire("Template/tableau_croise.txt", lignes_template({"100", "010", "110", "0"}));
-    d.ecrire("Template/liste_epreuves.txt", lignes_template({"E2", "E31"}));
-    d.ecrire("Template/Resultats_attendus/C2-3.txt", lignes_template({"Mesurer une tension", "Relever un courant"}));
-}
-
-QWidget* cible(GrilleTexte* g)
-{
-    return g->edition_en_cours() ? static_cast<QWidget*>(g->editeur()) : static_cast<QWidget*>(g);
-}
-
-struct Editeur {
-    DossierTest dossier;
-    std::unique_ptr<TForm18> page;
-
-    Editeur()
-    {
-        ecrire_template(dossier);
-        memo_competences = competences;
-        nombre_competences = int(competences.size());
-        prefixe_competence = QStringLiteral("C");
-        initialiser_suivi();
-        suivi_modifie = false;
-        semestre_courant = 1;
-        page = std::make_unique<TForm18>();
-    }
-
-    GrilleTexte* grille() const { return page->findChild<GrilleTexte*>(QStringLiteral("tableau")); }
-    QPushButton* bouton(const char* nom) const { return page->findChild<QPushButton*>(QString::fromLatin1(nom)); }
-    QLineEdit* titre() const { return page->findChild<QLineEdit*>(QStringLiteral("Edit2")); }
-    QComboBox* combo(const char* nom) const { return page->findChild<QComboBox*>(QString::fromLatin1(nom)); }
-    QListWidget* liste(const char* nom) const { return page->findChild<QListWidget*>(QString::fromLatin1(nom)); }
-    enregistrement_TP& slot() const { return suivi.TP_semestre[semestre_courant][TP_edite]; }
-
-    // "+" of the TP list: a new TP at the end of the semester.
-    void nouveau()
-    {
-        TP_edite = ajouter_TP(semestre_courant);
-        nouveau_TP = true;
-        modification_TP = false;
-        TP_copie = false;
-        page->hide();
-        page->show();
-    }
-    // "Voir, modifier" of the TP list on slot r.
-    void ouvrir(int r)
-    {
-        TP_edite = r;
-        nouveau_TP = false;
-        modification_TP = true;
-        TP_copie = false;
-        copier_vers_TP_echange(semestre_courant, r);
-        page->hide();
-        page->show();
-    }
-
-    QStringList colonne(int c) const
-    {
-        QStringList l;
-        for (int r = 1; r < grille()->nombre_lignes(); ++r)
-            l << grille()->cellule(c, r);
-        return l;
-    }
-
-    // Types a text into cell (c, r) and leaves it with Enter.
-    void saisir(int c, int r, const QString& texte)
-    {
-        GrilleTexte* g = grille();
-        QVERIFY(g->definir_cellule_courante(c, r));
-        taper(g, texte);
-        QTest::keyClick(cible(g), Qt::Key_Return);
-    }
-
-    void cliquer(int c, int r)
-    {
-        GrilleTexte* g = grille();
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->rectangle_cellule(c, r).center());
-    }
-};
 
 // The user's part in a tree picker: choose the node whose text starts with `debut`.
 std::function<int(QDialog*)> choisir_noeud(const QString& debut)
@@ -235,10 +144,7 @@ private slots:
     void dessin_du_tableau()
     {
         Editeur e;
-        e.nouveau();
-        e.titre()->setText(QStringLiteral("Câblage"));
-        e.bouton("ajouter_question")->click();
-        e.bouton("ajouter_item")->click();
+        e.nouveau_avec_une_tache();
         GrilleTexte* g = e.grille();
         QVERIFY(g->definir_cellule_courante(2, 2));
         QCOMPARE(g->style_cellule(0, 1).fond, GrilleTexte::couleur_face_bouton());
@@ -256,10 +162,7 @@ private slots:
     void saisie_par_colonne()
     {
         Editeur e;
-        e.nouveau();
-        e.titre()->setText(QStringLiteral("Câblage"));
-        e.bouton("ajouter_question")->click();
-        e.bouton("ajouter_item")->click();
+        e.nouveau_avec_une_tache();
         e.saisir(2, 2, QStringLiteral("12.55"));
         QCOMPARE(e.grille()->cellule(2, 2), QStringLiteral("12.5"));
         e.saisir(2, 2, QStringLiteral("1a,.2."));
@@ -278,7 +181,7 @@ private slots:
         e.grille()->editeur()->selectAll();
         QTest::keyClick(e.grille()->editeur(), Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(cible(e.grille()), Qt::Key_Return);
-        const QString attendu = (QStringLiteral("ligne 1  ligne 2 ") + QString(60, u'x')).left(50);
+        const QString attendu = (QStringLiteral("ligne 1 ligne 2 ") + QString(60, u'x')).left(50);
         QCOMPARE(e.grille()->cellule(3, 2), attendu);
         QCOMPARE(e.slot().taches[2].remarques.texte(), attendu);
 
@@ -295,13 +198,70 @@ private slots:
         QCOMPARE(e.slot().taches[2].remarques.texte(), QStringLiteral("mesure") + QString(44, u'y'));
     }
 
+    // What a paste brings into the points or a remark, by Ctrl+V or by the
+    // grid's coller() (the way of a middle-click of the X selection): one
+    // line, cut to the stored length, then the column's own rules; written
+    // into the TP at once.
+    void coller_dans_le_tableau_data()
+    {
+        QTest::addColumn<bool>("ctrl_v");
+        QTest::addColumn<int>("colonne");
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<QString>("colle");
+        QTest::addColumn<QString>("attendu");
+        QTest::addColumn<QString>("refuse");
+        const struct {
+            const char* nom;
+            int colonne;
+            QString avant, colle, attendu, refuse;
+        } cas[] = {
+            {"points sur une ligne", 2, "", "1.5\r\n", "1.5", ""},
+            {"points coupés", 2, "", "12345", "1234", ""},
+            {"lettres dans les points", 2, "2", "abc", "2", ""},
+            {"remarque de deux lignes", 3, "", "Ligne un\r\nLigne deux", "Ligne un Ligne deux", ""},
+            {"remarque tabulée", 3, "", "a\tb", "a b", ""},
+            {"remarque rognée", 3, "", "  mesure \r", "mesure", ""},
+            {"remarque coupée", 3, QString(45, u'r'), "  " + QString(10, u'y'), QString(45, u'r') + QString(5, u'y'), ""},
+            {"remarque hors Windows-1252", 3, "r", "Ω😀", "r", "Ω"},
+        };
+        for (const auto& c : cas) {
+            QTest::addRow("%s, Ctrl+V", c.nom) << true << c.colonne << c.avant << c.colle << c.attendu << c.refuse;
+            QTest::addRow("%s, coller()", c.nom) << false << c.colonne << c.avant << c.colle << c.attendu << c.refuse;
+        }
+    }
+    void coller_dans_le_tableau()
+    {
+        QFETCH(bool, ctrl_v);
+        QFETCH(int, colonne);
+        QFETCH(QString, avant);
+        QFETCH(QString, colle);
+        QFETCH(QString, attendu);
+        QFETCH(QString, refuse);
+        Editeur e;
+        e.nouveau_avec_une_tache();
+        if (!avant.isEmpty())
+            e.saisir(colonne, 2, avant);
+        GrilleTexte* g = e.grille();
+        QVERIFY(g->definir_cellule_courante(colonne, 2));
+        QVERIFY(g->ouvrir_editeur());
+        g->editeur()->end(false);
+        RepondeurScripte r;
+        if (!refuse.isEmpty())
+            r.ok();
+        if (ctrl_v)
+            coller(g->editeur(), colle);
+        else
+            g->coller(colle);
+        QCOMPARE(g->cellule(colonne, 2), attendu);
+        QCOMPARE(r.textes(), refuse.isEmpty() ? QStringList() : QStringList{message_caractere_refuse(refuse)});
+        const tache_TP& t = e.slot().taches[2];
+        QCOMPARE(colonne == 2 ? t.bareme.texte() : t.remarques.texte(), attendu);
+    }
+
     void lignes_inserees_et_supprimees()
     {
         Editeur e;
-        e.nouveau();
-        e.titre()->setText(QStringLiteral("Câblage"));
-        e.bouton("ajouter_question")->click();
-        e.bouton("ajouter_item")->click();
+        e.nouveau_avec_une_tache();
         e.bouton("ajouter_item")->click();
         e.bouton("ajouter_question")->click();
         e.saisir(2, 3, QStringLiteral("5"));
@@ -666,10 +626,7 @@ private slots:
         Editeur e;
         e.dossier.ecrire("Template/liste_complete_competences.txt",
                          lignes_template({"Référentiel du diplôme", "C2 Réaliser", "C2-3 Réaliser"}));
-        e.nouveau();
-        e.titre()->setText(QStringLiteral("Câblage"));
-        e.bouton("ajouter_question")->click();
-        e.bouton("ajouter_item")->click();
+        e.nouveau_avec_une_tache();
         RepondeurScripte r;
         r.modal([](QDialog* d) {
              QTreeWidget* arbre = d->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "ui/couleurs.h"
+#include "core/cp1252.h"
 #include "core/nombres.h"
 #include "ui/grille_texte.h"
 #include "support/outils_test.h"
@@ -903,6 +904,137 @@ private slots:
         QCOMPARE(f.g.cellule(2, 1), QStringLiteral("xab cd"));
     }
 
+    // A paste takes its text on one line, by every route: Ctrl+V in the
+    // editor or on a cell not being edited, and coller() (what a middle-click
+    // of the X selection calls). Each line break is a space, those that end
+    // the text are dropped, a tab is a space; what Windows-1252 cannot hold is
+    // refused whole with the program's message. The filters see what comes in.
+    void coller_sur_une_ligne_data()
+    {
+        QTest::addColumn<int>("route");  // 0: Ctrl+V in the editor, 1: on the cell, 2: coller() in the editor
+        QTest::addColumn<QString>("colle");
+        QTest::addColumn<QString>("attendu");  // what comes in
+        QTest::addColumn<QString>("refuse");
+        const struct {
+            const char* nom;
+            const char* colle;
+            const char* attendu;
+            const char* refuse;
+        } cas[] = {
+            {"valeur d'un tableur", "1.5\r\n", "1.5", ""},
+            {"deux lignes", "Ligne un\r\nLigne deux", "Ligne un Ligne deux", ""},
+            {"tabulation", "a\tb", "a b", ""},
+            {"CR final", "x\r", "x", ""},
+            {"CR seul", "a\rb", "a b", ""},
+            {"LF seul", "a\nb", "a b", ""},
+            {"ligne vide", "a\n\nb\r\n\r\n", "a  b", ""},
+            {"hors Windows-1252", "Ω😀", "", "Ω"},
+        };
+        const char* const routes[] = {"Ctrl+V dans l'éditeur", "Ctrl+V sur la cellule", "coller()"};
+        for (const auto& c : cas)
+            for (int route = 0; route < 3; ++route)
+                QTest::addRow("%s, %s", c.nom, routes[route])
+                    << route << QString::fromUtf8(c.colle) << QString::fromUtf8(c.attendu) << QString::fromUtf8(c.refuse);
+    }
+    void coller_sur_une_ligne()
+    {
+        QFETCH(int, route);
+        QFETCH(QString, colle);
+        QFETCH(QString, attendu);
+        QFETCH(QString, refuse);
+        Grille f;
+        f.g.show();
+        f.g.setFocus();
+        f.g.definir_edition(true);
+        QList<Frappe> vues;
+        f.g.definir_filtre_touches([&vues](const Frappe& k) {
+            vues << k;
+            return k.touche;
+        });
+        f.g.definir_cellule(2, 1, QStringLiteral("z"));
+        QVERIFY(f.g.definir_cellule_courante(2, 1));
+        if (route != 1) {
+            QVERIFY(f.g.ouvrir_editeur());
+            f.g.editeur()->end(false);
+        }
+        RepondeurScripte r;
+        if (!refuse.isEmpty())
+            r.ok();
+        if (route == 2) {
+            f.g.coller(colle);
+        } else {
+            QGuiApplication::clipboard()->setText(colle);
+            QTest::keyClick(cible(f.g), Qt::Key_V, Qt::ControlModifier);
+        }
+        if (!refuse.isEmpty()) {
+            QCOMPARE(f.g.cellule(2, 1), QStringLiteral("z"));
+            QCOMPARE(r.textes(), QStringList{message_caractere_refuse(refuse)});
+            QVERIFY(vues.isEmpty());
+            return;
+        }
+        QCOMPARE(f.g.cellule(2, 1), route == 1 ? attendu : QStringLiteral("z") + attendu);
+        QCOMPARE(vues.size(), 1);
+        QCOMPARE(vues[0].touche, QChar(0x16));
+        QCOMPARE(vues[0].colle, attendu);
+        QCOMPARE(vues[0].texte_apres, f.g.cellule(2, 1));
+    }
+
+    // A paste longer than the room left keeps what fits, silently, as a line
+    // box does (a key past the limit is not taken). A text the program put
+    // in, longer than the limit, may shrink but not grow. Undo goes back
+    // before the paste and redo brings back what was kept, never more.
+    void coller_au_dela_de_la_longueur_data()
+    {
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<int>("debut");     // the editor's cursor, or start of its selection; -1: not edited
+        QTest::addColumn<int>("longueur");  // the selection's length
+        QTest::addColumn<QString>("colle");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("à la fin") << "12" << 2 << 0 << "3456" << "1234";
+        QTest::newRow("au milieu") << "12" << 1 << 0 << "abcdef" << "1ab2";
+        QTest::newRow("sur une sélection") << "1234" << 1 << 2 << "abcdef" << "1ab4";
+        QTest::newRow("cellule pleine") << "1234" << 4 << 0 << "5" << "1234";
+        QTest::newRow("cellule non éditée") << "1234" << -1 << 0 << "abcdef" << "abcd";
+        QTest::newRow("texte du programme plus long") << "123456" << 5 << 1 << "abc" << "12345a";
+    }
+    void coller_au_dela_de_la_longueur()
+    {
+        QFETCH(QString, avant);
+        QFETCH(int, debut);
+        QFETCH(int, longueur);
+        QFETCH(QString, colle);
+        QFETCH(QString, attendu);
+        Grille f;
+        f.g.show();
+        f.g.setFocus();
+        f.g.definir_edition(true);
+        f.g.definir_longueur_max(3, 4);
+        QList<Frappe> vues;
+        f.g.definir_filtre_colonne(3, [&vues](const Frappe& k) {
+            vues << k;
+            return k.touche;
+        });
+        f.g.definir_cellule(3, 1, avant);
+        QVERIFY(f.g.definir_cellule_courante(3, 1));
+        if (debut >= 0) {
+            QVERIFY(f.g.ouvrir_editeur());
+            f.g.editeur()->setSelection(debut, longueur);
+        }
+        RepondeurScripte aucun_message;
+        coller(cible(f.g), colle);
+        QCOMPARE(f.g.cellule(3, 1), attendu);
+        if (attendu == avant) {
+            QVERIFY(vues.isEmpty());  // nothing of it fits: it is not taken
+            return;
+        }
+        QCOMPARE(vues.size(), 1);
+        QCOMPARE(vues[0].texte_apres, attendu);
+        QTest::keyClick(f.g.editeur(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.g.cellule(3, 1), avant);
+        QTest::keyClick(f.g.editeur(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.g.cellule(3, 1), attendu);
+    }
+
     // Text an input method commits (a dead key's accent, a compose sequence)
     // meets the same filters, limits and code page as typed keys.
     void methode_de_saisie_passe_par_les_filtres_data()
@@ -915,6 +1047,8 @@ private slots:
         QTest::newRow("hors code page") << 2 << "ŝĉ" << "1" << "ŝ";
         QTest::newRow("lettre dans une colonne de chiffres") << 3 << "é" << "1" << "";
         QTest::newRow("au-delà de la longueur") << 3 << "23456" << "1234" << "";
+        QTest::newRow("tabulation") << 2 << "a\tb" << "1A B" << "";
+        QTest::newRow("fin de ligne") << 2 << "é\r\n" << "1É" << "";
     }
     void methode_de_saisie_passe_par_les_filtres()
     {
