@@ -30,9 +30,9 @@ QStringList exporter_fiche_Word(QWidget* parent)
         word.Documents.Open(dossier_programme + MODELE_FICHE, QVariant(), true);
         document_word& document = word.Documents.item(1);
         remplir_fiche_word(document, ecritures_fiche_word(fiche_courante));
-        return afficher_documents(word, QStringLiteral("Fiche_travaux"));
-    } catch (const erreur_automation& e) {
-        dialogues::information(message_echec_export(e), parent);
-        return e.documents_ecrits();
+        return afficher_documents(word, QStringLiteral("Fiche_travaux"), parent);
+    } catch (const erreur_automation&) {
+        dialogues::information(message_echec_export(), parent);
+        return {};
     }
 }

@@ -18,6 +18,7 @@ void remplir_fiche_word(document_word& document, const QList<ecriture_cellule>& 
 // The page copied into fiche_courante, then the template opened, filled and
 // handed to the desktop. Any failure shows "Le programme n'a pas pu ouvrir Word"
 // and nothing is written or opened, except when the document was written and
-// no application could open it: the message then says where it was written.
-// The paths written.
+// no application could open it: the message then says where it was written,
+// when the desktop reports it (possibly after this returns) and `parent` is
+// still there. The paths written.
 QStringList exporter_fiche_Word(QWidget* parent = nullptr);

@@ -395,10 +395,12 @@ void TForm1::ouvrir_aide(bool depuis_menu)
 {
     const QString chemin = dossier_programme + QStringLiteral("Tessavel.html");
     if (QFile::exists(chemin)) {
-        if (!ouvrir_document(chemin))
-            dialogues::information(message_document_non_ouvert(QStringLiteral("Le programme n'a pas pu ouvrir l'aide"),
+        // The desktop may only say later that nothing opens the file.
+        ouvrir_document(chemin, this, [this, chemin] {
+            dialogues::information(message_document_non_ouvert(QStringLiteral("Le programme n'a pas pu ouvrir l'aide."),
                                                                QStringLiteral("L'aide est dans le fichier :"), {chemin}),
                                    this);
+        });
         return;
     }
     if (depuis_menu)

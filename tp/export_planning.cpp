@@ -41,8 +41,8 @@ void exporter_planning_word(int g, const QString& texte_groupe, int m, QWidget* 
         word.Documents.Open(dossier_programme + MODELE_PLANNING, QVariant(), true);
         document_word& document = word.Documents.item(1);
         remplir_planning_word(document, suivi, semestre_rotation, rotation_editee, g, texte_groupe, m);
-        afficher_documents(word, QStringLiteral("Planning_rotation"));
-    } catch (const erreur_automation& e) {
-        dialogues::information(message_echec_export(e), parent);
+        afficher_documents(word, QStringLiteral("Planning_rotation"), parent);
+    } catch (const erreur_automation&) {
+        dialogues::information(message_echec_export(), parent);
     }
 }

@@ -23,5 +23,7 @@ void remplir_planning_word(document_word& document, const fichier_suivi& f, int 
 // The whole export, after the rotation was stored: a new document from the
 // template, filled, written and opened. Any failure says "Le programme n'a pas
 // pu ouvrir Word" and writes nothing, except when the document was written and
-// no application could open it: the message then says where it was written.
+// no application could open it: the message then says where it was written,
+// when the desktop reports it (possibly after this returns) and `parent` is
+// still there.
 void exporter_planning_word(int g, const QString& texte_groupe, int m, QWidget* parent);

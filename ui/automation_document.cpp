@@ -7,34 +7,32 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QWidget>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <limits>
 #include <utility>
 
+#include "ui/dialogues.h"
 #include "ui/ouverture_document.h"
 
 using automation::noeud;
 
 QString dossier_documents_sortie;
 
-erreur_automation::erreur_automation(const QString& description, const QStringList& documents_ecrits)
-    : std::runtime_error(description.toStdString()), description_(description), documents_ecrits_(documents_ecrits)
+erreur_automation::erreur_automation(const QString& description)
+    : std::runtime_error(description.toStdString()), description_(description)
 {
 }
 
-QString message_echec_export(const erreur_automation& e)
+QString message_echec_export(const QString& document_ecrit)
 {
     const QString echec = QStringLiteral("Le programme n'a pas pu ouvrir Word");
-    const QStringList ecrits = e.documents_ecrits();
-    if (ecrits.isEmpty())
+    if (document_ecrit.isEmpty())
         return echec;
-    return message_document_non_ouvert(echec,
-                                       ecrits.size() == 1
-                                           ? QStringLiteral("Le document a été enregistré dans le fichier :")
-                                           : QStringLiteral("Les documents ont été enregistrés dans les fichiers :"),
-                                       ecrits);
+    return message_document_non_ouvert(echec, QStringLiteral("Le document a été enregistré dans le fichier :"),
+                                       {document_ecrit});
 }
 
 namespace {
@@ -671,7 +669,7 @@ QString dossier_sortie_documents()
     return QDir::homePath();
 }
 
-QStringList afficher_documents(const word_application& application, const QString& nom_base)
+QStringList afficher_documents(const word_application& application, const QString& nom_base, QWidget* parent)
 {
     QStringList chemins;
     const QDir dossier(dossier_sortie_documents());
@@ -686,10 +684,9 @@ QStringList afficher_documents(const word_application& application, const QStrin
         if (!sortie.open(QIODevice::WriteOnly) || sortie.write(octets) != octets.size() || !sortie.commit())
             echouer(QStringLiteral("Le document %1 n'a pas pu être enregistré.").arg(QFileInfo(chemin).fileName()));
         chemins << chemin;
-        if (application.Visible && !ouvrir_document(chemin))
-            throw erreur_automation(
-                QStringLiteral("Aucune application ne peut ouvrir le document %1.").arg(QFileInfo(chemin).fileName()),
-                chemins);
+        if (application.Visible)
+            ouvrir_document(chemin, parent,
+                            [chemin, parent] { dialogues::information(message_echec_export(chemin), parent); });
     }
     return chemins;
 }

@@ -15,9 +15,11 @@
 //     document_word& doc = word.Documents.item(1);
 //     doc.tables.item(1).Cell(1, 1).Range.Text = nom;
 //     doc.tables.item(1).Cell(4, 1).range.Insertafter(titre);
-//     afficher_documents(word, QStringLiteral("Planning"));
+//     afficher_documents(word, QStringLiteral("Planning"), fenetre);
 //
-// Every failing call throws erreur_automation with a French description. The
+// Every failing call throws erreur_automation with a French description; a
+// document written that no application opens is reported by a message
+// instead, as the desktop may only know it later. The
 // document tree is walked, copied, written and freed without recursion, so a
 // template nesting its elements however deep cannot exhaust the stack.
 
@@ -30,22 +32,21 @@
 #include <stdexcept>
 #include <vector>
 
+class QWidget;
+
 class erreur_automation : public std::runtime_error {
 public:
-    explicit erreur_automation(const QString& description, const QStringList& documents_ecrits = {});
+    explicit erreur_automation(const QString& description);
     QString description() const { return description_; }
-    // The documents already written when the failure came (none opened).
-    QStringList documents_ecrits() const { return documents_ecrits_; }
 
 private:
     QString description_;
-    QStringList documents_ecrits_;
 };
 
 // The message of a failed export: "Le programme n'a pas pu ouvrir Word", and,
 // when the document was written but no application could open it, where it
 // was written, so that the teacher can open it.
-QString message_echec_export(const erreur_automation& e);
+QString message_echec_export(const QString& document_ecrit = QString());
 
 // The most rows a table of a template may count and the most cells one of its
 // rows may count, repetitions included. A template repeating rows or cells past
@@ -186,6 +187,9 @@ QString dossier_sortie_documents();
 // Writes every document of the application, whole, to a new file named from
 // the base name with the date and time (and a counter when that name is taken)
 // and, when the application is Visible, opens each with the desktop's
-// application. Returns the paths written. A failed write throws; no
-// application to open a file throws with the paths written so far.
-QStringList afficher_documents(const word_application& application, const QString& nom_base);
+// application. Returns the paths written. A failed write throws. A document
+// no application opens is reported by the export's message with its path,
+// over `parent`, at once or when the desktop says so; not once `parent` is
+// gone.
+QStringList afficher_documents(const word_application& application, const QString& nom_base,
+                               QWidget* parent = nullptr);

@@ -5,11 +5,30 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class QObject;
+
+// Hands the file to the desktop's default application without blocking the
+// window: xdg-open runs with the path as its one argument, and `echec` runs on
+// the GUI thread when the opening fails (xdg-open ends with a non-zero status,
+// crashes or cannot start), at once or later, unless `contexte` (when given)
+// was destroyed in the meantime. Without xdg-open, Qt's own desktop services
+// open the file and their refusal is the failure.
+//
+// xdg-open may run the application in the foreground and end only when it
+// closes: it is never killed, neither when the window that asked goes nor when
+// the program ends.
+void ouvrir_document(const QString& chemin, QObject* contexte, std::function<void()> echec);
+
+// How many of those xdg-open are still running.
+int ouvertures_en_cours();
+
+// Tests replace the desktop's opener by one that answers at once: false is a
+// failure, and `echec` runs before ouvrir_document returns. nullptr restores
+// the desktop's opener.
 using OuvreurDocument = bool (*)(const QString& chemin);
-// nullptr restores the desktop's opener.
 void definir_ouvreur_document(OuvreurDocument ouvreur);
-bool ouvrir_document(const QString& chemin);
 
 // What to say when no application could open documents the program has on
 // disk: `echec`, then a blank line, `annonce` and the documents' paths, one a

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <memory>
 
 #include "core/variablesbepseid.h"
@@ -13,6 +14,7 @@
 #include "principal/Ecran_principal.h"
 #include "support/dossier_test.h"
 #include "support/pages_test.h"
+#include "support/processus_test.h"
 #include "support/repondeur_scripte.h"
 #include "ui/automation_document.h"
 #include "ui/ouverture_document.h"
@@ -221,6 +223,61 @@ private slots:
         word_application relu;
         QCOMPARE(QString(relu.Documents.Open(ouverts.first(), QVariant(), true).tables.item(1).Cell(2, 1).Range.Text),
                  QStringLiteral("Champ professionnel : ED"));
+    }
+
+    // With the desktop's own opener: xdg-open gets the document's path as its
+    // one argument, and only its failure, after the command has returned,
+    // brings the message with the path.
+    void export_par_xdg_open_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("ouvert") << 0;
+        QTest::newRow("aucune application (3)") << 3;
+        QTest::newRow("aucune application (4)") << 4;
+    }
+    void export_par_xdg_open()
+    {
+        QFETCH(int, code);
+        Programme p;
+        p.dossier.ecrire(MODELE_FICHE, modele_livre());
+        definir_ouvreur_document(nullptr);
+        FauxXdgOpen xdg_open(code);
+        p.principal->Fiche1Click();
+        remplir_page(*p.page);
+        RepondeurScripte r;
+        if (code != 0)
+            r.ok();
+        p.principal->ExporterdansWord1Click();
+        QVERIFY(r.textes().isEmpty());
+        QTRY_COMPARE(ouvertures_en_cours(), 0);
+        const QStringList ecrits = fichiers_ecrits();
+        QCOMPARE(ecrits.size(), 1);
+        const QString document = sortie.filePath(ecrits.first());
+        QCOMPARE(xdg_open.arguments(), QStringList{document});
+        QCOMPARE(r.textes(),
+                 code == 0 ? QStringList()
+                           : QStringList{ECHEC + QStringLiteral("\n\nLe document a été enregistré dans le fichier :\n")
+                                         + QDir::toNativeSeparators(document)});
+    }
+
+    // The window that exported is gone when xdg-open fails: no message, and
+    // xdg-open was left to end by itself.
+    void export_echoue_apres_la_fenetre()
+    {
+        Programme p;
+        p.dossier.ecrire(MODELE_FICHE, modele_livre());
+        definir_ouvreur_document(nullptr);
+        FauxXdgOpen xdg_open(4, true);
+        p.principal->Fiche1Click();
+        remplir_page(*p.page);
+        RepondeurScripte r;  // no message
+        auto fenetre = std::make_unique<QWidget>();
+        QCOMPARE(exporter_fiche_Word(fenetre.get()).size(), 1);
+        QTRY_VERIFY(!xdg_open.arguments().isEmpty());
+        fenetre.reset();
+        xdg_open.reprendre();
+        QTRY_VERIFY(xdg_open.a_repris());
+        QTRY_COMPARE(ouvertures_en_cours(), 0);
     }
 
     // A template missing, unreadable or without a cell the export writes: the

@@ -11,6 +11,7 @@
 #include "principal/Ecran_principal.h"
 #include "support/dossier_test.h"
 #include "support/pages_test.h"
+#include "support/processus_test.h"
 #include "support/repondeur_scripte.h"
 #include "ui/ouverture_document.h"
 #include "ui/scrolling_panel.h"
@@ -25,6 +26,12 @@ bool ouvrir_aide_enregistree(const QString& chemin)
 {
     aides_ouvertes << chemin;
     return bureau_ouvre;
+}
+
+QString message_aide_non_ouverte(const QString& chemin)
+{
+    return QStringLiteral("Le programme n'a pas pu ouvrir l'aide.\n\nL'aide est dans le fichier :\n")
+           + QDir::toNativeSeparators(chemin);
 }
 
 }  // namespace
@@ -216,10 +223,81 @@ private slots:
             f.commandes().aide->trigger();
         definir_ouvreur_document(nullptr);
         QCOMPARE(aides_ouvertes, QStringList{d.chemin("Tessavel.html")});
-        QCOMPARE(r.textes(), QStringList{QStringLiteral("Le programme n'a pas pu ouvrir l'aide\n\n"
-                                                        "L'aide est dans le fichier :\n")
-                                         + QDir::toNativeSeparators(d.chemin("Tessavel.html"))});
+        QCOMPARE(r.textes(), QStringList{message_aide_non_ouverte(d.chemin("Tessavel.html"))});
         QCOMPARE(r.genres(), QList<dialogues::Genre>{dialogues::Genre::Information});
+    }
+
+    // With the desktop's own opener: xdg-open gets the help's path as its one
+    // argument, whatever the program's folder is called, and its exit status
+    // says whether the help opened. While it runs, the window goes on; its
+    // failure, even a late one, brings the message. Without xdg-open, Qt's
+    // desktop services are asked (and refuse on the offscreen platform).
+    void aide_par_xdg_open_data()
+    {
+        QTest::addColumn<bool>("touche_F1");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("attendre");
+        QTest::newRow("ouverte") << false << 0 << false;
+        QTest::newRow("ouverte par F1") << true << 0 << false;
+        QTest::newRow("aucune application (3)") << false << 3 << false;
+        QTest::newRow("aucune application (4) par F1") << true << 4 << false;
+        QTest::newRow("échec tardif") << false << 4 << true;
+        QTest::newRow("ouverte tardivement") << true << 0 << true;
+        QTest::newRow("sans xdg-open") << false << -1 << false;
+    }
+    void aide_par_xdg_open()
+    {
+        QFETCH(bool, touche_F1);
+        QFETCH(int, code);
+        QFETCH(bool, attendre);
+        if (code < 0 && QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("Only the offscreen platform's desktop services surely refuse.");
+        DossierTest d(QStringLiteral("Le dossier d'un \"essai\""));
+        d.ecrire("Tessavel.html", "<html></html>");
+        const QString aide = d.chemin("Tessavel.html");
+        TForm1 f;
+        f.show();
+        FauxXdgOpen xdg_open(code, attendre);
+        RepondeurScripte r;
+        if (code != 0)
+            r.ok();
+        if (code < 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("openDocument")));
+        if (touche_F1)
+            QTest::keyClick(&f, Qt::Key_F1);
+        else
+            f.commandes().aide->trigger();
+        if (attendre) {
+            // The command has returned while xdg-open still runs, and the
+            // window's events go on (QTRY runs them).
+            QCOMPARE(ouvertures_en_cours(), 1);
+            QTRY_COMPARE(xdg_open.arguments(), QStringList{aide});
+            QCOMPARE(ouvertures_en_cours(), 1);
+            QVERIFY(r.textes().isEmpty());
+            xdg_open.reprendre();
+        }
+        QTRY_COMPARE(ouvertures_en_cours(), 0);
+        if (code >= 0)
+            QCOMPARE(xdg_open.arguments(), QStringList{aide});
+        QCOMPARE(r.textes(), code == 0 ? QStringList() : QStringList{message_aide_non_ouverte(aide)});
+    }
+
+    // The window that asked is gone when xdg-open fails: no message, and
+    // xdg-open was left to end by itself.
+    void aide_echouee_apres_la_fenetre()
+    {
+        DossierTest d;
+        d.ecrire("Tessavel.html", "<html></html>");
+        FauxXdgOpen xdg_open(4, true);
+        RepondeurScripte r;  // no message
+        {
+            TForm1 f;
+            f.commandes().aide->trigger();
+            QTRY_VERIFY(!xdg_open.arguments().isEmpty());
+        }
+        xdg_open.reprendre();
+        QTRY_VERIFY(xdg_open.a_repris());
+        QTRY_COMPARE(ouvertures_en_cours(), 0);
     }
 
     // The shipped help has one section per menu of the main window, in the

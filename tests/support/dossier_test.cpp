@@ -8,7 +8,9 @@
 
 #include "core/variables.h"
 
-DossierTest::DossierTest() : ancien_(dossier_programme)
+DossierTest::DossierTest(const QString& nom)
+    : dossier_(nom.isEmpty() ? QString() : QDir::tempPath() + u'/' + nom + QStringLiteral("-XXXXXX")),
+      ancien_(dossier_programme)
 {
     QDir(dossier_.path()).mkpath(QStringLiteral("Template"));
     dossier_programme = dossier_.path() + u'/';

@@ -10,7 +10,9 @@
 
 class DossierTest {
 public:
-    DossierTest();
+    // With a name, the folder is named after it (with a unique ending), so
+    // that a test can give it spaces or quotes.
+    explicit DossierTest(const QString& nom = QString());
     ~DossierTest();
     DossierTest(const DossierTest&) = delete;
     DossierTest& operator=(const DossierTest&) = delete;

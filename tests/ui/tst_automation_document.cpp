@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/processus_test.h"
+#include "support/repondeur_scripte.h"
 #include "ui/automation_document.h"
 #include "ui/ouverture_document.h"
 
@@ -383,27 +385,52 @@ private slots:
     void message_d_echec()
     {
         const QString echec = QStringLiteral("Le programme n'a pas pu ouvrir Word");
-        QCOMPARE(message_echec_export(erreur_automation(QStringLiteral("Le modèle est absent."))), echec);
+        QCOMPARE(message_echec_export(), echec);
         const QString chemin = QDir(dossier.path()).filePath(QStringLiteral("sortie/Planning.fodt"));
-        QCOMPARE(message_echec_export(erreur_automation(QStringLiteral("Aucune application."), {chemin})),
-                 echec + QStringLiteral("\n\nLe document a été enregistré dans le fichier :\n")
-                     + QDir::toNativeSeparators(chemin));
+        QCOMPARE(message_echec_export(chemin), echec + QStringLiteral("\n\nLe document a été enregistré dans le fichier :\n")
+                                                   + QDir::toNativeSeparators(chemin));
+    }
 
+    // Documents no application opens are written all the same, and each
+    // brings the message with its own path, whether the opener says so at
+    // once or xdg-open ends with a failure after the export has returned.
+    void documents_qu_aucune_application_n_ouvre_data()
+    {
+        QTest::addColumn<bool>("xdg_open");
+        QTest::newRow("refus immédiat") << false;
+        QTest::newRow("xdg-open en échec") << true;
+    }
+    void documents_qu_aucune_application_n_ouvre()
+    {
+        QFETCH(bool, xdg_open);
         const QString modele = ecrire(QStringLiteral("modele.fodt"), document(tableau(1, 1)));
-        definir_ouvreur_document([](const QString& c) {
+        const OuvreurDocument refus = [](const QString& c) {
             ouverts << c;
             return false;
-        });
+        };
+        definir_ouvreur_document(xdg_open ? nullptr : refus);
+        FauxXdgOpen faux(xdg_open ? 4 : 0);
         word_application word;
         word.Visible = true;
         word.Documents.Open(modele, QVariant(), true);
-        try {
-            afficher_documents(word, QStringLiteral("Planning"));
-            QFAIL("aucune erreur");
-        } catch (const erreur_automation& e) {
-            QCOMPARE(e.documents_ecrits(), ouverts);
-            QVERIFY(QFile::exists(ouverts.value(0)));
+        word.Documents.Open(modele, QVariant(), true);
+        RepondeurScripte r;
+        r.ok().ok();
+        const QStringList ecrits = afficher_documents(word, QStringLiteral("Planning"));
+        QCOMPARE(ecrits.size(), 2);
+        QVERIFY(QFile::exists(ecrits[0]) && QFile::exists(ecrits[1]));
+        if (xdg_open) {
+            QVERIFY(r.textes().isEmpty());
+            QTRY_COMPARE(ouvertures_en_cours(), 0);
+        } else {
+            QCOMPARE(ouverts, ecrits);
         }
+        // The two xdg-open may end in either order.
+        QStringList textes = r.textes();
+        QStringList attendus{message_echec_export(ecrits[0]), message_echec_export(ecrits[1])};
+        textes.sort();
+        attendus.sort();
+        QCOMPARE(textes, attendus);
     }
 };
 
