@@ -53,25 +53,6 @@ ecart ecart_au_curseur(const QString& a, const QString& b, qsizetype curseur)
     return e;
 }
 
-// What a one-line field takes of a text that comes in: the line breaks that
-// end it are dropped, every other one (CR LF, LF or CR) is one space, and so
-// is a tab or any other control character.
-QString sur_une_ligne(const QString& insere)
-{
-    qsizetype n = insere.size();
-    while (n > 0 && saut_de_ligne(insere.at(n - 1)))
-        --n;
-    QString t;
-    t.reserve(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = insere.at(i);
-        if (c == u'\r' && i + 1 < n && insere.at(i + 1) == u'\n')
-            continue;  // CR LF: the LF gives the space
-        t += saut_de_ligne(c) || c.unicode() < 0x20 || c.unicode() == 0x7F ? QChar(u' ') : c;
-    }
-    return t;
-}
-
 qsizetype ligne_la_plus_longue(const QString& t)
 {
     qsizetype plus_longue = 0;
@@ -105,7 +86,7 @@ retenue retenir(const QString& avant, const QString& apres, ecart e, limites_sai
     const QString fin = apres.right(e.fin);
     QString insere = apres.mid(e.debut, apres.size() - e.debut - e.fin);
     if (limites.une_ligne)
-        insere = sur_une_ligne(insere);
+        insere = texte_sur_une_ligne(insere);
     QString premier;
     if (!representable_cp1252(insere, &premier)) {
         if (refuse)
