@@ -40,6 +40,9 @@ GrilleListe::GrilleListe(liste_deux_niveaux* liste, const QStringList& titres, c
             return liste_->cellule_modifiable(f.colonne, f.ligne) ? f.touche : QChar();
         return liste_->touche_admise(f.colonne, f.ligne, f.touche);
     });
+    // A paste into "Epreuve" is upper-cased as typing is.
+    if (liste_->genre() != liste_deux_niveaux::sorte::activites)
+        definir_nettoyage_collage(liste_deux_niveaux::COLONNE_EPREUVE, [](const QString& t) { return t.toUpper(); });
     definir_dessin_cellule([this](const EtatCellule& e, StyleCellule& s) { dessiner(e, s); });
     connect(this, &GrilleTexte::texte_edite, this, &GrilleListe::texte_change);
     connect(this, &GrilleTexte::edition_terminee, this, &GrilleListe::edition_finie);

@@ -153,6 +153,17 @@ private slots:
         saisir(0, 2, QStringLiteral("ep2"));
         QCOMPARE(grille()->cellule(0, 2), QStringLiteral("EP2"));
         QCOMPARE(page->liste().ligne(2).epreuve, QStringLiteral("EP2"));
+        // A paste comes in upper-cased as typing does, on the cell and in the editor.
+        RepondeurScripte r;
+        saisir(2, 2, QStringLiteral("tension"));
+        ajouter("Button2", QStringLiteral("courant"));
+        cliquer_cellule(0, 3);
+        coller(clavier(), QStringLiteral("e31\r\n"));
+        QCOMPARE(grille()->editeur()->text(), QStringLiteral("E31"));
+        coller(clavier(), QStringLiteral("b"));
+        QTest::keyClick(clavier(), Qt::Key_Return);
+        QCOMPARE(grille()->cellule(0, 3), QStringLiteral("E31B"));
+        QCOMPARE(page->liste().ligne(3).epreuve, QStringLiteral("E31B"));
     }
 
     void touches_pendant_l_edition()
