@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStyle>
+#include <algorithm>
 #include <cstring>
 
 #include "principal/Ecran_principal.h"
@@ -17,6 +17,7 @@
 #include "ui/couleurs.h"
 #include "principal/commandes_fichier.h"
 #include "ui/dialogues.h"
+#include "ui/garde_saisie.h"
 #include "ui/grille_texte.h"
 #include "ui/pages.h"
 #include "core/referentiel/template_fichiers.h"
@@ -31,6 +32,10 @@ QChar chiffre_seulement(const Frappe& f)
 {
     // Enter passes: it ends the edit.
     if (f.touche == u'\b' || f.touche == u'\r' || (f.touche >= u'0' && f.touche <= u'9'))
+        return f.touche;
+    // A paste of digits comes in as they would typed.
+    const bool chiffres = std::all_of(f.colle.cbegin(), f.colle.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (f.touche == QChar(0x16) && !f.colle.isEmpty() && chiffres)
         return f.touche;
     return QChar();
 }
@@ -62,7 +67,7 @@ TForm21::TForm21()
     for (int i = 0; i < 3; ++i) {
         auto* e = new QLineEdit(fond);
         e->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+        new GardeSaisie(e, {.chiffres = true});
         e->setGeometry(818 + 31 * i, 70, 29, 22);
         *edits[i] = e;
         auto* b = new QPushButton(QStringLiteral("▼"), fond);

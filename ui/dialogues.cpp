@@ -22,6 +22,7 @@ namespace dialogues {
 namespace {
 
 Repondeur* repondeur_installe = nullptr;
+int nombre_messages = 0;
 SourceDossier source_dossier = nullptr;
 
 QString dossier_de_depart(const QString& dossier)
@@ -70,6 +71,7 @@ void signaler_fin_dialogue()
 
 Reponse boite(Genre genre, const QString& texte, QWidget* parent)
 {
+    ++nombre_messages;
     if (repondeur_installe)
         return repondeur_installe->message({genre, texte, {}, {}, {}});
 
@@ -135,6 +137,11 @@ void installer_repondeur(Repondeur* r)
 Repondeur* repondeur()
 {
     return repondeur_installe;
+}
+
+int messages_montres()
+{
+    return nombre_messages;
 }
 
 void information(const QString& texte, QWidget* parent)

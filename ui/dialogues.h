@@ -64,6 +64,10 @@ public:
 void installer_repondeur(Repondeur* r);  // nullptr: real dialogs again
 Repondeur* repondeur();
 
+// How many message boxes and questions were shown since the program started:
+// a refusal whose reason was already given says nothing more.
+int messages_montres();
+
 void information(const QString& texte, QWidget* parent = nullptr);
 void avertissement(const QString& texte, QWidget* parent = nullptr);
 void erreur(const QString& texte, QWidget* parent = nullptr);

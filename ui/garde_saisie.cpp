@@ -1,5 +1,7 @@
 #include "ui/garde_saisie.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -79,7 +81,18 @@ struct retenue {
     qsizetype curseur = 0;
 };
 
-retenue retenir(const QString& avant, const QString& apres, ecart e, limites_saisie limites, QString* refuse)
+// Why a change was refused whole.
+struct refus {
+    QString caractere;      // the first character Windows-1252 cannot hold
+    QString hors_chiffres;  // in a field of digits, what came in
+};
+
+bool que_des_chiffres(const QString& t)
+{
+    return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+retenue retenir(const QString& avant, const QString& apres, ecart e, limites_saisie limites, refus* r)
 {
     const retenue rien{avant, avant.size() - e.fin};
     const QString debut = apres.left(e.debut);
@@ -87,10 +100,15 @@ retenue retenir(const QString& avant, const QString& apres, ecart e, limites_sai
     QString insere = apres.mid(e.debut, apres.size() - e.debut - e.fin);
     if (limites.une_ligne)
         insere = texte_sur_une_ligne(insere);
+    if (limites.chiffres && !que_des_chiffres(insere)) {
+        if (r)
+            r->hors_chiffres = insere;
+        return rien;
+    }
     QString premier;
     if (!representable_cp1252(insere, &premier)) {
-        if (refuse)
-            *refuse = premier;
+        if (r)
+            r->caractere = premier;
         return rien;
     }
     if (dans_limites(avant, debut + insere + fin, limites))
@@ -131,7 +149,16 @@ QString texte_retenu(const QString& avant, const QString& apres, limites_saisie 
 {
     if (apres == avant)
         return apres;
-    return retenir(avant, apres, ecart_entre(avant, apres), limites, refuse).texte;
+    refus r;
+    const QString t = retenir(avant, apres, ecart_entre(avant, apres), limites, &r).texte;
+    if (refuse)
+        *refuse = r.caractere;
+    return t;
+}
+
+QString message_chiffres_seuls()
+{
+    return QStringLiteral("Seuls les chiffres de 0 à 9 peuvent être saisis dans ce champ.");
 }
 
 QString texte_memo(const QPlainTextEdit* memo)
@@ -233,8 +260,11 @@ void GardeSaisie::controler()
     const QString apres = texte();
     if (apres == admis_)
         return;
-    QString refuse;
+    refus refuse;
     const retenue r = retenir(admis_, apres, ecart_au_curseur(admis_, apres, curseur()), limites_, &refuse);
+    // A key typed is refused as a key filter refuses it; anything else says why.
+    const bool tape = !touche_.isEmpty() && refuse.hors_chiffres == touche_;
+    touche_.clear();
     if (r.texte != apres)
         afficher(r.texte, r.curseur);
     if (r.texte != admis_) {
@@ -251,8 +281,10 @@ void GardeSaisie::controler()
         inscrire(r.texte, pas);
         emit modifie();
     }
-    if (!refuse.isEmpty())
-        dialogues::avertissement(message_caractere_refuse(refuse), widget());
+    if (!refuse.caractere.isEmpty())
+        dialogues::avertissement(message_caractere_refuse(refuse.caractere), widget());
+    else if (!refuse.hors_chiffres.isEmpty() && !tape)
+        dialogues::avertissement(message_chiffres_seuls(), widget());
 }
 
 // A text the guard did not see come in: the program's own, taken whole. A
@@ -360,8 +392,23 @@ void GardeSaisie::menu_contextuel(const QContextMenuEvent* e)
     menu->popup(e->globalPos());
 }
 
+// Notes whether what comes next is a key typed: the text a key press brings,
+// which nothing else (a paste, a drop, an input method, a click) may pass for.
+void GardeSaisie::noter_evenement(const QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        const bool commande = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        touche_ = commande ? QString() : k->text();
+    } else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease
+               || e->type() == QEvent::Drop || e->type() == QEvent::InputMethod) {
+        touche_.clear();
+    }
+}
+
 bool GardeSaisie::eventFilter(QObject* objet, QEvent* e)
 {
+    noter_evenement(e);
     switch (e->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {

@@ -30,7 +30,12 @@ struct limites_saisie {
     bool une_ligne = false;  // one line: a line break, a tab or another control
                              // character that comes in becomes a space, the line
                              // breaks that end what comes in are dropped
+    bool chiffres = false;   // only the digits 0 to 9 come in: another character is
+                             // refused, with a message unless it was a key typed
 };
+
+// What a field of digits says of a text it refuses.
+QString message_chiffres_seuls();
 
 // What a field keeps of a change from `avant` to `apres`. The characters the
 // change brings in are refused when one of them has no Windows-1252 byte (then
@@ -98,6 +103,7 @@ private:
     void annuler();
     void retablir();
     void menu_contextuel(const QContextMenuEvent* e);
+    void noter_evenement(const QEvent* e);
     qsizetype curseur() const;
     bool lecture_seule() const;
     QWidget* widget() const;
@@ -111,6 +117,7 @@ private:
     pas_saisie dernier_;      // the step that led to admis_
     bool libre_ = false;      // the program is changing the text
     bool remplace_ = false;   // the guard is putting a kept text in
+    QString touche_;          // the text of the key being typed, if that is what changes the field
 };
 
 // A multi-line text box whose text is stored (a Template file, a sheet's

@@ -219,6 +219,11 @@ private:
     GrilleTexte* grille_;
 };
 
+QString message_collage_refuse()
+{
+    return QStringLiteral("Le texte collé ne peut pas être saisi dans cette case.");
+}
+
 GrilleTexte::GrilleTexte(QWidget* parent) : QAbstractScrollArea(parent), couleur_(Qt::white)
 {
     textes_.resize(nb_lignes_);
@@ -802,6 +807,17 @@ bool GrilleTexte::preparer_collage(Frappe& f, const Resultat& resultat)
 }
 
 QChar GrilleTexte::filtrer(Frappe& f, const Resultat& resultat)
+{
+    // A paste the cell refuses says so, unless the reason was already given.
+    const bool collage = f.touche == TOUCHE_COLLER && !f.colle.isEmpty();
+    const int messages = dialogues::messages_montres();
+    const QChar retenue = appliquer_filtres(f, resultat);
+    if (collage && retenue.isNull() && dialogues::messages_montres() == messages)
+        dialogues::avertissement(message_collage_refuse(), this);
+    return retenue;
+}
+
+QChar GrilleTexte::appliquer_filtres(Frappe& f, const Resultat& resultat)
 {
     if (f.touche == TOUCHE_COLLER && !preparer_collage(f, resultat))
         return {};

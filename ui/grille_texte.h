@@ -93,6 +93,10 @@ struct StyleCellule {
     std::function<void(QPainter&, const QRect&)> dessin;
 };
 
+// What a cell says of a paste it refuses when nothing else said why (letters
+// in a cell of digits, a full cell).
+QString message_collage_refuse();
+
 // A key that is about to change a cell.
 struct Frappe {
     int colonne = 0;
@@ -293,6 +297,7 @@ private:
     // resultat gives the text a key (with what it pastes) would leave.
     using Resultat = std::function<QString(const Frappe&)>;
     QChar filtrer(Frappe& f, const Resultat& resultat);
+    QChar appliquer_filtres(Frappe& f, const Resultat& resultat);
     bool preparer_collage(Frappe& f, const Resultat& resultat);
     void frapper_cellule(QChar touche, const QString& colle = QString());
     void texte_editeur_change(const QString& texte);

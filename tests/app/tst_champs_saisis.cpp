@@ -123,7 +123,7 @@ private slots:
             "TForm7 competences",    "TForm11 Edit1",         "TForm16 nom_eleve", "TForm16 Edit1",
             "TForm16 Edit2",         "TForm18 Edit2",         "TForm23 Edit1",   "TForm55 Memo1",
             "TForm60 Memo4",         "TForm60 Memo1",         "TForm60 Memo3",   "TForm62 Edit1",
-            "TForm71 Memo2",
+            "TForm71 Memo2",         "TForm21 Edit1",         "TForm21 Edit2",   "TForm21 Edit3",
         };
         const QMap<QString, GardeSaisie*> champs = champs_gardes();
         for (const QString& nom : attendus)
@@ -192,6 +192,26 @@ private slots:
         const bool une_ligne = g->limites().une_ligne;
         const auto vider = [g] { g->charger(QString()); };
         vider();
+        if (g->limites().chiffres) {
+            // A field of digits: a key that is not one is refused as a key
+            // filter refuses it; a paste that is not digits says why.
+            RepondeurScripte r;
+            r.ok();
+            taper(w, QStringLiteral("1a2"));
+            coller(w, QStringLiteral("34\r\n"));
+            QCOMPARE(texte_de(w), QStringLiteral("1234"));
+            coller(w, QStringLiteral("5 6"));
+            QCOMPARE(texte_de(w), QStringLiteral("1234"));
+            QCOMPARE(r.textes(), QStringList{message_chiffres_seuls()});
+            QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(texte_de(w), QStringLiteral("12"));
+            QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(texte_de(w), QString());
+            QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
+            QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(texte_de(w), QStringLiteral("1234"));
+            return;
+        }
         const auto touche = [w](Qt::Key k, Qt::KeyboardModifiers m) {
             QTest::keyClick(w, k, m);
             return texte_de(w);

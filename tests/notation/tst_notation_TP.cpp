@@ -225,7 +225,7 @@ private slots:
             {"ligne finale LF", 1, "", "3\n", "3", ""},
             {"coupée à 4 caractères", 1, "", "1.255", "1.25", ""},
             {"au-dessus du barème", 2, "2", "5", "", message_note_superieure()},
-            {"lettres", 1, "1", "a", "1", ""},
+            {"lettres", 1, "1", "a", "1", message_collage_refuse()},
         };
         for (const auto& c : cas) {
             QTest::addRow("%s, Ctrl+V", c.nom) << true << c.ligne << c.avant << c.colle << c.attendu << c.message;

@@ -209,7 +209,7 @@ private slots:
         QTest::addColumn<QString>("avant");
         QTest::addColumn<QString>("colle");
         QTest::addColumn<QString>("attendu");
-        QTest::addColumn<QString>("refuse");
+        QTest::addColumn<QString>("refuse");  // the message shown
         const struct {
             const char* nom;
             int colonne;
@@ -217,12 +217,12 @@ private slots:
         } cas[] = {
             {"points sur une ligne", 2, "", "1.5\r\n", "1.5", ""},
             {"points coupés", 2, "", "12345", "1234", ""},
-            {"lettres dans les points", 2, "2", "abc", "2", ""},
+            {"lettres dans les points", 2, "2", "abc", "2", message_collage_refuse()},
             {"remarque de deux lignes", 3, "", "Ligne un\r\nLigne deux", "Ligne un Ligne deux", ""},
             {"remarque tabulée", 3, "", "a\tb", "a b", ""},
             {"remarque rognée", 3, "", "  mesure \r", "mesure", ""},
             {"remarque coupée", 3, QString(45, u'r'), "  " + QString(10, u'y'), QString(45, u'r') + QString(5, u'y'), ""},
-            {"remarque hors Windows-1252", 3, "r", "Ω😀", "r", "Ω"},
+            {"remarque hors Windows-1252", 3, "r", "Ω😀", "r", message_caractere_refuse(QStringLiteral("Ω"))},
         };
         for (const auto& c : cas) {
             QTest::addRow("%s, Ctrl+V", c.nom) << true << c.colonne << c.avant << c.colle << c.attendu << c.refuse;
@@ -253,7 +253,7 @@ private slots:
         else
             g->coller(colle);
         QCOMPARE(g->cellule(colonne, 2), attendu);
-        QCOMPARE(r.textes(), refuse.isEmpty() ? QStringList() : QStringList{message_caractere_refuse(refuse)});
+        QCOMPARE(r.textes(), refuse.isEmpty() ? QStringList() : QStringList{refuse});
         const tache_TP& t = e.slot().taches[2];
         QCOMPARE(colonne == 2 ? t.bareme.texte() : t.remarques.texte(), attendu);
     }

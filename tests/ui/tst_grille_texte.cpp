@@ -872,9 +872,12 @@ private slots:
         QCOMPARE(f.g.cellule(2, 1), QStringLiteral("a€é"));
     }
 
-    // A filter that refuses every key also refuses pastes: no way around it.
+    // A filter that refuses every key also refuses pastes: no way around it,
+    // and the refused paste says so once.
     void coller_passe_par_les_filtres()
     {
+        RepondeurScripte r;
+        r.ok().ok();
         Grille f;
         f.g.show();
         f.g.setFocus();
@@ -895,6 +898,7 @@ private slots:
         QTest::keyClick(cible(f.g), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.g.cellule(3, 1), QStringLiteral("7"));
         QTest::keyClick(cible(f.g), Qt::Key_Return);
+        QCOMPARE(r.textes(), QStringList(2, message_collage_refuse()));
 
         f.g.definir_cellule_courante(2, 1);
         taper(&f.g, QStringLiteral("x"));
@@ -980,7 +984,8 @@ private slots:
     }
 
     // A paste longer than the room left keeps what fits, silently, as a line
-    // box does (a key past the limit is not taken). A text the program put
+    // box does (a key past the limit is not taken); one that finds no room at
+    // all says so. A text the program put
     // in, longer than the limit, may shrink but not grow. Undo goes back
     // before the paste and redo brings back what was kept, never more.
     void coller_au_dela_de_la_longueur_data()
@@ -1020,13 +1025,17 @@ private slots:
             QVERIFY(f.g.ouvrir_editeur());
             f.g.editeur()->setSelection(debut, longueur);
         }
-        RepondeurScripte aucun_message;
+        RepondeurScripte r;
+        if (attendu == avant)
+            r.ok();
         coller(cible(f.g), colle);
         QCOMPARE(f.g.cellule(3, 1), attendu);
         if (attendu == avant) {
             QVERIFY(vues.isEmpty());  // nothing of it fits: it is not taken
+            QCOMPARE(r.textes(), QStringList{message_collage_refuse()});
             return;
         }
+        QCOMPARE(r.textes(), QStringList());
         QCOMPARE(vues.size(), 1);
         QCOMPARE(vues[0].texte_apres, attendu);
         QTest::keyClick(f.g.editeur(), Qt::Key_Z, Qt::ControlModifier);

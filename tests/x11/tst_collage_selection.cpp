@@ -62,9 +62,9 @@ void deux_routes(const char* cas, Valeurs... valeurs)
     ((QTest::addRow("%s, clic du milieu", cas) << Route::clic_milieu) << ... << valeurs);
 }
 
-QStringList messages(const QString& refuse)
+QStringList messages(const QString& message)
 {
-    return refuse.isEmpty() ? QStringList() : QStringList{message_caractere_refuse(refuse)};
+    return message.isEmpty() ? QStringList() : QStringList{message};
 }
 
 // Every guarded field of the program's windows: "page field" -> its guard.
@@ -115,9 +115,9 @@ private slots:
         QTest::addColumn<QString>("colle");
         QTest::addColumn<bool>("au_debut");
         QTest::addColumn<QString>("attendu");
-        QTest::addColumn<QString>("refuse");
+        QTest::addColumn<QString>("message");
         deux_routes("lettres dans les points", 2, QStringLiteral("2"), QStringLiteral("abc"), false,
-                    QStringLiteral("2"), QString());
+                    QStringLiteral("2"), message_collage_refuse());
         deux_routes("points au curseur", 2, QStringLiteral("2"), QStringLiteral("1"), true, QStringLiteral("12"),
                     QString());
         deux_routes("points sur une ligne", 2, QString(), QStringLiteral("1.5\r\n"), false, QStringLiteral("1.5"),
@@ -125,7 +125,7 @@ private slots:
         deux_routes("points coupés", 2, QString(), QStringLiteral("12345"), false, QStringLiteral("1234"),
                     QString());
         deux_routes("remarque hors Windows-1252", 3, QStringLiteral("r"), QStringLiteral("Ω😀"), false,
-                    QStringLiteral("r"), QStringLiteral("Ω"));
+                    QStringLiteral("r"), message_caractere_refuse(QStringLiteral("Ω")));
         deux_routes("remarque de deux lignes", 3, QString(), QStringLiteral("Ligne un\r\nLigne deux"), false,
                     QStringLiteral("Ligne un Ligne deux"), QString());
         deux_routes("remarque coupée", 3, QString(45, u'r'), QString(10, u'y'), false,
@@ -139,7 +139,7 @@ private slots:
         QFETCH(QString, colle);
         QFETCH(bool, au_debut);
         QFETCH(QString, attendu);
-        QFETCH(QString, refuse);
+        QFETCH(QString, message);
         pilote_TP::Editeur e;
         e.nouveau_avec_une_tache();
         QVERIFY(QTest::qWaitForWindowExposed(e.page.get()));
@@ -149,11 +149,11 @@ private slots:
         QVERIFY(g->definir_cellule_courante(colonne, 2));
         QVERIFY(g->ouvrir_editeur());
         RepondeurScripte r;
-        if (!refuse.isEmpty())
+        if (!message.isEmpty())
             r.ok();
         coller_par(g, route, colle, au_debut);
         QCOMPARE(g->cellule(colonne, 2), attendu);
-        QCOMPARE(r.textes(), messages(refuse));
+        QCOMPARE(r.textes(), messages(message));
         // Stored at once, before any other key.
         const tache_TP& t = e.slot().taches[2];
         QCOMPARE(colonne == 2 ? t.bareme.texte() : t.remarques.texte(), attendu);
@@ -173,7 +173,8 @@ private slots:
         deux_routes("au-dessus du barème", 2, QStringLiteral("2"), QStringLiteral("5"), QString(), superieure);
         deux_routes("note sur une ligne", 1, QString(), QStringLiteral("1.5\r\n"), QStringLiteral("1.5"), QString());
         deux_routes("note coupée", 1, QString(), QStringLiteral("1.255"), QStringLiteral("1.25"), QString());
-        deux_routes("lettre", 1, QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("1"), QString());
+        deux_routes("lettre", 1, QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("1"),
+                    message_collage_refuse());
     }
     void notation()
     {
@@ -214,8 +215,8 @@ private slots:
     }
 
     // One editable column of each other grid page: a list editor's definition
-    // (a paste of two lines is one line), a threshold (digits typed only: a
-    // paste is refused, as a Ctrl+V is).
+    // (a paste of two lines is one line), a threshold (digits only: a paste of
+    // digits comes in, one of letters is refused with a message).
     void autres_grilles_data()
     {
         QTest::addColumn<Route>("route");
@@ -240,11 +241,14 @@ private slots:
             GrilleTexte* g = parametres.liste;
             QVERIFY(g->definir_cellule_courante(2, 1));
             QVERIFY(g->ouvrir_editeur());
-            const QString avant = g->cellule(2, 1);  // the default shown
-            coller_par(g, route, QStringLiteral("7"));
+            g->editeur()->clear();
+            coller_par(g, route, QStringLiteral("7\r\n"));
+            RepondeurScripte r;
+            r.ok();
+            coller_par(g, route, QStringLiteral("x"));
+            QCOMPARE(r.textes(), QStringList{message_collage_refuse()});
             QTest::keyClick(g->editeur(), Qt::Key_Return);
-            QCOMPARE(g->cellule(2, 1), avant);
-            QCOMPARE(suivi.parametres.seuils.moyenne_mini[1], -1);
+            QCOMPARE(g->cellule(2, 1), QStringLiteral("7"));
             return;
         }
         std::unique_ptr<EditeurListe> fenetre;
@@ -292,11 +296,17 @@ private slots:
     {
         QTest::addColumn<QString>("champ");
         QTest::addColumn<QString>("colle");
-        QTest::addColumn<QString>("refuse");
+        QTest::addColumn<QString>("message");
         const QMap<QString, GardeSaisie*> champs = ::champs_gardes();
         for (auto it = champs.cbegin(); it != champs.cend(); ++it) {
+            if (it.value()->limites().chiffres) {
+                QTest::addRow("%s, pris", qPrintable(it.key())) << it.key() << "12\r\n" << "";
+                QTest::addRow("%s, hors chiffres", qPrintable(it.key())) << it.key() << "CD" << message_chiffres_seuls();
+                continue;
+            }
             QTest::addRow("%s, pris", qPrintable(it.key())) << it.key() << "CD" << "";
-            QTest::addRow("%s, hors Windows-1252", qPrintable(it.key())) << it.key() << "Ω😀" << "Ω";
+            QTest::addRow("%s, hors Windows-1252", qPrintable(it.key()))
+                << it.key() << "Ω😀" << message_caractere_refuse(QStringLiteral("Ω"));
             const limites_saisie l = it.value()->limites();
             const int limite = qMax(l.texte, l.ligne);
             if (limite > 0)
@@ -308,14 +318,14 @@ private slots:
     {
         QFETCH(QString, champ);
         QFETCH(QString, colle);
-        QFETCH(QString, refuse);
+        QFETCH(QString, message);
         GardeSaisie* garde = ::champs_gardes().value(champ);
         QVERIFY(garde);
         auto* w = qobject_cast<QWidget*>(garde->parent());
         auto* ligne = qobject_cast<QLineEdit*>(w);
         auto* memo = qobject_cast<MemoTexte*>(w);
         QVERIFY(ligne || memo);
-        const QString avant = QStringLiteral("AB");
+        const QString avant = garde->limites().chiffres ? QStringLiteral("34") : QStringLiteral("AB");
         // Pastes at the end of "AB"; what the field holds then, and the messages shown.
         const auto coller_une_fois = [&](Route route) {
             QPoint fin;
@@ -340,8 +350,8 @@ private slots:
         };
         const auto [texte, textes] = coller_une_fois(Route::clic_milieu);
         QCOMPARE(texte, texte_retenu(avant, avant + colle, garde->limites()));
-        if (!refuse.isEmpty())
-            QCOMPARE(textes, messages(refuse));
+        if (!message.isEmpty())
+            QCOMPARE(textes, messages(message));
         const auto [texte_ctrl_v, textes_ctrl_v] = coller_une_fois(Route::ctrl_v);
         QCOMPARE(texte_ctrl_v, texte);
         QCOMPARE(textes_ctrl_v, textes);
