@@ -40,16 +40,6 @@ const Champ CHAMPS[] = {
 
 QString montre(const Champ& c, const QString& t) { return c.majuscules ? t.toUpper() : t; }
 
-// Every guarded field of the program's windows: "page field" -> its guard.
-QMap<QString, GardeSaisie*> champs_gardes()
-{
-    QMap<QString, GardeSaisie*> champs;
-    for (QWidget* page : pages_enregistrees())
-        for (GardeSaisie* g : page->findChildren<GardeSaisie*>())
-            champs.insert(page->objectName() + u' ' + g->parent()->objectName(), g);
-    return champs;
-}
-
 QString texte_de(const QWidget* w)
 {
     if (const auto* e = qobject_cast<const QLineEdit*>(w))

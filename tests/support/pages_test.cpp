@@ -22,6 +22,8 @@
 #include "principal/commandes_fichier.h"
 #include "support/dossier_test.h"
 #include "support/globales_test.h"
+#include "ui/garde_saisie.h"
+#include "ui/pages.h"
 #include "ui/grille_texte.h"
 #include "support/repondeur_scripte.h"
 
@@ -247,4 +249,13 @@ std::unique_ptr<DossierTest> demarrer_programme()
     RepondeurScripte aucun_message;
     creer_fenetres();
     return dossier;
+}
+
+QMap<QString, GardeSaisie*> champs_gardes()
+{
+    QMap<QString, GardeSaisie*> champs;
+    for (QWidget* page : pages_enregistrees())
+        for (GardeSaisie* g : page->findChildren<GardeSaisie*>())
+            champs.insert(page->objectName() + u' ' + g->parent()->objectName(), g);
+    return champs;
 }

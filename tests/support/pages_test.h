@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QApplication>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
 class DossierTest;
+class GardeSaisie;
 class GrilleTexte;
 
 class QAction;
@@ -33,6 +35,9 @@ bool ecran_1024_sur_768(const QTemporaryDir& dossier);
         ClasseTest t;                                                                                          \
         return QTest::qExec(&t, argc, argv);                                                                   \
     }
+
+// Every guarded field of the registered windows: "page field" -> its guard.
+QMap<QString, GardeSaisie*> champs_gardes();
 
 // Deletes every window left (not the popups their widgets own).
 void detruire_fenetres();

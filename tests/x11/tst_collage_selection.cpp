@@ -67,16 +67,6 @@ QStringList messages(const QString& message)
     return message.isEmpty() ? QStringList() : QStringList{message};
 }
 
-// Every guarded field of the program's windows: "page field" -> its guard.
-QMap<QString, GardeSaisie*> champs_gardes()
-{
-    QMap<QString, GardeSaisie*> champs;
-    for (QWidget* page : pages_enregistrees())
-        for (GardeSaisie* g : page->findChildren<GardeSaisie*>())
-            champs.insert(page->objectName() + u' ' + g->parent()->objectName(), g);
-    return champs;
-}
-
 }  // namespace
 
 // The grid pages: the TP editor, the grading page, the list editors and the
