@@ -1,5 +1,7 @@
 #include "core/nombres.h"
 
+#include <algorithm>
+
 #include <cstdint>
 
 #include <QLocale>
@@ -112,4 +114,9 @@ QString ecrire_reel(double x, int decimales)
 QString ecrire_entier(int n)
 {
     return QString::number(n);
+}
+
+bool que_des_chiffres(const QString& texte)
+{
+    return std::all_of(texte.cbegin(), texte.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }

@@ -10,3 +10,6 @@ bool lire_reel(const QString& texte, double* valeur);
 // Fixed-point text with d decimals, always with ".".
 QString ecrire_reel(double x, int decimales);
 QString ecrire_entier(int n);
+
+// True when every character is one of the digits 0 to 9 (an empty text too).
+bool que_des_chiffres(const QString& texte);

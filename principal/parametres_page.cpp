@@ -9,11 +9,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-#include <algorithm>
 #include <cstring>
 
 #include "principal/Ecran_principal.h"
 #include "core/codes_competences.h"
+#include "core/nombres.h"
 #include "ui/couleurs.h"
 #include "principal/commandes_fichier.h"
 #include "ui/dialogues.h"
@@ -34,8 +34,7 @@ QChar chiffre_seulement(const Frappe& f)
     if (f.touche == u'\b' || f.touche == u'\r' || (f.touche >= u'0' && f.touche <= u'9'))
         return f.touche;
     // A paste of digits comes in as they would typed.
-    const bool chiffres = std::all_of(f.colle.cbegin(), f.colle.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (f.touche == QChar(0x16) && !f.colle.isEmpty() && chiffres)
+    if (f.touche == QChar(0x16) && !f.colle.isEmpty() && que_des_chiffres(f.colle))
         return f.touche;
     return QChar();
 }

@@ -1,7 +1,5 @@
 #include "ui/garde_saisie.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -12,6 +10,7 @@
 #include <QTextDocument>
 
 #include "core/cp1252.h"
+#include "core/nombres.h"
 #include "core/referentiel/template_fichiers.h"
 #include "ui/dialogues.h"
 
@@ -86,11 +85,6 @@ struct refus {
     QString caractere;      // the first character Windows-1252 cannot hold
     QString hors_chiffres;  // in a field of digits, what came in
 };
-
-bool que_des_chiffres(const QString& t)
-{
-    return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 
 retenue retenir(const QString& avant, const QString& apres, ecart e, limites_saisie limites, refus* r)
 {
