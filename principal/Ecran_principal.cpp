@@ -398,7 +398,7 @@ void TForm1::ouvrir_aide(bool depuis_menu)
         // The desktop may only say later that nothing opens the file.
         ouvrir_document(chemin, this, [this, chemin] {
             dialogues::information(message_document_non_ouvert(QStringLiteral("Le programme n'a pas pu ouvrir l'aide."),
-                                                               QStringLiteral("L'aide est dans le fichier :"), {chemin}),
+                                                               QStringLiteral("L'aide est dans le fichier :"), chemin),
                                    this);
         });
         return;

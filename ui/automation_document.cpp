@@ -32,7 +32,7 @@ QString message_echec_export(const QString& document_ecrit)
     if (document_ecrit.isEmpty())
         return echec;
     return message_document_non_ouvert(echec, QStringLiteral("Le document a été enregistré dans le fichier :"),
-                                       {document_ecrit});
+                                       document_ecrit);
 }
 
 namespace {

@@ -92,9 +92,9 @@ void definir_ouvreur_document(OuvreurDocument ouvreur)
     ouvreur_remplace = ouvreur;
 }
 
-QString message_document_non_ouvert(const QString& echec, const QString& annonce, const QStringList& chemins)
+QString message_document_non_ouvert(const QString& echec, const QString& annonce, const QString& chemin)
 {
-    return echec + QStringLiteral("\n\n") + annonce + u'\n' + QDir::toNativeSeparators(chemins.join(u'\n'));
+    return echec + QStringLiteral("\n\n") + annonce + u'\n' + QDir::toNativeSeparators(chemin);
 }
 
 void definir_lanceur_programme(LanceurProgramme lanceur)

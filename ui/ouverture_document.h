@@ -4,7 +4,6 @@
 // import). Tests replace the opener and the launcher to record the calls.
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 class QObject;
@@ -30,10 +29,10 @@ int ouvertures_en_cours();
 using OuvreurDocument = bool (*)(const QString& chemin);
 void definir_ouvreur_document(OuvreurDocument ouvreur);
 
-// What to say when no application could open documents the program has on
-// disk: `echec`, then a blank line, `annonce` and the documents' paths, one a
-// line, so that the teacher can open them by hand.
-QString message_document_non_ouvert(const QString& echec, const QString& annonce, const QStringList& chemins);
+// What to say when no application could open a document the program has on
+// disk: `echec`, then a blank line, `annonce` and the document's path, so that
+// the teacher can open it by hand.
+QString message_document_non_ouvert(const QString& echec, const QString& annonce, const QString& chemin);
 
 using LanceurProgramme = bool (*)(const QString& chemin);
 // nullptr restores the launcher of a detached process.
